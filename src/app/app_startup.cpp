@@ -1,0 +1,44 @@
+#include "app_startup.h"
+
+#include "korvane_app.h"
+#include "settings/service_registry.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace korvane {
+
+AppContext::~AppContext()
+{
+    root.reset();
+    registry.reset();
+}
+
+namespace {
+class DesktopUrlOpener : public UrlOpener {
+public:
+    bool openUrl(const QString &url) override { return QDesktopServices::openUrl(QUrl(url)); }
+};
+} // namespace
+
+QCoro::Task<std::unique_ptr<AppContext>> startApplication(StartupOptions options)
+{
+    auto context = std::make_unique<AppContext>();
+    context->platform = std::make_shared<const PlatformServices>(registerPlatformServices(options.registrations));
+    auto load = PreferenceStore::load(options.settings);
+    std::shared_ptr<PreferenceStore> store = co_await std::move(load);
+    context->registry = std::make_unique<ServiceRegistry>(store, context->platform);
+    context->root = std::make_unique<KorvaneApp>(context->registry.get());
+    co_return context;
+}
+
+StartupOptions desktopStartupOptions()
+{
+    StartupOptions options;
+    options.registrations =
+        defaultPlatformRegistrations([] { return std::make_shared<DesktopUrlOpener>(); });
+    options.settings = [] { return std::make_unique<QSettings>(); };
+    return options;
+}
+
+} // namespace korvane

@@ -1,0 +1,835 @@
+#include "app_database.h"
+
+#include "schema.h"
+
+#include <QCoroFuture>
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace korvane {
+
+namespace {
+
+// Column positions looked up by name once per statement, then read per row.
+int column(SQLite::Statement &s, const char *name)
+{
+    return s.getColumnIndex(name);
+}
+
+std::optional<QDateTime> optionalDate(const SQLite::Column &c)
+{
+    if (c.isNull())
+        return std::nullopt;
+    return fromUnixSeconds(c.getInt64());
+}
+
+std::optional<QString> optionalText(const SQLite::Column &c)
+{
+    if (c.isNull())
+        return std::nullopt;
+    return columnText(c);
+}
+
+QList<Account> readAccounts(SQLite::Statement &s)
+{
+    const int id = column(s, "id"), email = column(s, "email"), displayName = column(s, "display_name"),
+              server = column(s, "imap_server"), port = column(s, "imap_port"), protocol = column(s, "protocol"),
+              authType = column(s, "auth_type"), archiveFrom = column(s, "archive_from_date"),
+              useSsl = column(s, "use_ssl"), lastSync = column(s, "last_sync_at"), created = column(s, "created_at");
+    QList<Account> out;
+    while (s.executeStep()) {
+        Account a;
+        a.id = s.getColumn(id).getInt64();
+        a.email = columnText(s.getColumn(email));
+        a.displayName = columnText(s.getColumn(displayName));
+        a.imapServer = columnText(s.getColumn(server));
+        a.imapPort = s.getColumn(port).getInt();
+        a.protocol = parseMailProtocol(columnText(s.getColumn(protocol)));
+        a.authType = parseAuthType(columnText(s.getColumn(authType)));
+        a.archiveFromDate = optionalDate(s.getColumn(archiveFrom));
+        a.useSsl = s.getColumn(useSsl).getInt64() != 0;
+        a.lastSyncAt = optionalDate(s.getColumn(lastSync));
+        a.createdAt = fromUnixSeconds(s.getColumn(created).getInt64());
+        out.append(std::move(a));
+    }
+    return out;
+}
+
+QList<Folder> readFolders(SQLite::Statement &s)
+{
+    const int id = column(s, "id"), accountId = column(s, "account_id"), path = column(s, "path"),
+              displayName = column(s, "display_name"), uidValidity = column(s, "uid_validity"),
+              modSeq = column(s, "highest_mod_seq"), highestUid = column(s, "highest_uid"),
+              count = column(s, "message_count"), shouldSync = column(s, "should_sync");
+    QList<Folder> out;
+    while (s.executeStep()) {
+        Folder f;
+        f.id = s.getColumn(id).getInt64();
+        f.accountId = s.getColumn(accountId).getInt64();
+        f.path = columnText(s.getColumn(path));
+        f.displayName = columnText(s.getColumn(displayName));
+        f.uidValidity = s.getColumn(uidValidity).getInt64();
+        f.highestModSeq = s.getColumn(modSeq).getInt64();
+        f.highestUid = s.getColumn(highestUid).getInt64();
+        f.messageCount = s.getColumn(count).getInt64();
+        f.shouldSync = s.getColumn(shouldSync).getInt64() != 0;
+        out.append(std::move(f));
+    }
+    return out;
+}
+
+QList<Email> readEmails(SQLite::Statement &s)
+{
+    const int id = column(s, "id"), accountId = column(s, "account_id"), folderId = column(s, "folder_id"),
+              uid = column(s, "uid"), messageId = column(s, "message_id"), subject = column(s, "subject"),
+              sender = column(s, "sender"), senderName = column(s, "sender_name"),
+              recipients = column(s, "recipients"), cc = column(s, "cc"), date = column(s, "date"),
+              bodyText = column(s, "body_text"), bodyHtml = column(s, "body_html"),
+              hasAttachments = column(s, "has_attachments"), size = column(s, "size"), flags = column(s, "flags"),
+              archivedAt = column(s, "archived_at");
+    QList<Email> out;
+    while (s.executeStep()) {
+        Email e;
+        e.id = s.getColumn(id).getInt64();
+        e.accountId = s.getColumn(accountId).getInt64();
+        e.folderId = s.getColumn(folderId).getInt64();
+        e.uid = s.getColumn(uid).getInt64();
+        e.messageId = optionalText(s.getColumn(messageId));
+        e.subject = columnText(s.getColumn(subject));
+        e.sender = columnText(s.getColumn(sender));
+        e.senderName = columnText(s.getColumn(senderName));
+        e.recipients = columnText(s.getColumn(recipients));
+        e.cc = columnText(s.getColumn(cc));
+        e.date = fromUnixSeconds(s.getColumn(date).getInt64());
+        e.bodyText = columnText(s.getColumn(bodyText));
+        e.bodyHtml = columnText(s.getColumn(bodyHtml));
+        e.hasAttachments = s.getColumn(hasAttachments).getInt64() != 0;
+        e.size = s.getColumn(size).getInt64();
+        e.flags = columnText(s.getColumn(flags));
+        e.archivedAt = fromUnixSeconds(s.getColumn(archivedAt).getInt64());
+        out.append(std::move(e));
+    }
+    return out;
+}
+
+QList<EmailSummary> readSummaries(SQLite::Statement &s)
+{
+    const int id = column(s, "id"), accountId = column(s, "account_id"), folderId = column(s, "folder_id"),
+              uid = column(s, "uid"), subject = column(s, "subject"), sender = column(s, "sender"),
+              senderName = column(s, "sender_name"), date = column(s, "date"),
+              hasAttachments = column(s, "has_attachments");
+    QList<EmailSummary> out;
+    while (s.executeStep()) {
+        EmailSummary e;
+        e.id = s.getColumn(id).getInt64();
+        e.accountId = s.getColumn(accountId).getInt64();
+        e.folderId = s.getColumn(folderId).getInt64();
+        e.uid = s.getColumn(uid).getInt64();
+        e.subject = columnText(s.getColumn(subject));
+        e.sender = columnText(s.getColumn(sender));
+        e.senderName = columnText(s.getColumn(senderName));
+        e.date = fromUnixSeconds(s.getColumn(date).getInt64());
+        e.hasAttachments = s.getColumn(hasAttachments).getInt64() != 0;
+        out.append(std::move(e));
+    }
+    return out;
+}
+
+QList<Attachment> readAttachments(SQLite::Statement &s)
+{
+    const int id = column(s, "id"), emailId = column(s, "email_id"), filename = column(s, "filename"),
+              mimeType = column(s, "mime_type"), size = column(s, "size"), filePath = column(s, "file_path"),
+              isInline = column(s, "is_inline"), contentId = column(s, "content_id");
+    QList<Attachment> out;
+    while (s.executeStep()) {
+        Attachment a;
+        a.id = s.getColumn(id).getInt64();
+        a.emailId = s.getColumn(emailId).getInt64();
+        a.filename = columnText(s.getColumn(filename));
+        a.mimeType = columnText(s.getColumn(mimeType));
+        a.size = s.getColumn(size).getInt64();
+        a.filePath = columnText(s.getColumn(filePath));
+        a.isInline = s.getColumn(isInline).getInt64() != 0;
+        a.contentId = optionalText(s.getColumn(contentId));
+        out.append(std::move(a));
+    }
+    return out;
+}
+
+qint64 readCount(SQLite::Statement &s)
+{
+    if (!s.executeStep() || s.getColumn(0).isNull())
+        return 0;
+    return s.getColumn(0).getInt64();
+}
+
+// INSERT [OR IGNORE] INTO table ("a", "b") VALUES (?, ?) for the present slots.
+int insertRow(SqliteConnection &c, const char *verb, const char *table, const QList<ColumnValue> &slots)
+{
+    std::string sql = std::string(verb) + " INTO " + table + " (";
+    std::string marks;
+    for (qsizetype i = 0; i < slots.size(); ++i) {
+        if (i) {
+            sql += ", ";
+            marks += ", ";
+        }
+        sql += '"';
+        sql += slots[i].column;
+        sql += '"';
+        marks += '?';
+    }
+    sql += ") VALUES (" + marks + ")";
+    auto &s = c.statement(sql);
+    for (qsizetype i = 0; i < slots.size(); ++i)
+        bindValue(s, int(i) + 1, slots[i].value);
+    s.exec();
+    return c.changes();
+}
+
+// UPDATE table SET "a" = ?, ... WHERE <where> for the present slots; 0 without any.
+int updateRows(SqliteConnection &c, const char *table, const QList<ColumnValue> &slots, const char *where,
+               const QList<SqlValue> &whereValues)
+{
+    if (slots.isEmpty())
+        return 0;
+    std::string sql = std::string("UPDATE ") + table + " SET ";
+    for (qsizetype i = 0; i < slots.size(); ++i) {
+        if (i)
+            sql += ", ";
+        sql += '"';
+        sql += slots[i].column;
+        sql += "\" = ?";
+    }
+    sql += " WHERE ";
+    sql += where;
+    auto &s = c.statement(sql);
+    int index = 1;
+    for (const auto &slot : slots)
+        bindValue(s, index++, slot.value);
+    for (const auto &value : whereValues)
+        bindValue(s, index++, value);
+    s.exec();
+    return c.changes();
+}
+
+struct Written {
+    Tables inserted;
+    Tables changed;
+    Tables deleted;
+};
+
+QString orderingFor(const QString &sortKey)
+{
+    if (sortKey == u"date_desc")
+        return QStringLiteral("e.date DESC");
+    if (sortKey == u"date_asc")
+        return QStringLiteral("e.date ASC");
+    if (sortKey == u"subject")
+        return QStringLiteral("e.subject COLLATE NOCASE ASC");
+    if (sortKey == u"sender")
+        return QStringLiteral("e.sender COLLATE NOCASE ASC");
+    return QStringLiteral("rank");
+}
+
+} // namespace
+
+AppDatabase::AppDatabase(QString filePath, QObject *parent)
+    : QObject(parent), m_filePath(std::move(filePath))
+{
+    const QString path = m_filePath;
+    m_writer = std::make_shared<DatabaseWorker>(QStringLiteral("worker"), [this, path] {
+        auto connection = openArchiveConnection(path);
+        m_writerOpen = true;
+        return connection;
+    });
+    m_reader = std::make_shared<DatabaseWorker>(QStringLiteral("reader"), [path] { return openReaderConnection(path); });
+}
+
+AppDatabase::~AppDatabase()
+{
+    closeNow();
+}
+
+void AppDatabase::closeNow()
+{
+    detachWatchedQueries();
+    m_writer->shutdown();
+    m_reader->shutdown();
+}
+
+QCoro::Task<void> AppDatabase::close()
+{
+    detachWatchedQueries();
+    auto done = QtConcurrent::run([writer = m_writer, reader = m_reader] {
+        writer->shutdown();
+        reader->shutdown();
+    });
+    co_await done;
+}
+
+void AppDatabase::detachWatchedQueries()
+{
+    for (const auto &weak : std::as_const(m_watched)) {
+        if (auto query = weak.lock())
+            query->detach();
+    }
+    m_watched.clear();
+}
+
+void AppDatabase::announce(Tables tables)
+{
+    if (!tables)
+        return;
+    for (auto it = m_watched.begin(); it != m_watched.end();) {
+        auto query = it->lock();
+        if (!query) {
+            it = m_watched.erase(it);
+            continue;
+        }
+        if (query->reads() & tables)
+            query->invalidate();
+        ++it;
+    }
+    Q_EMIT tablesChanged(tables);
+}
+
+void AppDatabase::runWatchedRead(std::function<void(SqliteConnection *, std::exception_ptr)> job)
+{
+    if (m_writerOpen) {
+        if (!m_reader->post(job))
+            job(nullptr, std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));
+        return;
+    }
+    // The reading connection needs the schema the writing connection creates.
+    auto reader = m_reader;
+    const bool posted = m_writer->post([reader, job](SqliteConnection *, std::exception_ptr openError) {
+        if (openError || !reader->post(job))
+            job(nullptr, openError ? translateException(openError)
+                                   : std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));
+    });
+    if (!posted)
+        job(nullptr, std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));
+}
+
+void AppDatabase::postToGui(int delayMs, std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, delayMs, fn = std::move(fn)] {
+            if (delayMs <= 0)
+                fn();
+            else
+                QTimer::singleShot(delayMs, this, fn);
+        },
+        Qt::QueuedConnection);
+}
+
+template<typename R, typename F>
+QFuture<R> AppDatabase::write(F fn)
+{
+    return m_writer->submit<R>([this, fn = std::move(fn)](SqliteConnection &c) mutable -> R {
+        Written written;
+        struct Announce {
+            AppDatabase *db;
+            Written &w;
+            ~Announce()
+            {
+                const Tables tables = w.inserted | w.changed | withDeletionCascade(w.deleted);
+                if (tables)
+                    QMetaObject::invokeMethod(db, [db = db, tables] { db->announce(tables); }, Qt::QueuedConnection);
+            }
+        } announce{this, written};
+        return fn(c, written);
+    });
+}
+
+template<typename R, typename F>
+QFuture<R> AppDatabase::read(F fn)
+{
+    return m_writer->submit<R>(std::move(fn));
+}
+
+template<typename T>
+Watch<T> AppDatabase::watch(const QString &key, Tables reads, std::function<T(SqliteConnection &)> query,
+                            Listener<T> onResult, ErrorListener onError)
+{
+    std::shared_ptr<WatchedQuery<T>> shared;
+    if (auto existing = m_watched.value(key).lock())
+        shared = std::static_pointer_cast<WatchedQuery<T>>(existing);
+    if (!shared) {
+        shared = std::make_shared<WatchedQuery<T>>(m_writer ? static_cast<WatchedQueryHost *>(this) : nullptr, reads,
+                                                   std::move(query));
+        m_watched.insert(key, shared);
+    }
+    const int id = shared->addListener(std::move(onResult), std::move(onError));
+    return Watch<T>(shared, id);
+}
+
+// ---- Accounts
+
+QCoro::Task<QList<Account>> AppDatabase::getAllAccounts()
+{
+    auto f = read<QList<Account>>([](SqliteConnection &c) { return readAccounts(c.statement("SELECT * FROM accounts")); });
+    co_return co_await f;
+}
+
+Watch<QList<Account>> AppDatabase::watchAllAccounts(Listener<QList<Account>> onResult, ErrorListener onError)
+{
+    return watch<QList<Account>>(
+        QStringLiteral("accounts"), Table::Accounts,
+        [](SqliteConnection &c) { return readAccounts(c.statement("SELECT * FROM accounts")); }, std::move(onResult),
+        std::move(onError));
+}
+
+QCoro::Task<Account> AppDatabase::getAccount(qint64 id)
+{
+    auto f = read<Account>([id](SqliteConnection &c) {
+        auto &s = c.statement("SELECT * FROM accounts WHERE id = ?");
+        s.bind(1, static_cast<int64_t>(id));
+        const auto rows = readAccounts(s);
+        if (rows.isEmpty())
+            throw DatabaseError(QStringLiteral("No account with id %1").arg(id));
+        return rows.first();
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<std::optional<Account>> AppDatabase::getAccountByEmail(QString email)
+{
+    auto f = read<std::optional<Account>>([email](SqliteConnection &c) -> std::optional<Account> {
+        auto &s = c.statement("SELECT * FROM accounts WHERE email = ?");
+        bindValue(s, 1, email);
+        const auto rows = readAccounts(s);
+        if (rows.size() > 1)
+            throw DatabaseError(QStringLiteral("More than one account has the address %1").arg(email));
+        if (rows.isEmpty())
+            return std::nullopt;
+        return rows.first();
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<qint64> AppDatabase::insertAccount(AccountValues values)
+{
+    requireInsertSlots(values, "accounts");
+    auto f = write<qint64>([values](SqliteConnection &c, Written &w) {
+        w.inserted |= Table::Accounts;
+        insertRow(c, "INSERT", "accounts", values.presentSlots());
+        return c.lastInsertRowid();
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<int> AppDatabase::updateAccount(qint64 id, AccountValues values)
+{
+    auto f = write<int>([id, values](SqliteConnection &c, Written &w) {
+        const int n = updateRows(c, "accounts", values.presentSlots(), "id = ?", {id});
+        if (n > 0)
+            w.changed |= Table::Accounts;
+        return n;
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<int> AppDatabase::updateLastSync(qint64 id)
+{
+    AccountValues values;
+    values.lastSyncAt = std::optional<QDateTime>(QDateTime::currentDateTimeUtc());
+    co_return co_await updateAccount(id, values);
+}
+
+QCoro::Task<int> AppDatabase::updateArchiveFromDate(qint64 id, std::optional<QDateTime> date)
+{
+    AccountValues values;
+    values.archiveFromDate = date;
+    co_return co_await updateAccount(id, values);
+}
+
+QCoro::Task<void> AppDatabase::deleteAccountKeepEmails(qint64 accountId)
+{
+    auto f = write<void>([accountId](SqliteConnection &c, Written &w) {
+        // Without the cascade the e-mails stay, pointing at rows that are gone.
+        c.exec("PRAGMA foreign_keys = OFF");
+        w.deleted |= Tables(Table::Accounts) | Table::Folders;
+        std::exception_ptr failure;
+        try {
+            auto &folders = c.statement("DELETE FROM folders WHERE account_id = ?");
+            folders.bind(1, static_cast<int64_t>(accountId));
+            folders.exec();
+            auto &accounts = c.statement("DELETE FROM accounts WHERE id = ?");
+            accounts.bind(1, static_cast<int64_t>(accountId));
+            accounts.exec();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        c.exec("PRAGMA foreign_keys = ON");
+        if (failure)
+            std::rethrow_exception(failure);
+    });
+    co_await f;
+}
+
+QCoro::Task<void> AppDatabase::deleteAccountWithData(qint64 accountId)
+{
+    auto f = write<void>([accountId](SqliteConnection &c, Written &w) {
+        c.exec("PRAGMA foreign_keys = OFF");
+        w.deleted |= Tables(Table::Accounts) | Table::Folders | Table::Emails | Table::Attachments;
+        const auto bestEffort = [&](const char *sql) {
+            try {
+                auto &s = c.statement(sql);
+                s.bind(1, static_cast<int64_t>(accountId));
+                s.exec();
+            } catch (const std::exception &e) {
+                qWarning("deleteAccountWithData: %s", e.what());
+            }
+        };
+        bestEffort("DELETE FROM attachments WHERE email_id IN (SELECT id FROM emails WHERE account_id = ?)");
+        bestEffort("DELETE FROM emails WHERE account_id = ?");
+        std::exception_ptr failure;
+        try {
+            auto &folders = c.statement("DELETE FROM folders WHERE account_id = ?");
+            folders.bind(1, static_cast<int64_t>(accountId));
+            folders.exec();
+            auto &accounts = c.statement("DELETE FROM accounts WHERE id = ?");
+            accounts.bind(1, static_cast<int64_t>(accountId));
+            accounts.exec();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        c.exec("PRAGMA foreign_keys = ON");
+        if (failure)
+            std::rethrow_exception(failure);
+    });
+    co_await f;
+}
+
+// ---- Folders
+
+QCoro::Task<qint64> AppDatabase::insertFolder(FolderValues values)
+{
+    requireInsertSlots(values, "folders");
+    auto f = write<qint64>([values](SqliteConnection &c, Written &w) {
+        w.inserted |= Table::Folders;
+        insertRow(c, "INSERT OR IGNORE", "folders", values.presentSlots());
+        return c.lastInsertRowid();
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<void> AppDatabase::upsertFolder(FolderValues values)
+{
+    requireInsertSlots(values, "folders");
+    auto f = write<void>([values](SqliteConnection &c, Written &w) {
+        w.inserted |= Table::Folders;
+        if (insertRow(c, "INSERT OR IGNORE", "folders", values.presentSlots()) > 0)
+            return;
+        // Re-listing keeps the user's choice and the archiving position.
+        FolderValues listed;
+        listed.displayName = values.displayName;
+        listed.messageCount = values.messageCount;
+        if (updateRows(c, "folders", listed.presentSlots(), "account_id = ? AND path = ?",
+                       {*values.accountId, *values.path})
+            > 0)
+            w.changed |= Table::Folders;
+    });
+    co_await f;
+}
+
+QCoro::Task<QList<Folder>> AppDatabase::getFoldersForAccount(qint64 accountId)
+{
+    auto f = read<QList<Folder>>([accountId](SqliteConnection &c) {
+        auto &s = c.statement("SELECT * FROM folders WHERE account_id = ?");
+        s.bind(1, static_cast<int64_t>(accountId));
+        return readFolders(s);
+    });
+    co_return co_await f;
+}
+
+Watch<QList<Folder>> AppDatabase::watchFoldersForAccount(qint64 accountId, Listener<QList<Folder>> onResult,
+                                                         ErrorListener onError)
+{
+    return watch<QList<Folder>>(
+        QStringLiteral("folders:%1").arg(accountId), Table::Folders,
+        [accountId](SqliteConnection &c) {
+            auto &s = c.statement("SELECT * FROM folders WHERE account_id = ?");
+            s.bind(1, static_cast<int64_t>(accountId));
+            return readFolders(s);
+        },
+        std::move(onResult), std::move(onError));
+}
+
+QCoro::Task<QList<Folder>> AppDatabase::getSyncEnabledFolders(qint64 accountId)
+{
+    auto f = read<QList<Folder>>([accountId](SqliteConnection &c) {
+        auto &s = c.statement("SELECT * FROM folders WHERE account_id = ? AND should_sync = 1");
+        s.bind(1, static_cast<int64_t>(accountId));
+        return readFolders(s);
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<int> AppDatabase::toggleFolderSync(qint64 folderId, bool shouldSync)
+{
+    FolderValues values;
+    values.shouldSync = shouldSync;
+    auto f = write<int>([folderId, values](SqliteConnection &c, Written &w) {
+        const int n = updateRows(c, "folders", values.presentSlots(), "id = ?", {folderId});
+        if (n > 0)
+            w.changed |= Table::Folders;
+        return n;
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<int> AppDatabase::updateFolderSync(qint64 folderId, qint64 uidValidity, qint64 highestModSeq,
+                                               qint64 highestUid)
+{
+    FolderValues values;
+    values.uidValidity = uidValidity;
+    values.highestModSeq = highestModSeq;
+    values.highestUid = highestUid;
+    auto f = write<int>([folderId, values](SqliteConnection &c, Written &w) {
+        const int n = updateRows(c, "folders", values.presentSlots(), "id = ?", {folderId});
+        if (n > 0)
+            w.changed |= Table::Folders;
+        return n;
+    });
+    co_return co_await f;
+}
+
+// ---- E-mails
+
+QCoro::Task<qint64> AppDatabase::insertEmailReturningId(EmailValues values)
+{
+    requireInsertSlots(values, "emails");
+    auto f = write<qint64>([values](SqliteConnection &c, Written &w) -> qint64 {
+        w.inserted |= Table::Emails;
+        insertRow(c, "INSERT OR IGNORE", "emails", values.presentSlots());
+        auto &s = c.statement("SELECT id FROM emails WHERE uid = ? AND account_id = ? AND folder_id = ?");
+        s.bind(1, static_cast<int64_t>(*values.uid));
+        s.bind(2, static_cast<int64_t>(*values.accountId));
+        s.bind(3, static_cast<int64_t>(*values.folderId));
+        return s.executeStep() ? s.getColumn(0).getInt64() : 0;
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<std::optional<qint64>> AppDatabase::getEmailIdByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid)
+{
+    auto f = read<std::optional<qint64>>([=](SqliteConnection &c) -> std::optional<qint64> {
+        auto &s = c.statement("SELECT id FROM emails WHERE account_id = ? AND folder_id = ? AND uid = ?");
+        s.bind(1, static_cast<int64_t>(accountId));
+        s.bind(2, static_cast<int64_t>(folderId));
+        s.bind(3, static_cast<int64_t>(uid));
+        if (!s.executeStep())
+            return std::nullopt;
+        return s.getColumn(0).getInt64();
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<Email> AppDatabase::getEmail(qint64 id)
+{
+    auto f = read<Email>([id](SqliteConnection &c) {
+        auto &s = c.statement("SELECT * FROM emails WHERE id = ?");
+        s.bind(1, static_cast<int64_t>(id));
+        const auto rows = readEmails(s);
+        if (rows.isEmpty())
+            throw DatabaseError(QStringLiteral("No e-mail with id %1").arg(id));
+        return rows.first();
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<int> AppDatabase::deleteEmail(qint64 id)
+{
+    auto f = write<int>([id](SqliteConnection &c, Written &w) {
+        auto &s = c.statement("DELETE FROM emails WHERE id = ?");
+        s.bind(1, static_cast<int64_t>(id));
+        s.exec();
+        const int n = c.changes();
+        if (n > 0)
+            w.deleted |= Table::Emails;
+        return n;
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<int> AppDatabase::deleteEmailsByIds(QList<qint64> ids)
+{
+    if (ids.isEmpty())
+        co_return 0;
+    auto f = write<int>([ids](SqliteConnection &c, Written &w) {
+        // Chunks stay far below SQLite's limit on bound variables.
+        constexpr qsizetype chunk = 500;
+        int total = 0;
+        c.exec("BEGIN");
+        try {
+            for (qsizetype start = 0; start < ids.size(); start += chunk) {
+                const qsizetype n = std::min(chunk, ids.size() - start);
+                std::string sql = "DELETE FROM emails WHERE id IN (?";
+                for (qsizetype i = 1; i < n; ++i)
+                    sql += ", ?";
+                sql += ')';
+                auto &s = c.statement(sql);
+                for (qsizetype i = 0; i < n; ++i)
+                    s.bind(int(i) + 1, static_cast<int64_t>(ids[start + i]));
+                s.exec();
+                total += c.changes();
+            }
+            c.exec("COMMIT");
+        } catch (...) {
+            c.exec("ROLLBACK");
+            throw;
+        }
+        if (total > 0)
+            w.deleted |= Table::Emails;
+        return total;
+    });
+    co_return co_await f;
+}
+
+Watch<QList<EmailSummary>> AppDatabase::watchEmailsInFolder(qint64 folderId, Listener<QList<EmailSummary>> onResult,
+                                                            ErrorListener onError)
+{
+    return watch<QList<EmailSummary>>(
+        QStringLiteral("emailsInFolder:%1").arg(folderId), Table::Emails,
+        [folderId](SqliteConnection &c) {
+            auto &s = c.statement("SELECT id, account_id, folder_id, uid, subject, sender, sender_name, date, "
+                                  "has_attachments FROM emails WHERE folder_id = ? ORDER BY date DESC "
+                                  "LIMIT 999999 OFFSET 0");
+            s.bind(1, static_cast<int64_t>(folderId));
+            return readSummaries(s);
+        },
+        std::move(onResult), std::move(onError));
+}
+
+Watch<qint64> AppDatabase::watchEmailCountForFolder(qint64 folderId, Listener<qint64> onResult, ErrorListener onError)
+{
+    return watch<qint64>(
+        QStringLiteral("emailCountForFolder:%1").arg(folderId), Table::Emails,
+        [folderId](SqliteConnection &c) {
+            auto &s = c.statement("SELECT COUNT(emails.id) FROM emails WHERE folder_id = ?");
+            s.bind(1, static_cast<int64_t>(folderId));
+            return readCount(s);
+        },
+        std::move(onResult), std::move(onError));
+}
+
+Watch<qint64> AppDatabase::watchEmailCountForAccount(qint64 accountId, Listener<qint64> onResult,
+                                                     ErrorListener onError)
+{
+    return watch<qint64>(
+        QStringLiteral("emailCountForAccount:%1").arg(accountId), Table::Emails,
+        [accountId](SqliteConnection &c) {
+            auto &s = c.statement("SELECT COUNT(emails.id) FROM emails WHERE account_id = ?");
+            s.bind(1, static_cast<int64_t>(accountId));
+            return readCount(s);
+        },
+        std::move(onResult), std::move(onError));
+}
+
+QCoro::Task<QHash<qint64, qint64>> AppDatabase::getEmailCountsPerFolder(qint64 accountId)
+{
+    auto f = read<QHash<qint64, qint64>>([accountId](SqliteConnection &c) {
+        auto &s = c.statement("SELECT folder_id, COUNT(id) FROM emails WHERE account_id = ? GROUP BY folder_id");
+        s.bind(1, static_cast<int64_t>(accountId));
+        QHash<qint64, qint64> counts;
+        while (s.executeStep())
+            counts.insert(s.getColumn(0).getInt64(), s.getColumn(1).getInt64());
+        return counts;
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<QList<Email>> AppDatabase::getAllEmailsInFolder(qint64 folderId)
+{
+    auto f = read<QList<Email>>([folderId](SqliteConnection &c) {
+        auto &s = c.statement("SELECT * FROM emails WHERE folder_id = ? ORDER BY date ASC");
+        s.bind(1, static_cast<int64_t>(folderId));
+        return readEmails(s);
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<qint64> AppDatabase::countEmailsOlderThan(QDateTime date)
+{
+    const qint64 seconds = toUnixSeconds(date);
+    auto f = read<qint64>([seconds](SqliteConnection &c) {
+        auto &s = c.statement("SELECT COUNT(*) AS c FROM emails WHERE date < ?");
+        s.bind(1, static_cast<int64_t>(seconds));
+        return readCount(s);
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<int> AppDatabase::deleteEmailsOlderThan(QDateTime date)
+{
+    const qint64 seconds = toUnixSeconds(date);
+    auto f = write<int>([seconds](SqliteConnection &c, Written &w) {
+        auto &s = c.statement("DELETE FROM emails WHERE date < ?");
+        s.bind(1, static_cast<int64_t>(seconds));
+        s.exec();
+        const int n = c.changes();
+        if (n > 0)
+            w.deleted |= Table::Emails;
+        return n;
+    });
+    co_return co_await f;
+}
+
+// ---- Search
+
+QCoro::Task<qint64> AppDatabase::countSearch(QString match)
+{
+    auto f = read<qint64>([match](SqliteConnection &c) {
+        auto &s = c.statement("SELECT COUNT(*) AS c FROM email_fts WHERE email_fts MATCH ?");
+        bindValue(s, 1, match);
+        return readCount(s);
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<QList<Email>> AppDatabase::searchEmailsFts(QString match, QString sortKey)
+{
+    // The ordering comes from a fixed set, never from the caller's text.
+    const std::string sql = "SELECT e.* FROM emails e INNER JOIN email_fts fts ON e.id = fts.rowid WHERE email_fts "
+                            "MATCH ? ORDER BY "
+        + orderingFor(sortKey).toStdString() + " LIMIT ? OFFSET ?";
+    auto f = read<QList<Email>>([match, sql](SqliteConnection &c) {
+        auto &s = c.statement(sql);
+        bindValue(s, 1, match);
+        s.bind(2, 100);
+        s.bind(3, 0);
+        return readEmails(s);
+    });
+    co_return co_await f;
+}
+
+// ---- Attachments
+
+QCoro::Task<qint64> AppDatabase::insertAttachment(AttachmentValues values)
+{
+    requireInsertSlots(values, "attachments");
+    auto f = write<qint64>([values](SqliteConnection &c, Written &w) {
+        w.inserted |= Table::Attachments;
+        insertRow(c, "INSERT OR IGNORE", "attachments", values.presentSlots());
+        return c.lastInsertRowid();
+    });
+    co_return co_await f;
+}
+
+Watch<QList<Attachment>> AppDatabase::watchAttachmentsForEmail(qint64 emailId, Listener<QList<Attachment>> onResult,
+                                                               ErrorListener onError)
+{
+    return watch<QList<Attachment>>(
+        QStringLiteral("attachmentsForEmail:%1").arg(emailId), Table::Attachments,
+        [emailId](SqliteConnection &c) {
+            auto &s = c.statement("SELECT * FROM attachments WHERE email_id = ?");
+            s.bind(1, static_cast<int64_t>(emailId));
+            return readAttachments(s);
+        },
+        std::move(onResult), std::move(onError));
+}
+
+} // namespace korvane

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "database_worker.h"
+#include "records.h"
+#include "tables.h"
+#include "watched_query.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+namespace korvane {
+
+// The archive in one SQLite file. Every operation is a request to the
+// database's worker thread, run in request order on its one connection;
+// watched queries read through a second, read-only connection so that their
+// re-runs never hold up archiving.
+class AppDatabase : public QObject, private WatchedQueryHost {
+    Q_OBJECT
+
+public:
+    template<typename T>
+    using Listener = typename WatchedQuery<T>::Listener;
+    using ErrorListener = std::function<void(const Error &)>;
+
+    explicit AppDatabase(QString filePath, QObject *parent = nullptr);
+    ~AppDatabase() override;
+
+    QString filePath() const { return m_filePath; }
+
+    // Runs the queued requests to the end, then closes the connections.
+    // Later requests fail with "The database is closed".
+    QCoro::Task<void> close();
+    void closeNow();
+
+    // Accounts
+    QCoro::Task<QList<Account>> getAllAccounts();
+    Watch<QList<Account>> watchAllAccounts(Listener<QList<Account>> onResult, ErrorListener onError = {});
+    QCoro::Task<Account> getAccount(qint64 id);
+    QCoro::Task<std::optional<Account>> getAccountByEmail(QString email);
+    QCoro::Task<qint64> insertAccount(AccountValues values);
+    QCoro::Task<int> updateAccount(qint64 id, AccountValues values);
+    QCoro::Task<int> updateLastSync(qint64 id);
+    QCoro::Task<int> updateArchiveFromDate(qint64 id, std::optional<QDateTime> date);
+    QCoro::Task<void> deleteAccountKeepEmails(qint64 accountId);
+    QCoro::Task<void> deleteAccountWithData(qint64 accountId);
+
+    // Folders
+    QCoro::Task<qint64> insertFolder(FolderValues values);
+    QCoro::Task<void> upsertFolder(FolderValues values);
+    QCoro::Task<QList<Folder>> getFoldersForAccount(qint64 accountId);
+    Watch<QList<Folder>> watchFoldersForAccount(qint64 accountId, Listener<QList<Folder>> onResult,
+                                                ErrorListener onError = {});
+    QCoro::Task<QList<Folder>> getSyncEnabledFolders(qint64 accountId);
+    QCoro::Task<int> toggleFolderSync(qint64 folderId, bool shouldSync);
+    QCoro::Task<int> updateFolderSync(qint64 folderId, qint64 uidValidity, qint64 highestModSeq, qint64 highestUid);
+
+    // E-mails
+    QCoro::Task<qint64> insertEmailReturningId(EmailValues values);
+    QCoro::Task<std::optional<qint64>> getEmailIdByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
+    QCoro::Task<Email> getEmail(qint64 id);
+    QCoro::Task<int> deleteEmail(qint64 id);
+    QCoro::Task<int> deleteEmailsByIds(QList<qint64> ids);
+    Watch<QList<EmailSummary>> watchEmailsInFolder(qint64 folderId, Listener<QList<EmailSummary>> onResult,
+                                                   ErrorListener onError = {});
+    Watch<qint64> watchEmailCountForFolder(qint64 folderId, Listener<qint64> onResult, ErrorListener onError = {});
+    Watch<qint64> watchEmailCountForAccount(qint64 accountId, Listener<qint64> onResult, ErrorListener onError = {});
+    QCoro::Task<QHash<qint64, qint64>> getEmailCountsPerFolder(qint64 accountId);
+    QCoro::Task<QList<Email>> getAllEmailsInFolder(qint64 folderId);
+    QCoro::Task<qint64> countEmailsOlderThan(QDateTime date);
+    QCoro::Task<int> deleteEmailsOlderThan(QDateTime date);
+
+    // Search
+    QCoro::Task<qint64> countSearch(QString match);
+    QCoro::Task<QList<Email>> searchEmailsFts(QString match, QString sortKey);
+
+    // Attachments
+    QCoro::Task<qint64> insertAttachment(AttachmentValues values);
+    Watch<QList<Attachment>> watchAttachmentsForEmail(qint64 emailId, Listener<QList<Attachment>> onResult,
+                                                      ErrorListener onError = {});
+
+Q_SIGNALS:
+    // One notice per change, naming every table it reaches (cascades included).
+    void tablesChanged(korvane::Tables tables);
+
+private:
+    // Work on the writing connection; tables named in *notice are announced
+    // on the GUI thread before the result arrives.
+    template<typename R, typename F>
+    QFuture<R> write(F fn);
+    template<typename R, typename F>
+    QFuture<R> read(F fn);
+    template<typename T>
+    Watch<T> watch(const QString &key, Tables reads, std::function<T(SqliteConnection &)> query,
+                   Listener<T> onResult, ErrorListener onError);
+
+    void announce(Tables tables);
+    void runWatchedRead(std::function<void(SqliteConnection *, std::exception_ptr)> job) override;
+    void postToGui(int delayMs, std::function<void()> fn) override;
+    void detachWatchedQueries();
+
+    QString m_filePath;
+    std::shared_ptr<DatabaseWorker> m_writer;
+    std::shared_ptr<DatabaseWorker> m_reader;
+    std::atomic<bool> m_writerOpen{false};
+    QHash<QString, std::weak_ptr<WatchedQueryBase>> m_watched;
+};
+
+} // namespace korvane

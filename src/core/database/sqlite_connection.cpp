@@ -1,0 +1,49 @@
+#include "sqlite_connection.h"
+
+#include <sqlite3.h>
+
+namespace korvane {
+
+SqliteConnection::SqliteConnection(const QString &path, int openFlags)
+    : m_db(path.toUtf8().toStdString(), openFlags, 5000)
+{
+}
+
+SQLite::Statement &SqliteConnection::statement(const std::string &sql)
+{
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        it = m_statements.emplace(sql, std::make_unique<SQLite::Statement>(m_db, sql)).first;
+    auto &statement = *it->second;
+    // tryReset: a plain reset would rethrow the error of the statement's last failed run.
+    statement.tryReset();
+    statement.clearBindings();
+    return statement;
+}
+
+void SqliteConnection::resetAll()
+{
+    for (auto &[sql, statement] : m_statements)
+        statement->tryReset();
+}
+
+void bindValue(SQLite::Statement &statement, int index, const SqlValue &value)
+{
+    if (const auto *i = std::get_if<qint64>(&value)) {
+        statement.bind(index, static_cast<int64_t>(*i));
+    } else if (const auto *s = std::get_if<QString>(&value)) {
+        statement.bind(index, s->toStdString());
+    } else {
+        statement.bind(index);
+    }
+}
+
+QString columnText(const SQLite::Column &column)
+{
+    const char *text = column.getText(nullptr);
+    if (!text)
+        return {};
+    return QString::fromUtf8(text, column.getBytes());
+}
+
+} // namespace korvane

@@ -1,0 +1,110 @@
+#include "service_registry.h"
+
+#include "async/error.h"
+#include "async/start_task.h"
+#include "database/app_database.h"
+#include "platform/platform_services.h"
+#include "storage/storage_readiness.h"
+
+#include <QDir>
+
+namespace korvane {
+
+ServiceRegistry::ServiceRegistry(std::shared_ptr<PreferenceStore> store, std::shared_ptr<const PlatformServices> platform,
+                                 QObject *parent)
+    : QObject(parent), m_store(std::move(store)), m_platform(std::move(platform))
+{
+}
+
+ServiceRegistry::~ServiceRegistry() = default;
+
+std::shared_ptr<PreferenceStore> ServiceRegistry::preferenceStore() const
+{
+    if (!m_store)
+        throw Error(QStringLiteral("The preference store has not been loaded"));
+    return m_store;
+}
+
+StoragePathSetting *ServiceRegistry::storagePathSetting()
+{
+    if (!m_storagePath) {
+        m_storagePath = new StoragePathSetting(preferenceStore(), this);
+        connect(m_storagePath, &StoragePathSetting::changed, this, &ServiceRegistry::onStoragePathChanged);
+    }
+    return m_storagePath;
+}
+
+AppLocaleSetting *ServiceRegistry::appLocaleSetting()
+{
+    if (!m_appLocale)
+        m_appLocale = new AppLocaleSetting(preferenceStore(), this);
+    return m_appLocale;
+}
+
+ThemeModeSetting *ServiceRegistry::themeModeSetting()
+{
+    if (!m_themeMode)
+        m_themeMode = new ThemeModeSetting(preferenceStore(), this);
+    return m_themeMode;
+}
+
+BatchSizeSetting *ServiceRegistry::batchSizeSetting()
+{
+    if (!m_batchSize)
+        m_batchSize = new BatchSizeSetting(preferenceStore(), this);
+    return m_batchSize;
+}
+
+AutoTrashTimerSetting *ServiceRegistry::autoTrashTimerSetting()
+{
+    if (!m_autoTrash)
+        m_autoTrash = new AutoTrashTimerSetting(preferenceStore(), this);
+    return m_autoTrash;
+}
+
+std::shared_ptr<AppDatabase> ServiceRegistry::appDatabase()
+{
+    if (!m_database) {
+        const auto path = storagePathSetting()->path();
+        if (!path)
+            throw Error(QStringLiteral("Storage path not set"));
+        m_database = std::make_shared<AppDatabase>(QDir(*path).filePath(QStringLiteral("korvane.sqlite")));
+    }
+    return m_database;
+}
+
+StorageReadiness *ServiceRegistry::storageReady()
+{
+    if (!m_storageReady) {
+        m_storageReady = new StorageReadiness([this] { return storagePathSetting()->path(); },
+                                              [this] { return appDatabase(); }, this);
+        m_storageReady->recompute();
+    }
+    return m_storageReady;
+}
+
+void ServiceRegistry::discardAppDatabase()
+{
+    if (!m_database)
+        return;
+    // Holders of the old object keep it alive; it only stops taking requests.
+    auto closing = [](std::shared_ptr<AppDatabase> database) -> QCoro::Task<void> { co_await database->close(); };
+    startTask(closing(std::move(m_database)), this,
+              [](const Error &e) { qWarning("Closing the archive failed: %s", e.what()); });
+}
+
+void ServiceRegistry::discardStorageReady()
+{
+    if (m_storageReady)
+        m_storageReady->recompute();
+}
+
+void ServiceRegistry::onStoragePathChanged()
+{
+    discardAppDatabase();
+    Q_EMIT storageScopeReset();
+    if (m_storageReady)
+        m_storageReady->recompute();
+}
+
+} // namespace korvane

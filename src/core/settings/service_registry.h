@@ -1,0 +1,64 @@
+#pragma once
+
+#include "setting_holders.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace korvane {
+
+class AppDatabase;
+class StorageReadiness;
+struct PlatformServices;
+
+// Creates the application's settings holders and services on first request
+// and keeps them for the run. Everything built on the storage path is disposed
+// when the path changes and created anew for the new path at its next request.
+class ServiceRegistry : public QObject {
+    Q_OBJECT
+
+public:
+    ServiceRegistry(std::shared_ptr<PreferenceStore> store, std::shared_ptr<const PlatformServices> platform,
+                    QObject *parent = nullptr);
+    ~ServiceRegistry() override;
+
+    // Throws Error when start-up has not provided a store.
+    std::shared_ptr<PreferenceStore> preferenceStore() const;
+    std::shared_ptr<const PlatformServices> platform() const { return m_platform; }
+
+    StoragePathSetting *storagePathSetting();
+    AppLocaleSetting *appLocaleSetting();
+    ThemeModeSetting *themeModeSetting();
+    BatchSizeSetting *batchSizeSetting();
+    AutoTrashTimerSetting *autoTrashTimerSetting();
+
+    // Throws Error("Storage path not set") without a storage path.
+    std::shared_ptr<AppDatabase> appDatabase();
+
+    // Computed once on first request, again after every path change and on recompute().
+    StorageReadiness *storageReady();
+
+    // The recovery view's explicit discards.
+    void discardAppDatabase();
+    void discardStorageReady();
+
+Q_SIGNALS:
+    // The entries built on the old storage path have been disposed.
+    void storageScopeReset();
+
+private:
+    void onStoragePathChanged();
+
+    std::shared_ptr<PreferenceStore> m_store;
+    std::shared_ptr<const PlatformServices> m_platform;
+    StoragePathSetting *m_storagePath = nullptr;
+    AppLocaleSetting *m_appLocale = nullptr;
+    ThemeModeSetting *m_themeMode = nullptr;
+    BatchSizeSetting *m_batchSize = nullptr;
+    AutoTrashTimerSetting *m_autoTrash = nullptr;
+    std::shared_ptr<AppDatabase> m_database;
+    StorageReadiness *m_storageReady = nullptr;
+};
+
+} // namespace korvane

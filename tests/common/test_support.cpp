@@ -1,0 +1,70 @@
+#include "test_support.h"
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace korvane::test {
+
+namespace {
+constexpr quint32 kDacBits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+}
+
+WithoutRootFileAccess::WithoutRootFileAccess()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return;
+    m_saved[0] = data[0].effective;
+    m_saved[1] = data[1].effective;
+    data[0].effective &= ~kDacBits;
+    m_dropped = syscall(SYS_capset, &header, data) == 0;
+}
+
+WithoutRootFileAccess::~WithoutRootFileAccess()
+{
+    if (!m_dropped)
+        return;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    syscall(SYS_capget, &header, data);
+    data[0].effective = m_saved[0];
+    data[1].effective = m_saved[1];
+    syscall(SYS_capset, &header, data);
+}
+
+EmailValues emailValues(qint64 accountId, qint64 folderId, qint64 uid, const QString &subject, const QDateTime &date)
+{
+    EmailValues v;
+    v.accountId = accountId;
+    v.folderId = folderId;
+    v.uid = uid;
+    v.subject = subject;
+    v.sender = QStringLiteral("alice@example.org");
+    v.senderName = QStringLiteral("Alice");
+    v.recipients = QStringLiteral("bob@example.org");
+    v.date = date;
+    v.bodyText = QStringLiteral("Body of %1").arg(subject);
+    return v;
+}
+
+qint64 addAccount(AppDatabase &db, const QString &email)
+{
+    AccountValues a;
+    a.email = email;
+    a.displayName = QStringLiteral("User");
+    a.imapServer = QStringLiteral("imap.example.org");
+    return awaitTask(db.insertAccount(a));
+}
+
+qint64 addFolder(AppDatabase &db, qint64 accountId, const QString &path)
+{
+    FolderValues f;
+    f.accountId = accountId;
+    f.path = path;
+    f.displayName = path;
+    return awaitTask(db.insertFolder(f));
+}
+
+} // namespace korvane::test

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "async/await_task.h"
+#include "database/app_database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <functional>
+
+namespace korvane::test {
+
+// Spins the event loop until pred holds or the time is up.
+inline bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+// Lets queued deliveries arrive.
+inline void settle(int ms = 50)
+{
+    QTest::qWait(ms);
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// Records every table-change notice of a database.
+struct NoticeLog {
+    explicit NoticeLog(AppDatabase *db)
+    {
+        QObject::connect(db, &AppDatabase::tablesChanged, &context, [this](Tables t) { notices.append(t); });
+    }
+    Tables all() const
+    {
+        Tables t;
+        for (auto n : notices)
+            t |= n;
+        return t;
+    }
+    QObject context;
+    QList<Tables> notices;
+};
+
+// As root, permissions do not stop the process. This drops the capabilities
+// that let root ignore them, for as long as the guard lives, so tests can see
+// a folder that cannot be listed or a file that cannot be written.
+class WithoutRootFileAccess {
+public:
+    WithoutRootFileAccess();
+    ~WithoutRootFileAccess();
+    WithoutRootFileAccess(const WithoutRootFileAccess &) = delete;
+    WithoutRootFileAccess &operator=(const WithoutRootFileAccess &) = delete;
+
+private:
+    bool m_dropped = false;
+    quint32 m_saved[2] = {0, 0};
+};
+
+// An account, a folder and the values of a plain message in it.
+EmailValues emailValues(qint64 accountId, qint64 folderId, qint64 uid, const QString &subject,
+                        const QDateTime &date = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+qint64 addAccount(AppDatabase &db, const QString &email = QStringLiteral("user@example.org"));
+qint64 addFolder(AppDatabase &db, qint64 accountId, const QString &path = QStringLiteral("INBOX"));
+
+} // namespace korvane::test
