@@ -295,6 +295,7 @@ void AppDatabase::announce(Tables tables)
 
 void AppDatabase::runWatchedRead(std::function<void(SqliteConnection *, std::exception_ptr)> job)
 {
+    ++m_watchedQueryRuns;
     if (m_writerOpen) {
         if (!m_reader->post(job))
             job(nullptr, std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));

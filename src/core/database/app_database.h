@@ -36,6 +36,9 @@ public:
     QCoro::Task<void> close();
     void closeNow();
 
+    // How many times watched queries have run so far (diagnostics).
+    int watchedQueryRuns() const { return m_watchedQueryRuns; }
+
     // Accounts
     QCoro::Task<QList<Account>> getAllAccounts();
     Watch<QList<Account>> watchAllAccounts(Listener<QList<Account>> onResult, ErrorListener onError = {});
@@ -106,6 +109,7 @@ private:
     std::shared_ptr<DatabaseWorker> m_writer;
     std::shared_ptr<DatabaseWorker> m_reader;
     std::atomic<bool> m_writerOpen{false};
+    int m_watchedQueryRuns = 0;
     QHash<QString, std::weak_ptr<WatchedQueryBase>> m_watched;
 };
 

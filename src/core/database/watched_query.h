@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,8 +41,9 @@ private:
 
 // A query that re-runs after every change of a table it reads and hands its
 // latest result to all listeners. At most one run is in flight; notices that
-// arrive meanwhile are folded into one further run, started after a pause as
-// long as the last run took, so a stream of inserts is not starved by re-runs.
+// arrive meanwhile are folded into one further run. A re-run waits a frame's
+// time, or as long as the last run took if that was longer, so a stream of
+// single inserts gives a few runs instead of one each and never starves them.
 template<typename T>
 class WatchedQuery final : public WatchedQueryBase, public std::enable_shared_from_this<WatchedQuery<T>> {
 public:
@@ -78,7 +80,7 @@ public:
         if (m_running)
             m_dirty = true;
         else if (!m_scheduled)
-            schedule(0);
+            schedule(kCoalesceMs);
     }
 
     void detach() override { m_host = nullptr; }
@@ -89,6 +91,7 @@ private:
         ErrorListener onError;
     };
     using Outcome = std::variant<T, Error>;
+    static constexpr int kCoalesceMs = 16;
 
     void schedule(int delayMs)
     {
@@ -143,7 +146,7 @@ private:
         for (int id : ids)
             deliverTo(id);
         if (m_dirty)
-            schedule(int(std::min<qint64>(took, 1000)));
+            schedule(int(std::clamp<qint64>(took, kCoalesceMs, 1000)));
     }
 
     void deliverTo(int id)
