@@ -18,7 +18,7 @@ class PreferenceStore {
 public:
     using SettingsFactory = std::function<std::unique_ptr<QSettings>()>;
 
-    explicit PreferenceStore(std::unique_ptr<QSettings> settings);
+    explicit PreferenceStore(SettingsFactory factory);
 
     // Reads every stored key before anything else looks at preferences.
     static QCoro::Task<std::shared_ptr<PreferenceStore>> load(SettingsFactory factory);
@@ -32,8 +32,10 @@ public:
     void remove(const QString &key);
 
 private:
+    QSettings &writable();
     void commit(const QString &key, const std::optional<QVariant> &previous);
 
+    SettingsFactory m_factory;
     std::unique_ptr<QSettings> m_settings;
     QHash<QString, QVariant> m_values;
 };
