@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <random>
+#include <string>
+#include <vector>
+
+// Deterministic synthetic mail for benchmarks: words from a ~20,000-word
+// vocabulary with a Zipf-like spread, a subject of ~60 characters, a text body
+// of ~3 KB, an HTML body of ~10 KB and 5 recipients. Marker words give the
+// search benchmark known hit rates.
+namespace bench {
+
+inline const QString kEveryMailWord = QStringLiteral("korvanebench");   // in every mail
+inline const QString kCommonWord = QStringLiteral("quarterly");        // in ~36% of mails
+inline const QString kPhrase = QStringLiteral("invoice reminder");     // in ~1% of mails
+inline const QString kRarePrefix = QStringLiteral("zqrare");           // zqrare<n>: in ~1 of 20,000 mails each
+
+struct SyntheticMail {
+    QString subject;
+    QString sender;
+    QString senderName;
+    QString recipients;
+    QString bodyText;
+    QString bodyHtml;
+    qint64 date = 0;
+};
+
+class MailGenerator {
+public:
+    explicit MailGenerator(quint32 seed = 42);
+    SyntheticMail next(qint64 index);
+
+private:
+    QString word();
+    QString words(int count);
+
+    std::mt19937 m_rng;
+    std::vector<QString> m_vocabulary;
+    std::discrete_distribution<int> m_pick;
+    std::vector<QString> m_people;
+};
+
+} // namespace bench
