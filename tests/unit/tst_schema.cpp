@@ -120,7 +120,6 @@ private Q_SLOTS:
         const qint64 id = awaitTask(db.insertEmailReturningId(emailValues(account, folder, 1, "s", precise)));
         const Email e = awaitTask(db.getEmail(id));
         QCOMPARE(e.date, QDateTime(QDate(2024, 3, 5), QTime(10, 15, 30), Qt::UTC));
-        QCOMPARE(e.date.timeSpec(), Qt::LocalTime);
     }
 
     void upgradesOldVersions_data()

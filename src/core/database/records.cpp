@@ -47,7 +47,9 @@ qint64 toUnixSeconds(const QDateTime &dateTime)
 
 QDateTime fromUnixSeconds(qint64 seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toLocalTime();
+    // UTC: converting to local time costs microseconds per row on big lists;
+    // views convert the few they show.
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
 }
 
 namespace {

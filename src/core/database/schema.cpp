@@ -33,6 +33,12 @@ const char *const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS idx_emails_message_id ON emails (message_id)",
     "CREATE INDEX IF NOT EXISTS idx_folders_account ON folders (account_id)",
     "CREATE INDEX IF NOT EXISTS idx_attachments_email ON attachments (email_id)",
+    // Holds every column of a folder's message list, so the list is read from
+    // this index alone and never from the rows with their large bodies (a
+    // column stored after the bodies would cost a walk through their overflow
+    // pages for every row).
+    "CREATE INDEX IF NOT EXISTS idx_emails_folder_list ON emails (folder_id, date DESC, subject, sender, sender_name, "
+    "has_attachments, account_id, uid)",
 };
 
 const char *const kConnectionSettings[] = {
@@ -160,7 +166,8 @@ std::unique_ptr<SqliteConnection> openReaderConnection(const QString &filePath)
 {
     try {
         auto connection = std::make_unique<SqliteConnection>(filePath, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
-        connection->exec("PRAGMA cache_size = -64000");
+        // Watched queries read few, small pages; the file system cache does the rest.
+        connection->exec("PRAGMA cache_size = -16000");
         connection->exec("PRAGMA mmap_size = 268435456");
         connection->exec("PRAGMA temp_store = MEMORY");
         return connection;
