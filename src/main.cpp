@@ -1,11 +1,13 @@
 #include "app_startup.h"
 #include "async/await_task.h"
 #include "korvane_app.h"
+#include "platform/logging.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
+#include <QStandardPaths>
 
 Q_IMPORT_QML_PLUGIN(KorvanePlugin)
 
@@ -16,6 +18,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Korvane"));
     QGuiApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    korvane::installLogFile(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                            + QStringLiteral("/korvane.log"));
 
     // Nothing is shown before the preferences are loaded.
     auto context = korvane::awaitTask(korvane::startApplication(korvane::desktopStartupOptions()));

@@ -1,6 +1,7 @@
 #include "korvane_app.h"
 
 #include "database/app_database.h"
+#include "platform/logging.h"
 #include "settings/service_registry.h"
 #include "storage/storage_readiness.h"
 
@@ -49,7 +50,7 @@ void KorvaneApp::closeDatabaseForExit()
         if (m_registry->storagePathSetting()->isSet())
             m_registry->appDatabase()->closeNow();
     } catch (const std::exception &e) {
-        qWarning("Closing the archive at exit failed: %s", e.what());
+        qCWarning(lcApp) << "Closing the archive at exit failed:" << e.what();
     }
 }
 

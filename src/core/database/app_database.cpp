@@ -1,6 +1,7 @@
 #include "app_database.h"
 
 #include "schema.h"
+#include "platform/logging.h"
 
 #include <QCoroFuture>
 #include <QTimer>
@@ -481,7 +482,7 @@ QCoro::Task<void> AppDatabase::deleteAccountWithData(qint64 accountId)
                 s.bind(1, static_cast<int64_t>(accountId));
                 s.exec();
             } catch (const std::exception &e) {
-                qWarning("deleteAccountWithData: %s", e.what());
+                qCWarning(lcDatabase) << "deleteAccountWithData: a step failed and is skipped:" << e.what();
             }
         };
         bestEffort("DELETE FROM attachments WHERE email_id IN (SELECT id FROM emails WHERE account_id = ?)");

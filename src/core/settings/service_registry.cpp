@@ -4,6 +4,7 @@
 #include "async/start_task.h"
 #include "database/app_database.h"
 #include "platform/platform_services.h"
+#include "platform/logging.h"
 #include "storage/storage_readiness.h"
 
 #include <QDir>
@@ -90,7 +91,7 @@ void ServiceRegistry::discardAppDatabase()
     // Holders of the old object keep it alive; it only stops taking requests.
     auto closing = [](std::shared_ptr<AppDatabase> database) -> QCoro::Task<void> { co_await database->close(); };
     startTask(closing(std::move(m_database)), this,
-              [](const Error &e) { qWarning("Closing the archive failed: %s", e.what()); });
+              [](const Error &e) { qCWarning(lcDatabase) << "Closing the archive failed:" << e.message(); });
 }
 
 void ServiceRegistry::discardStorageReady()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+
+namespace korvane {
+
+// Sends every log line to the console as before and also appends it, with a
+// time stamp, to logFile. Returns false when the file cannot be opened.
+bool installLogFile(const QString &logFile);
+
+} // namespace korvane
