@@ -1,7 +1,8 @@
 // Archive database benchmarks. Usage:
 //   bench_database insert [count]      insertEmailReturningId vs a raw SQLite loop
 //   bench_database search [count]      searchEmailsFts + countSearch vs raw SQLite
-//   bench_database watch               watched folder list on 100,000 mails
+//   bench_database watch [rounds]      watched folder list on 100,000 mails (memory figures
+//                                      are meaningful for the first round of a process only)
 //   bench_database ready [count]       storageReady on a big archive
 // Archives are generated once into $KORVANE_BENCH_DIR (default /tmp/korvane-bench).
 #include "synthetic_mail.h"
@@ -261,8 +262,8 @@ int benchSearch(int count)
     for (const QString &key : sortKeys) {
         queries.push_back({"rare word", bench::kRarePrefix + "1", key});
         queries.push_back({"rare word 2", bench::kRarePrefix + "3", key});
-        queries.push_back({"two-word prefix phrase", "\"invoice remind*\"", key});
-        queries.push_back({"two-word prefix phrase 2", "\"invoice rem*\"", key});
+        queries.push_back({"two-word prefix phrase", "\"invoice remind\"*", key});
+        queries.push_back({"two-word prefix phrase 2", "\"invoice rem\"*", key});
     }
     std::vector<Query> heavy;
     for (const QString &key : {QStringLiteral("rank"), QStringLiteral("date_desc")}) {
@@ -419,8 +420,8 @@ int main(int argc, char *argv[])
         return benchInsert(args.value(2, "100000").toInt(), args.value(3, "3").toInt());
     if (mode == "search")
         return benchSearch(args.value(2, "100000").toInt());
-    if (mode == "watch")
-        return benchWatch(args.value(2, "3").toInt());
+    if (mode == "watch") // one round per process gives clean memory figures
+        return benchWatch(args.value(2, "1").toInt());
     if (mode == "ready")
         return benchReady(args.value(2, "1000000").toInt(), args.value(3, "5").toInt());
     if (mode == "generate") {

@@ -1,5 +1,7 @@
 #include "dovecot_server.h"
 
+#include "mail/imap/modified_utf7.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -92,7 +94,8 @@ QString DovecotServer::maildir(const QString &user, const QString &folder) const
     const QString base = m_dir.filePath(QStringLiteral("mail/") + user);
     if (folder.compare(QStringLiteral("INBOX"), Qt::CaseInsensitive) == 0)
         return base;
-    return base + QStringLiteral("/.") + folder;
+    // Maildir keeps folder names in IMAP's modified UTF-7.
+    return base + QStringLiteral("/.") + QString::fromLatin1(imap::encodeModifiedUtf7(folder));
 }
 
 void DovecotServer::addMessage(const QString &user, const QString &folder, const QByteArray &message,

@@ -8,6 +8,7 @@
 
 Q_LOGGING_CATEGORY(lcDatabase, "korvane.db")
 Q_LOGGING_CATEGORY(lcApp, "korvane.app")
+Q_LOGGING_CATEGORY(lcMail, "korvane.mail")
 
 namespace korvane {
 

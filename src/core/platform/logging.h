@@ -5,6 +5,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
+Q_DECLARE_LOGGING_CATEGORY(lcMail)
 
 namespace korvane {
 

@@ -1,0 +1,287 @@
+#include "mail_service.h"
+
+#include "imap/imap_client.h"
+#include "imap/modified_utf7.h"
+#include "platform/logging.h"
+
+#include <QHostAddress>
+
+#include <algorithm>
+
+namespace korvane {
+
+using namespace std::chrono_literals;
+
+bool ServerFolder::hasFlag(const QByteArray &flag) const
+{
+    if (flag.compare("\\Inbox", Qt::CaseInsensitive) == 0 && path.compare(u"INBOX", Qt::CaseInsensitive) == 0)
+        return true;
+    return std::any_of(flags.cbegin(), flags.cend(),
+                       [&](const QByteArray &f) { return f.compare(flag, Qt::CaseInsensitive) == 0; });
+}
+
+namespace {
+
+const Error notConnected()
+{
+    return Error(QStringLiteral("Not connected"));
+}
+
+ParsedMessage fromFetched(const imap::FetchedMessage &m)
+{
+    ParsedMessage p;
+    p.uid = m.uid;
+    p.sequenceNumber = m.sequenceNumber;
+    for (const QByteArray &f : m.flags)
+        p.flags << QString::fromUtf8(f);
+    p.size = m.size.value_or(0);
+    p.envelope = m.envelope;
+    p.raw = m.body;
+    return p;
+}
+
+QByteArray address(const ParsedMessage &m)
+{
+    return m.uid ? QByteArray::number(*m.uid) : QByteArray::number(m.sequenceNumber);
+}
+
+} // namespace
+
+MailService::MailService(MailServiceOptions options, QObject *parent) : QObject(parent), m_options(std::move(options)) {}
+
+MailService::~MailService() = default;
+
+bool MailService::isLoopbackHost(const QString &host)
+{
+    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QByteArray MailService::imapDate(const QDateTime &dateTime)
+{
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QDate day = dateTime.toLocalTime().date();
+    return QByteArray::number(day.day()) + '-' + months[day.month() - 1] + '-' + QByteArray::number(day.year());
+}
+
+QByteArray MailService::idSet(const QList<quint64> &ids)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < ids.size();) {
+        qsizetype j = i;
+        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1)
+            ++j;
+        if (!out.isEmpty())
+            out += ',';
+        out += QByteArray::number(ids[i]);
+        if (j > i)
+            out += ':' + QByteArray::number(ids[j]);
+        i = j + 1;
+    }
+    return out;
+}
+
+bool MailService::isConnected() const
+{
+    return m_imap && m_imap->isConnected();
+}
+
+imap::ImapClient &MailService::imapConnection()
+{
+    if (!isConnected())
+        throw notConnected();
+    return *m_imap;
+}
+
+QCoro::Task<void> MailService::connect(Account account, QString secret, bool isOAuth)
+{
+    // A previous connection is dropped without logging out.
+    disconnect();
+    if (account.protocol != MailProtocol::imap)
+        throw Error(QStringLiteral("POP3 is not supported yet"));
+    imap::ClientOptions options;
+    options.caCertificates = m_options.caCertificates;
+    auto client = std::make_unique<imap::ImapClient>(options);
+    const QString host = account.imapServer;
+    co_await client->connectToServer(host, quint16(account.imapPort), account.useSsl);
+    if (!account.useSsl) {
+        if (client->hasCapability("STARTTLS")) {
+            co_await client->startTls();
+        } else if (isLoopbackHost(host)) {
+            qCWarning(lcMail) << "The server at" << host << "offers no encryption; logging in without it on loopback";
+        } else {
+            client->abort();
+            throw Error(QStringLiteral("Cannot log in to %1: the server offers no encryption").arg(host));
+        }
+    }
+    if (isOAuth)
+        co_await client->authenticateXOAuth2(account.email, secret);
+    else
+        co_await client->login(account.email, secret);
+    m_imap = std::move(client);
+    m_folders.clear();
+    m_selected.clear();
+    qCInfo(lcMail).noquote() << QStringLiteral("Connected to %1 for %2").arg(account.imapServer, account.email);
+}
+
+void MailService::disconnect()
+{
+    if (m_imap)
+        m_imap->abort();
+    // Deleted later: a command of this connection may still be unwinding.
+    if (m_imap)
+        m_imap.release()->deleteLater();
+    m_folders.clear();
+    m_selected.clear();
+}
+
+QCoro::Task<QList<ServerFolder>> MailService::listMailboxes()
+{
+    imap::ImapClient &client = imapConnection();
+    const auto entries = co_await client.list();
+    QList<ServerFolder> folders;
+    for (const auto &e : entries) {
+        ServerFolder f;
+        f.encodedPath = e.encodedName;
+        f.delimiter = e.delimiter;
+        f.flags = e.attributes;
+        f.path = imap::decodeModifiedUtf7(e.encodedName);
+        const QString delimiter = QString::fromLatin1(e.delimiter);
+        f.name = delimiter.isEmpty() ? f.path : f.path.section(delimiter, -1);
+        folders.append(std::move(f));
+    }
+    m_folders = folders;
+    co_return folders;
+}
+
+QCoro::Task<ServerFolder> MailService::selectMailbox(ServerFolder folder)
+{
+    imap::ImapClient &client = imapConnection();
+    const imap::SelectInfo info = co_await client.select(folder.encodedPath);
+    m_selected = folder.encodedPath;
+    folder.messageCount = qint64(info.exists);
+    folder.uidValidity = qint64(info.uidValidity);
+    co_return folder;
+}
+
+QCoro::Task<QList<ParsedMessage>> MailService::fetchPage(std::shared_ptr<SearchPaging> paging)
+{
+    imap::ImapClient &client = imapConnection();
+    const qsizetype end = paging->ids.size() - qsizetype(paging->pagesDelivered - 1) * paging->pageSize;
+    const qsizetype start = std::max<qsizetype>(0, end - paging->pageSize);
+    const QList<quint64> page = paging->ids.mid(start, end - start);
+    const auto fetched = co_await client.fetch(idSet(page), paging->byUid, "(UID FLAGS RFC822.SIZE ENVELOPE)", 20s);
+    QList<ParsedMessage> out;
+    out.reserve(fetched.size());
+    for (const auto &m : fetched)
+        out.append(fromFetched(m));
+    std::sort(out.begin(), out.end(),
+              [](const ParsedMessage &a, const ParsedMessage &b) { return a.sequenceNumber < b.sequenceNumber; });
+    co_return out;
+}
+
+QCoro::Task<SearchBeforeResult> MailService::fetchMessagesBefore(ServerFolder folder, QDateTime before)
+{
+    imapConnection();
+    folder = co_await selectMailbox(folder);
+    imap::ImapClient &client = imapConnection();
+    const bool byUid = client.hasCapability("UIDPLUS");
+    const QByteArray criteria = "BEFORE \"" + imapDate(before) + '"';
+    QList<quint64> ids;
+    bool rejected = false;
+    try {
+        ids = co_await client.search(criteria, byUid, 60s);
+    } catch (const imap::ImapError &) {
+        // A rejected search gets one more chance; a lost connection does not.
+        if (!client.isConnected())
+            throw;
+        rejected = true;
+    }
+    if (rejected)
+        ids = co_await imapConnection().search(criteria, byUid, 60s);
+    SearchBeforeResult result;
+    auto paging = std::make_shared<SearchPaging>();
+    paging->folder = folder;
+    paging->ids = ids;
+    paging->byUid = byUid;
+    result.pagingState = paging;
+    result.totalCount = ids.size();
+    if (ids.isEmpty())
+        co_return result;
+    paging->pagesDelivered = 1;
+    result.messages = co_await fetchPage(paging);
+    co_return result;
+}
+
+QCoro::Task<QList<ParsedMessage>> MailService::fetchNextSearchPage(SearchBeforeResult result)
+{
+    imapConnection();
+    if (!result.hasMorePages())
+        co_return {};
+    std::shared_ptr<SearchPaging> paging = result.pagingState;
+    if (m_selected != paging->folder.encodedPath)
+        co_await selectMailbox(paging->folder);
+    ++paging->pagesDelivered;
+    co_return co_await fetchPage(paging);
+}
+
+QCoro::Task<ParsedMessage> MailService::fetchMessageContents(ParsedMessage message)
+{
+    imap::ImapClient &client = imapConnection();
+    const bool byUid = message.uid.has_value();
+    const auto fetched = co_await client.fetch(address(message), byUid, "(UID FLAGS RFC822.SIZE BODY.PEEK[])", 60s);
+    for (const auto &m : fetched) {
+        const bool same = byUid ? m.uid == message.uid : m.sequenceNumber == message.sequenceNumber;
+        if (same && m.body) {
+            ParsedMessage whole = fromFetched(m);
+            whole.envelope = message.envelope;
+            if (!whole.uid)
+                whole.uid = message.uid;
+            co_return whole;
+        }
+    }
+    throw Error(QStringLiteral("Unable to download message with UID %1 / sequence ID %2")
+                    .arg(message.uid ? QString::number(*message.uid) : QStringLiteral("null"))
+                    .arg(message.sequenceNumber));
+}
+
+QCoro::Task<void> MailService::moveMessagesToTrash(QList<ParsedMessage> messages)
+{
+    imapConnection();
+    const ServerFolder *trash = nullptr;
+    for (const ServerFolder &f : std::as_const(m_folders)) {
+        if (f.hasFlag("\\Trash")) {
+            trash = &f;
+            break;
+        }
+    }
+    const QByteArray trashPath = trash ? trash->encodedPath : QByteArray();
+    for (const ParsedMessage &m : messages) {
+        try {
+            imap::ImapClient &client = imapConnection();
+            const QByteArray prefix = m.uid ? "UID " : "";
+            const QByteArray id = address(m);
+            if (!trashPath.isEmpty() && trashPath != m_selected) {
+                if (client.hasCapability("MOVE")) {
+                    co_await client.execute({{prefix + "MOVE " + id + ' '}, imap::ImapClient::argument(trashPath)});
+                } else {
+                    co_await client.execute({{prefix + "COPY " + id + ' '}, imap::ImapClient::argument(trashPath)});
+                    co_await client.execute({{prefix + "STORE " + id + " +FLAGS.SILENT (\\Deleted)"}});
+                    if (client.hasCapability("UIDPLUS") && m.uid)
+                        co_await client.execute({{"UID EXPUNGE " + id}});
+                }
+            } else {
+                co_await client.execute({{prefix + "STORE " + id + " +FLAGS.SILENT (\\Deleted)"}});
+            }
+        } catch (const Error &e) {
+            qCWarning(lcMail).noquote() << QStringLiteral("Failed to move message %1 to trash: %2")
+                                                 .arg(m.uid ? QString::number(*m.uid) : QString::number(m.sequenceNumber),
+                                                      e.message());
+        }
+    }
+}
+
+} // namespace korvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "database/records.h"
+#include "mail_types.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <memory>
+
+namespace korvane {
+
+namespace imap {
+class ImapClient;
+}
+
+struct MailServiceOptions {
+    // Authorities trusted besides the system's, for every connection the service makes.
+    QList<QSslCertificate> caCertificates;
+};
+
+// The only gateway to a mail server: one authenticated connection at a time
+// and the few operations archiving needs.
+class MailService : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MailService(MailServiceOptions options = {}, QObject *parent = nullptr);
+    ~MailService() override;
+
+    QCoro::Task<void> connect(Account account, QString secret, bool isOAuth = false);
+    void disconnect();
+    bool isConnected() const;
+
+    QCoro::Task<QList<ServerFolder>> listMailboxes();
+    // Returns the folder with the count and UID validity the server reported.
+    QCoro::Task<ServerFolder> selectMailbox(ServerFolder folder);
+    QCoro::Task<SearchBeforeResult> fetchMessagesBefore(ServerFolder folder, QDateTime before);
+    QCoro::Task<QList<ParsedMessage>> fetchNextSearchPage(SearchBeforeResult result);
+    QCoro::Task<ParsedMessage> fetchMessageContents(ParsedMessage message);
+    QCoro::Task<void> moveMessagesToTrash(QList<ParsedMessage> messages);
+
+    // "d-Mon-yyyy" of the local calendar day, as SEARCH BEFORE takes it.
+    static QByteArray imapDate(const QDateTime &dateTime);
+    // A compact id set: ascending ids with runs joined, "1:5,7,9:12".
+    static QByteArray idSet(const QList<quint64> &ascendingIds);
+    static bool isLoopbackHost(const QString &host);
+
+private:
+    QCoro::Task<QList<ParsedMessage>> fetchPage(std::shared_ptr<SearchPaging> paging);
+    imap::ImapClient &imapConnection();
+
+    MailServiceOptions m_options;
+    std::unique_ptr<imap::ImapClient> m_imap;
+    QList<ServerFolder> m_folders;
+    QByteArray m_selected; // encoded path of the selected folder
+};
+
+} // namespace korvane

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "imap/imap_client.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace korvane {
+
+// One folder on the server as listMailboxes reports it.
+struct ServerFolder {
+    QString path;              // decoded full name; becomes folders.path
+    QString name;              // last component, decoded; becomes folders.display_name
+    QByteArray encodedPath;    // as the server spells it, for commands
+    QList<QByteArray> flags;   // LIST and special-use attributes as sent
+    QByteArray delimiter;
+    qint64 messageCount = 0;
+    qint64 uidValidity = 0;
+
+    // Attribute test without regard to letter case; "INBOX" in any case counts as \Inbox.
+    bool hasFlag(const QByteArray &flag) const;
+    bool operator==(const ServerFolder &) const = default;
+};
+
+// A message as the protocol client delivers it: an envelope from a search
+// page, or a whole message with its raw text.
+struct ParsedMessage {
+    std::optional<quint64> uid;
+    quint64 sequenceNumber = 0;
+    QStringList flags;
+    qint64 size = 0;
+    std::optional<imap::Envelope> envelope;
+    std::optional<QByteArray> raw; // the whole message, when downloaded
+};
+
+// The ids a before-date search matched and how far they have been paged.
+struct SearchPaging {
+    ServerFolder folder;
+    QList<quint64> ids;  // ascending, as the server returned them
+    bool byUid = true;   // false: sequence numbers
+    int pageSize = 10000;
+    int pagesDelivered = 0;
+};
+
+struct SearchBeforeResult {
+    QList<ParsedMessage> messages; // page 1, ascending sequence numbers
+    qint64 totalCount = 0;
+    // Shared, so that paging through a copy advances every copy.
+    std::shared_ptr<SearchPaging> pagingState;
+
+    bool hasMorePages() const
+    {
+        return pagingState && qint64(pagingState->pagesDelivered) * pagingState->pageSize < pagingState->ids.size();
+    }
+};
+
+enum class SocketSecurity { Tls, StartTls, None };
+
+struct IncomingServer {
+    QString host;
+    quint16 port = 0;
+    bool imap = true;
+    SocketSecurity security = SocketSecurity::Tls;
+};
+
+struct ServerSettings {
+    IncomingServer incoming; // the preferred incoming server
+};
+
+} // namespace korvane

@@ -1,0 +1,292 @@
+#include "common/dovecot_server.h"
+#include "common/test_support.h"
+#include "mail/imap/imap_client.h"
+#include "mail/mail_service.h"
+
+#include <QSet>
+#include <QtTest>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+constexpr qint64 kDay = 86400;
+constexpr qint64 kOld = 1514764800; // 2018-01-01 00:00 UTC
+
+QByteArray message(int n)
+{
+    return "From: sender" + QByteArray::number(n) + "@example.org\r\nSubject: Message " + QByteArray::number(n)
+        + "\r\nMessage-ID: <m" + QByteArray::number(n) + "@example.org>\r\n\r\nBody " + QByteArray::number(n) + "\r\n";
+}
+
+Account account(const QString &user, const QString &host, quint16 port, bool ssl)
+{
+    Account a;
+    a.email = user;
+    a.displayName = user;
+    a.imapServer = host;
+    a.imapPort = port;
+    a.useSsl = ssl;
+    return a;
+}
+
+ServerFolder folderNamed(const QList<ServerFolder> &folders, const QString &path)
+{
+    for (const auto &f : folders) {
+        if (f.path == path)
+            return f;
+    }
+    return {};
+}
+} // namespace
+
+class TestMailService : public QObject {
+    Q_OBJECT
+
+    DovecotServer m_server;
+
+    std::unique_ptr<MailService> service()
+    {
+        MailServiceOptions options;
+        options.caCertificates = m_server.caCertificates();
+        return std::make_unique<MailService>(options);
+    }
+    std::unique_ptr<MailService> connected(const QString &user, const QString &host = "127.0.0.1")
+    {
+        auto s = service();
+        awaitTask(s->connect(account(user, host, m_server.ports().imaps, true), "pw"));
+        return s;
+    }
+    int count(const QString &user, const QString &folder)
+    {
+        imap::ClientOptions options;
+        options.caCertificates = m_server.caCertificates();
+        imap::ImapClient c(options);
+        awaitTask(c.connectToServer("127.0.0.1", m_server.ports().imaps, true));
+        awaitTask(c.login(user, "pw"));
+        return int(awaitTask(c.select(folder.toUtf8())).exists);
+    }
+    QList<quint64> deletedUids(const QString &user)
+    {
+        imap::ClientOptions options;
+        options.caCertificates = m_server.caCertificates();
+        imap::ImapClient c(options);
+        awaitTask(c.connectToServer("127.0.0.1", m_server.ports().imaps, true));
+        awaitTask(c.login(user, "pw"));
+        awaitTask(c.select("INBOX"));
+        return awaitTask(c.search("DELETED", true));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *user : {"alice", "mover", "copier", "noplus", "marker"})
+            m_server.addUser(user, "pw");
+        // 25,000 messages before 2020, 3 after.
+        for (int i = 1; i <= 25000; ++i)
+            m_server.addMessage("alice", "INBOX", message(i), kOld + i * 60);
+        for (int i = 1; i <= 3; ++i)
+            m_server.addMessage("alice", "INBOX", message(90000 + i), 1600000000 + i * kDay);
+        m_server.addMessage("alice", "Entwürfe", message(7), kOld);
+        for (const char *user : {"mover", "copier", "noplus", "marker"}) {
+            for (int i = 1; i <= 5; ++i)
+                m_server.addMessage(user, "INBOX", message(i), kOld + i * kDay);
+        }
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "server log:\n" << m_server.logText().right(3000);
+    }
+
+    void operationsNeedAConnection()
+    {
+        auto s = service();
+        try {
+            awaitTask(s->fetchMessageContents(ParsedMessage{}));
+            QFAIL("should fail");
+        } catch (const Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("Not connected"));
+        }
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s->listMailboxes()));
+        s->disconnect(); // harmless without a connection
+    }
+
+    void searchDates_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addRow("late evening") << QDateTime(QDate(2019, 12, 25), QTime(23, 30)) << QByteArray("25-Dec-2019");
+        QTest::addRow("single digit day") << QDateTime(QDate(2021, 3, 3), QTime(8, 0)) << QByteArray("3-Mar-2021");
+    }
+
+    void searchDates()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(MailService::imapDate(date), expected);
+    }
+
+    void idSetsAreCompact()
+    {
+        QCOMPARE(MailService::idSet({1, 2, 3, 5, 7, 8}), QByteArray("1:3,5,7:8"));
+        QCOMPARE(MailService::idSet({42}), QByteArray("42"));
+    }
+
+    void listsFoldersWithFlagsAndDecodedNames()
+    {
+        auto s = connected("alice");
+        const auto folders = awaitTask(s->listMailboxes());
+        QVERIFY(folderNamed(folders, "INBOX").hasFlag("\\inbox"));
+        QVERIFY(folderNamed(folders, "Trash").hasFlag("\\TRASH"));
+        const ServerFolder drafts = folderNamed(folders, QStringLiteral("Entwürfe"));
+        QCOMPARE(drafts.name, QStringLiteral("Entwürfe"));
+        QCOMPARE(drafts.encodedPath, QByteArray("Entw&APw-rfe"));
+        const ServerFolder selected = awaitTask(s->selectMailbox(drafts));
+        QCOMPARE(selected.messageCount, 1);
+        QVERIFY(selected.uidValidity > 0);
+    }
+
+    void pagesNewestFirstWithoutRepeats()
+    {
+        auto s = connected("alice");
+        const auto folders = awaitTask(s->listMailboxes());
+        SearchBeforeResult result = awaitTask(s->fetchMessagesBefore(folderNamed(folders, "INBOX"),
+                                                                     QDateTime(QDate(2020, 1, 1), QTime(12, 0))));
+        QCOMPARE(result.totalCount, 25000);
+        QCOMPARE(result.messages.size(), 10000);
+        QVERIFY(result.hasMorePages());
+        QCOMPARE(result.messages.first().uid.value_or(0), 15001u);
+        QCOMPARE(result.messages.last().uid.value_or(0), 25000u);
+        QCOMPARE(result.messages.last().envelope->subject, QByteArray("Message 25000"));
+        QSet<quint64> seen;
+        for (const auto &m : result.messages)
+            seen.insert(*m.uid);
+
+        const auto second = awaitTask(s->fetchNextSearchPage(result));
+        QCOMPARE(second.size(), 10000);
+        QCOMPARE(second.first().uid.value_or(0), 5001u);
+        QVERIFY(std::is_sorted(second.begin(), second.end(),
+                               [](const auto &a, const auto &b) { return a.sequenceNumber < b.sequenceNumber; }));
+        const auto third = awaitTask(s->fetchNextSearchPage(result));
+        QCOMPARE(third.size(), 5000);
+        QCOMPARE(third.first().uid.value_or(0), 1u);
+        QVERIFY(!result.hasMorePages());
+        QVERIFY(awaitTask(s->fetchNextSearchPage(result)).isEmpty());
+        for (const auto &page : {second, third}) {
+            for (const auto &m : page) {
+                QVERIFY(!seen.contains(*m.uid));
+                seen.insert(*m.uid);
+            }
+        }
+        QCOMPARE(seen.size(), 25000);
+
+        const ParsedMessage whole = awaitTask(s->fetchMessageContents(result.messages.last()));
+        QCOMPARE(whole.raw.value_or(QByteArray()), message(25000));
+        QCOMPARE(whole.uid.value_or(0), 25000u);
+    }
+
+    void emptyAndMissing()
+    {
+        auto s = connected("alice");
+        const auto folders = awaitTask(s->listMailboxes());
+        const auto none = awaitTask(s->fetchMessagesBefore(folderNamed(folders, "INBOX"), QDateTime(QDate(2000, 1, 1), {})));
+        QCOMPARE(none.totalCount, 0);
+        QVERIFY(none.messages.isEmpty());
+        QVERIFY(!none.hasMorePages());
+        ParsedMessage missing;
+        missing.uid = 999999;
+        try {
+            awaitTask(s->fetchMessageContents(missing));
+            QFAIL("should fail");
+        } catch (const Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("Unable to download message with UID 999999 / sequence ID 0"));
+        }
+    }
+
+    void trashBehaviours_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("notSent");
+        QTest::addColumn<int>("inboxAfter");
+        QTest::addColumn<int>("trashAfter");
+        QTest::addRow("MOVE") << "mover" << "127.0.0.1" << QStringList{"UID MOVE 2 \"Trash\""}
+                              << QStringList{"COPY"} << 3 << 2;
+        QTest::addRow("COPY, STORE, UID EXPUNGE") << "copier" << "127.0.0.3"
+                                                  << QStringList{"UID COPY 2 \"Trash\"", "UID STORE 2 +FLAGS.SILENT (\\Deleted)", "UID EXPUNGE 2"}
+                                                  << QStringList{"MOVE"} << 3 << 2;
+        QTest::addRow("COPY and STORE only") << "noplus" << "127.0.0.4"
+                                             << QStringList{"COPY 2 \"Trash\"", "STORE 2 +FLAGS.SILENT (\\Deleted)"}
+                                             << QStringList{"MOVE", "EXPUNGE", "UID SEARCH"} << 5 << 2;
+    }
+
+    void trashBehaviours()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, host);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, notSent);
+        QFETCH(int, inboxAfter);
+        QFETCH(int, trashAfter);
+        auto s = connected(user, host);
+        const auto folders = awaitTask(s->listMailboxes());
+        if (user == "copier") {
+            // Marked deleted by someone else: UID EXPUNGE must leave it alone.
+            imap::ClientOptions options;
+            options.caCertificates = m_server.caCertificates();
+            imap::ImapClient other(options);
+            awaitTask(other.connectToServer("127.0.0.1", m_server.ports().imaps, true));
+            awaitTask(other.login(user, "pw"));
+            awaitTask(other.select("INBOX"));
+            awaitTask(other.execute({{"UID STORE 5 +FLAGS.SILENT (\\Deleted)"}}));
+        }
+        const auto result = awaitTask(s->fetchMessagesBefore(folderNamed(folders, "INBOX"), QDateTime(QDate(2019, 1, 1), {})));
+        QCOMPARE(result.messages.size(), 5);
+        awaitTask(s->moveMessagesToTrash({result.messages[1], result.messages[2]}));
+        s->disconnect();
+        const QByteArray log = m_server.rawClientLog(user); // before the checks add sessions of their own
+        QCOMPARE(count(user, "INBOX"), inboxAfter);
+        QCOMPARE(count(user, "Trash"), trashAfter);
+        if (user == "copier")
+            QCOMPARE(deletedUids(user), QList<quint64>{5});
+        if (user == "noplus")
+            QCOMPARE(deletedUids(user), (QList<quint64>{2, 3}));
+        for (const QString &command : sent)
+            QVERIFY2(log.contains(command.toUtf8()), qPrintable(command + " missing in\n" + QString::fromUtf8(log.right(1500))));
+        for (const QString &command : notSent)
+            QVERIFY2(!log.contains(command.toUtf8()), qPrintable(command));
+    }
+
+    void withoutTrashMessagesAreOnlyMarked()
+    {
+        auto s = connected("marker");
+        // No listing on this connection, so no trash folder is known.
+        ServerFolder inbox;
+        inbox.path = "INBOX";
+        inbox.encodedPath = "INBOX";
+        const auto result = awaitTask(s->fetchMessagesBefore(inbox, QDateTime(QDate(2019, 1, 1), {})));
+        awaitTask(s->moveMessagesToTrash({result.messages[0], result.messages[4]}));
+        // Another folder selected afterwards does not expunge them.
+        const auto folders = awaitTask(s->listMailboxes());
+        awaitTask(s->selectMailbox(folderNamed(folders, "Trash")));
+        s->disconnect();
+        QCOMPARE(count("marker", "INBOX"), 5);
+        QCOMPARE(deletedUids("marker"), (QList<quint64>{1, 5}));
+    }
+
+    void startTlsOnPlainConnections()
+    {
+        auto s = service();
+        awaitTask(s->connect(account("alice", "127.0.0.2", m_server.ports().imap, false), "pw"));
+        QVERIFY(s->isConnected());
+        QVERIFY(!awaitTask(s->listMailboxes()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMailService)
+#include "tst_mail_service.moc"
