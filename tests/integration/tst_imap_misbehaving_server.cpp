@@ -1,0 +1,194 @@
+#include "common/scripted_server.h"
+#include "common/test_support.h"
+#include "mail/imap/imap_client.h"
+#include "mail/mail_service.h"
+
+#include <QtTest>
+
+using namespace korvane;
+using namespace korvane::imap;
+using namespace korvane::test;
+using S = ScriptedServer;
+
+namespace {
+const QByteArray kGreeting = "* OK [CAPABILITY IMAP4rev1 UIDPLUS AUTH=PLAIN] scripted\r\n";
+
+QList<S::Step> loggedIn()
+{
+    return {S::send(kGreeting), S::expect("LOGIN"), S::send("$tag OK [CAPABILITY IMAP4rev1 UIDPLUS] in\r\n")};
+}
+
+QList<S::Step> selected()
+{
+    return loggedIn() + QList<S::Step>{S::expect("SELECT \"INBOX\""),
+                                       S::send("* 2 EXISTS\r\n* OK [UIDVALIDITY 9] v\r\n$tag OK [READ-WRITE] done\r\n")};
+}
+
+Account plainAccount(quint16 port)
+{
+    Account a;
+    a.email = "user@example.org";
+    a.displayName = "User";
+    a.imapServer = "127.0.0.1";
+    a.imapPort = port;
+    a.useSsl = false;
+    return a;
+}
+
+ServerFolder inbox()
+{
+    ServerFolder f;
+    f.path = "INBOX";
+    f.name = "INBOX";
+    f.encodedPath = "INBOX";
+    return f;
+}
+
+QString failureOf(QCoro::Task<void> task)
+{
+    try {
+        awaitTask(std::move(task));
+    } catch (const Error &e) {
+        return e.message();
+    }
+    return {};
+}
+} // namespace
+
+class TestImapMisbehavingServer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rejectedSearchIsSentOnceMore()
+    {
+        S server(selected() + QList<S::Step>{
+            S::expect("UID SEARCH BEFORE"), S::send("$tag NO [SERVERBUG] try again\r\n"),
+            S::expect("UID SEARCH BEFORE"), S::send("* SEARCH 4 7\r\n$tag OK\r\n"),
+            S::expect("UID FETCH 4,7 (UID FLAGS RFC822.SIZE ENVELOPE)"),
+            S::send("* 2 FETCH (UID 7 FLAGS () RFC822.SIZE 10 ENVELOPE (NIL \"b\" NIL NIL NIL NIL NIL NIL NIL NIL))\r\n"
+                    "* 1 FETCH (UID 4 FLAGS (\\Seen) RFC822.SIZE 20 ENVELOPE (NIL \"a\" NIL NIL NIL NIL NIL NIL NIL NIL))\r\n"
+                    "$tag OK\r\n")});
+        MailService service;
+        awaitTask(service.connect(plainAccount(server.port()), "pw"));
+        const auto result = awaitTask(service.fetchMessagesBefore(inbox(), QDateTime(QDate(2020, 1, 1), {})));
+        QVERIFY2(server.failure().isEmpty(), server.failure());
+        QCOMPARE(result.totalCount, 2);
+        QCOMPARE(result.messages.value(0).uid.value_or(0), 4u);
+        QCOMPARE(result.messages.value(1).envelope->subject, QByteArray("b"));
+    }
+
+    void secondRejectionFails()
+    {
+        S server(selected() + QList<S::Step>{S::expect("UID SEARCH"), S::send("$tag NO no\r\n"),
+                                             S::expect("UID SEARCH"), S::send("$tag BAD still no\r\n")});
+        MailService service;
+        awaitTask(service.connect(plainAccount(server.port()), "pw"));
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(service.fetchMessagesBefore(inbox(), QDateTime::currentDateTime())));
+    }
+
+    void connectionDroppedInsideALiteral()
+    {
+        S server(loggedIn() + QList<S::Step>{S::expect("UID FETCH 3"),
+                                             S::send("* 1 FETCH (UID 3 BODY[] {100}\r\nFrom: a\r\n"), S::close()});
+        ImapClient client;
+        awaitTask(client.connectToServer("127.0.0.1", server.port(), false));
+        awaitTask(client.login("u", "p"));
+        try {
+            awaitTask(client.fetch("3", true, "(BODY.PEEK[])", 2s));
+            QFAIL("should fail");
+        } catch (const ImapError &e) {
+            QVERIFY2(e.message().contains("closed"), qPrintable(e.message()));
+        }
+    }
+
+    void silentServerTimesOut()
+    {
+        S quiet({S::hang()});
+        ClientOptions options;
+        options.connectTimeout = 300ms;
+        ImapClient client(options);
+        QElapsedTimer clock;
+        clock.start();
+        const QString greeting = failureOf(client.connectToServer("127.0.0.1", quiet.port(), false));
+        QVERIFY2(greeting.contains("Timed out"), qPrintable(greeting));
+        QVERIFY(clock.elapsed() < 5000);
+
+        S slow(loggedIn() + QList<S::Step>{S::hang()});
+        ImapClient second;
+        awaitTask(second.connectToServer("127.0.0.1", slow.port(), false));
+        awaitTask(second.login("u", "p"));
+        const QString answer = failureOf([&]() -> QCoro::Task<void> {
+            co_await second.execute({{"NOOP"}}, Timeouts{300ms, 2s});
+        }());
+        QVERIFY2(answer.contains("Timed out"), qPrintable(answer));
+        QVERIFY(!second.isConnected());
+    }
+
+    void malformedResponsesFailTheCommand_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addRow("unterminated list") << QByteArray("* 1 FETCH (UID 1 FLAGS (\\Seen\r\n$tag OK\r\n");
+        QTest::addRow("bad envelope") << QByteArray("* 1 FETCH (UID 1 ENVELOPE (NIL))\r\n$tag OK\r\n");
+        QTest::addRow("foreign tag") << QByteArray("ZZZ9 OK what\r\n");
+        QTest::addRow("garbage") << QByteArray("\x01\x02\x03\r\n");
+        QTest::addRow("bye") << QByteArray("* BYE shutting down\r\n");
+    }
+
+    void malformedResponsesFailTheCommand()
+    {
+        QFETCH(QByteArray, reply);
+        S server(loggedIn() + QList<S::Step>{S::expect("UID FETCH"), S::send(reply)});
+        ImapClient client;
+        awaitTask(client.connectToServer("127.0.0.1", server.port(), false));
+        awaitTask(client.login("u", "p"));
+        QVERIFY_THROWS_EXCEPTION(ImapError, awaitTask(client.fetch("1", true, "(UID ENVELOPE)", 2s)));
+    }
+
+    void synchronisingLiteralWaitsForTheServer()
+    {
+        S server({S::send("* OK [CAPABILITY IMAP4rev1] no literal plus\r\n"), S::expect("LOGIN \"user\" {7}"),
+                  S::send("+ go ahead\r\n"), S::expect("p\xc3\xa4sswd"), S::send("$tag OK in\r\n"),
+                  S::expect("CAPABILITY"), S::send("* CAPABILITY IMAP4rev1 MOVE\r\n$tag OK\r\n")});
+        ImapClient client;
+        awaitTask(client.connectToServer("127.0.0.1", server.port(), false));
+        awaitTask(client.login("user", QStringLiteral("pässwd")));
+        QVERIFY2(server.failure().isEmpty(), server.failure());
+        QVERIFY(client.hasCapability("MOVE"));
+    }
+
+    void xoauth2Exchange()
+    {
+        S server({S::send(kGreeting), S::expect("AUTHENTICATE XOAUTH2 "),
+                  S::send("+ eyJzdGF0dXMiOiI0MDEifQ==\r\n"), S::expect(), S::send("$tag NO [AUTHENTICATIONFAILED] no\r\n")});
+        ImapClient client;
+        awaitTask(client.connectToServer("127.0.0.1", server.port(), false));
+        QVERIFY_THROWS_EXCEPTION(ImapError, awaitTask(client.authenticateXOAuth2("user@example.org", "tok123")));
+        const QByteArray line = server.received().value(0).trimmed();
+        const QByteArray encoded = line.mid(line.lastIndexOf(' ') + 1);
+        QCOMPARE(QByteArray::fromBase64(encoded), QByteArray("user=user@example.org\x01" "auth=Bearer tok123\x01\x01"));
+        QCOMPARE(server.received().value(1), QByteArray("\r\n"));
+    }
+
+    void loopbackHosts_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("loopback");
+        QTest::addRow("127.0.0.1") << "127.0.0.1" << true;
+        QTest::addRow("127.1.2.3") << "127.1.2.3" << true;
+        QTest::addRow("::1") << "::1" << true;
+        QTest::addRow("localhost") << "LocalHost" << true;
+        QTest::addRow("private address") << "192.168.1.10" << false;
+        QTest::addRow("host name") << "imap.example.org" << false;
+        QTest::addRow("look-alike") << "localhost.example.org" << false;
+    }
+
+    void loopbackHosts()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, loopback);
+        QCOMPARE(MailService::isLoopbackHost(host), loopback);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImapMisbehavingServer)
+#include "tst_imap_misbehaving_server.moc"
