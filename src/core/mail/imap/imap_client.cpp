@@ -4,8 +4,6 @@
 
 namespace korvane::imap {
 
-using Clock = std::chrono::steady_clock;
-
 namespace {
 
 QList<Address> parseAddresses(const Value &v)
@@ -79,68 +77,14 @@ QString describe(const Response &r)
     return text;
 }
 
-std::chrono::milliseconds remaining(Clock::time_point deadline)
-{
-    return std::max(std::chrono::milliseconds(0),
-                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
-}
-
 } // namespace
 
-ImapClient::ImapClient(ClientOptions options, QObject *parent) : QObject(parent), m_options(std::move(options))
+ImapClient::ImapClient(ClientOptions options, QObject *parent)
+    : QObject(parent), m_options(options), m_socket(options.caCertificates)
 {
-    m_activityTimer.setSingleShot(true);
-    connect(&m_activityTimer, &QTimer::timeout, this, &ImapClient::onActivity);
 }
 
-void ImapClient::ActivityAwaiter::await_suspend(std::coroutine_handle<> handle)
-{
-    client->m_activityWaiter = handle;
-    client->m_activityTimer.start(timeout);
-}
-
-bool ImapClient::TurnAwaiter::await_ready() const noexcept
-{
-    if (client->m_busy)
-        return false;
-    client->m_busy = true;
-    return true;
-}
-
-// Resumed from the event loop, never from inside a socket's signal, so the
-// coroutine may freely read, write or close the socket.
-void ImapClient::resumeLater(std::coroutine_handle<> handle)
-{
-    QMetaObject::invokeMethod(this, [handle] { handle.resume(); }, Qt::QueuedConnection);
-}
-
-void ImapClient::onActivity()
-{
-    if (!m_activityWaiter)
-        return;
-    m_activityTimer.stop();
-    resumeLater(std::exchange(m_activityWaiter, {}));
-}
-
-void ImapClient::releaseTurn()
-{
-    if (m_turns.empty()) {
-        m_busy = false;
-        return;
-    }
-    // The turn passes straight to the next waiting command.
-    const auto next = m_turns.front();
-    m_turns.pop_front();
-    resumeLater(next);
-}
-
-ImapClient::~ImapClient()
-{
-    if (m_socket) {
-        m_socket->disconnect(this);
-        m_socket->abort();
-    }
-}
+ImapClient::~ImapClient() = default;
 
 Part ImapClient::argument(const QByteArray &value)
 {
@@ -168,19 +112,17 @@ QByteArray ImapClient::quoted(const QByteArray &value)
 
 bool ImapClient::isConnected() const
 {
-    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+    return m_socket.isConnected();
 }
 
 bool ImapClient::isEncrypted() const
 {
-    return m_socket && m_socket->isEncrypted();
+    return m_socket.isEncrypted();
 }
 
 void ImapClient::abort()
 {
-    if (m_socket)
-        m_socket->abort();
-    onActivity();
+    m_socket.abort();
 }
 
 void ImapClient::trace(const QByteArray &line, bool outgoing) const
@@ -189,66 +131,15 @@ void ImapClient::trace(const QByteArray &line, bool outgoing) const
         m_options.trace(line, outgoing);
 }
 
-void ImapClient::failConnection(const QString &why)
-{
-    if (m_socket)
-        m_socket->abort();
-    throw ImapError(why);
-}
-
-QCoro::Task<void> ImapClient::waitForActivity(Clock::time_point deadline, const char *waitingFor)
-{
-    const auto left = remaining(deadline);
-    if (left.count() == 0)
-        failConnection(QStringLiteral("Timed out waiting for %1 from %2").arg(QLatin1String(waitingFor), m_host));
-    co_await ActivityAwaiter{this, left};
-}
-
 QCoro::Task<void> ImapClient::connectToServer(QString host, quint16 port, bool tls)
 {
-    if (m_socket) {
-        m_socket->disconnect(this);
-        m_socket->abort();
-    }
-    m_host = host;
     m_framer = ResponseFramer();
     m_capabilities.clear();
-    m_sslErrors.clear();
-    m_socket = std::make_unique<QSslSocket>();
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    if (!m_options.caCertificates.isEmpty())
-        config.addCaCertificates(m_options.caCertificates);
-    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    m_socket->setSslConfiguration(config);
-    QSslSocket *socket = m_socket.get();
-    connect(socket, &QIODevice::readyRead, this, &ImapClient::onActivity);
-    connect(socket, &QIODevice::bytesWritten, this, &ImapClient::onActivity);
-    connect(socket, &QSslSocket::encryptedBytesWritten, this, &ImapClient::onActivity);
-    connect(socket, &QAbstractSocket::stateChanged, this, &ImapClient::onActivity);
-    connect(socket, &QAbstractSocket::errorOccurred, this, &ImapClient::onActivity);
-    connect(socket, &QSslSocket::encrypted, this, &ImapClient::onActivity);
-    connect(socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) {
-        for (const QSslError &e : errors)
-            m_sslErrors << e.errorString();
-    });
-
     const Clock::time_point deadline = Clock::now() + m_options.connectTimeout;
-    if (tls)
-        socket->connectToHostEncrypted(host, port);
-    else
-        socket->connectToHost(host, port);
-    while (!(socket->state() == QAbstractSocket::ConnectedState && (!tls || socket->isEncrypted()))) {
-        if (socket->state() == QAbstractSocket::UnconnectedState) {
-            const QString reason = !m_sslErrors.isEmpty() ? QStringLiteral("certificate not accepted: %1")
-                                                                .arg(m_sslErrors.join(QStringLiteral("; ")))
-                                                          : socket->errorString();
-            failConnection(QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(reason));
-        }
-        co_await waitForActivity(deadline, "the connection");
-    }
+    co_await m_socket.open(host, port, tls, deadline);
     const Response greeting = co_await nextResponse(deadline);
     if (greeting.kind != Response::Kind::Untagged || (greeting.status != "OK" && greeting.status != "PREAUTH"))
-        failConnection(QStringLiteral("%1 refused the connection: %2").arg(host, describe(greeting)));
+        m_socket.fail(QStringLiteral("%1 refused the connection: %2").arg(host, describe(greeting)));
     takeCapabilities(greeting);
 }
 
@@ -258,46 +149,22 @@ QCoro::Task<Response> ImapClient::nextResponse(Clock::time_point deadline)
         std::optional<QByteArray> raw;
         try {
             raw = m_framer.next();
-        } catch (const ParseError &e) {
-            failConnection(QStringLiteral("Malformed response from %1: %2").arg(m_host, QString::fromUtf8(e.what())));
-        }
-        if (raw) {
-            trace(raw->left(raw->indexOf('\n') + 1), false);
-            try {
+            if (raw) {
+                trace(raw->left(raw->indexOf('\n') + 1), false);
                 co_return parseResponse(*raw);
-            } catch (const ParseError &e) {
-                failConnection(QStringLiteral("Malformed response from %1: %2").arg(m_host, QString::fromUtf8(e.what())));
             }
+        } catch (const ParseError &e) {
+            m_socket.fail(QStringLiteral("Malformed response from %1: %2").arg(host(), QString::fromUtf8(e.what())));
         }
-        if (!m_socket)
-            throw ImapError(QStringLiteral("Not connected"));
-        if (m_socket->bytesAvailable() > 0) {
-            m_framer.append(m_socket->readAll());
-            continue;
-        }
-        if (m_socket->state() != QAbstractSocket::ConnectedState)
-            throw ImapError(QStringLiteral("The connection to %1 was closed").arg(m_host));
-        co_await waitForActivity(deadline, "an answer");
-    }
-}
-
-QCoro::Task<void> ImapClient::waitWritten(Clock::time_point deadline)
-{
-    while (m_socket->bytesToWrite() > 0 || (m_socket->isEncrypted() && m_socket->encryptedBytesToWrite() > 0)) {
-        if (m_socket->state() != QAbstractSocket::ConnectedState)
-            throw ImapError(QStringLiteral("The connection to %1 was closed").arg(m_host));
-        co_await waitForActivity(deadline, "the command to be sent to");
+        co_await m_socket.waitForData(deadline, "an answer");
+        m_framer.append(m_socket.readAvailable());
     }
 }
 
 QCoro::Task<CommandResult> ImapClient::run(QList<Part> command, Timeouts timeouts, bool sensitive,
                                            std::function<QByteArray(const Response &)> continuation)
 {
-    co_await TurnAwaiter{this};
-    struct Release {
-        ImapClient *self;
-        ~Release() { self->releaseTurn(); }
-    } release{this};
+    const MailSocket::Turn turn = co_await m_socket.takeTurn();
     if (!isConnected())
         throw ImapError(QStringLiteral("Not connected"));
 
@@ -305,9 +172,8 @@ QCoro::Task<CommandResult> ImapClient::run(QList<Part> command, Timeouts timeout
     const bool literalPlus = hasCapability("LITERAL+");
     QByteArray pending = tag + ' ';
     CommandResult result;
-    const auto send = [&](const QByteArray &bytes) {
+    const auto traceSent = [&](const QByteArray &bytes) {
         trace(sensitive ? tag + " <command with credentials>\r\n" : bytes, true);
-        m_socket->write(bytes);
     };
     for (const Part &part : command) {
         if (!part.literal) {
@@ -319,46 +185,46 @@ QCoro::Task<CommandResult> ImapClient::run(QList<Part> command, Timeouts timeout
             continue;
         }
         // A synchronising literal: the server must ask for the bytes first.
-        send(pending + '{' + QByteArray::number(part.bytes.size()) + "}\r\n");
+        const QByteArray announce = pending + '{' + QByteArray::number(part.bytes.size()) + "}\r\n";
+        traceSent(announce);
+        co_await m_socket.write(announce, Clock::now() + timeouts.write);
         pending.clear();
-        co_await waitWritten(Clock::now() + timeouts.write);
         for (;;) {
             Response r = co_await nextResponse(Clock::now() + timeouts.answer);
             if (r.kind == Response::Kind::Continuation)
                 break;
             if (r.kind == Response::Kind::Tagged && r.tag == tag)
-                throw ImapError(QStringLiteral("%1 refused the command: %2").arg(m_host, describe(r)));
+                throw ImapError(QStringLiteral("%1 refused the command: %2").arg(host(), describe(r)));
             takeCapabilities(r);
             result.untagged.append(std::move(r));
         }
         pending = part.bytes;
     }
-    send(pending + "\r\n");
-    co_await waitWritten(Clock::now() + timeouts.write);
+    traceSent(pending + "\r\n");
+    co_await m_socket.write(pending + "\r\n", Clock::now() + timeouts.write);
 
     const Clock::time_point deadline = Clock::now() + timeouts.answer;
     for (;;) {
         Response r = co_await nextResponse(deadline);
         if (r.kind == Response::Kind::Continuation) {
             if (!continuation)
-                failConnection(QStringLiteral("%1 asked for data the command does not have").arg(m_host));
+                m_socket.fail(QStringLiteral("%1 asked for data the command does not have").arg(host()));
             const QByteArray reply = continuation(r);
             trace(sensitive ? "<response with credentials>\r\n" : reply + "\r\n", true);
-            m_socket->write(reply + "\r\n");
-            co_await waitWritten(Clock::now() + timeouts.write);
+            co_await m_socket.write(reply + "\r\n", Clock::now() + timeouts.write);
             continue;
         }
         if (r.kind == Response::Kind::Tagged) {
             if (r.tag != tag)
-                failConnection(QStringLiteral("%1 answered a command that was not sent").arg(m_host));
+                m_socket.fail(QStringLiteral("%1 answered a command that was not sent").arg(host()));
             takeCapabilities(r);
             if (r.status != "OK")
-                throw ImapError(QStringLiteral("%1 refused the command: %2").arg(m_host, describe(r)));
+                throw ImapError(QStringLiteral("%1 refused the command: %2").arg(host(), describe(r)));
             result.tagged = std::move(r);
             co_return result;
         }
         if (r.status == "BYE")
-            failConnection(QStringLiteral("%1 closed the connection: %2").arg(m_host, describe(r)));
+            m_socket.fail(QStringLiteral("%1 closed the connection: %2").arg(host(), describe(r)));
         takeCapabilities(r);
         result.untagged.append(std::move(r));
     }
@@ -397,17 +263,7 @@ QCoro::Task<void> ImapClient::startTls()
     // Anything the server said before the handshake is not to be trusted.
     m_capabilities.clear();
     m_framer = ResponseFramer();
-    const Clock::time_point deadline = Clock::now() + m_options.connectTimeout;
-    m_socket->startClientEncryption();
-    while (!m_socket->isEncrypted()) {
-        if (m_socket->state() != QAbstractSocket::ConnectedState) {
-            const QString reason = !m_sslErrors.isEmpty() ? QStringLiteral("certificate not accepted: %1")
-                                                                .arg(m_sslErrors.join(QStringLiteral("; ")))
-                                                          : m_socket->errorString();
-            failConnection(QStringLiteral("TLS with %1 failed: %2").arg(m_host, reason));
-        }
-        co_await waitForActivity(deadline, "the TLS handshake");
-    }
+    co_await m_socket.startTls(Clock::now() + m_options.connectTimeout);
     co_await refreshCapabilities();
 }
 
@@ -436,8 +292,7 @@ QCoro::Task<void> ImapClient::logout()
     } catch (const ImapError &) {
         // BYE and a closed socket are the expected end of LOGOUT.
     }
-    if (m_socket)
-        m_socket->abort();
+    m_socket.abort();
 }
 
 QCoro::Task<QList<ListEntry>> ImapClient::list()
@@ -502,7 +357,7 @@ QCoro::Task<QList<FetchedMessage>> ImapClient::fetch(QByteArray idSet, bool byUi
         try {
             out.append(parseFetch(r));
         } catch (const ParseError &e) {
-            throw ImapError(QStringLiteral("Malformed response from %1: %2").arg(m_host, QString::fromUtf8(e.what())));
+            throw ImapError(QStringLiteral("Malformed response from %1: %2").arg(host(), QString::fromUtf8(e.what())));
         }
     }
     co_return out;

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "async/error.h"
 #include "imap_response.h"
+#include "mail/mail_socket.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QSet>
 #include <QSslCertificate>
-#include <QSslSocket>
-
-#include <QTimer>
 
 #include <chrono>
-#include <coroutine>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,12 +17,7 @@ namespace korvane::imap {
 
 using namespace std::chrono_literals;
 
-// The server answered NO or BAD, or the connection failed, timed out or
-// sent something that is not IMAP.
-class ImapError : public Error {
-public:
-    using Error::Error;
-};
+using ImapError = MailProtocolError;
 
 struct Timeouts {
     std::chrono::milliseconds answer = 5s;
@@ -122,53 +112,25 @@ public:
     bool isEncrypted() const;
     bool hasCapability(const QByteArray &name) const { return m_capabilities.contains(name.toUpper()); }
     QSet<QByteArray> capabilities() const { return m_capabilities; }
-    QString host() const { return m_host; }
+    QString host() const { return m_socket.host(); }
 
     // Argument helpers: a quoted string, or a literal part for 8-bit or control characters.
     static Part argument(const QByteArray &value);
     static QByteArray quoted(const QByteArray &value);
 
 private:
-    // Suspends until something happens on the socket (data, written bytes,
-    // state, error) or the time is up; the caller re-checks its condition.
-    struct ActivityAwaiter {
-        ImapClient *client;
-        std::chrono::milliseconds timeout;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> handle);
-        void await_resume() const noexcept {}
-    };
-    // Commands take turns in the order they were requested.
-    struct TurnAwaiter {
-        ImapClient *client;
-        bool await_ready() const noexcept;
-        void await_suspend(std::coroutine_handle<> handle) { client->m_turns.push_back(handle); }
-        void await_resume() const noexcept {}
-    };
-    void onActivity();
-    void releaseTurn();
-    void resumeLater(std::coroutine_handle<> handle);
-
-    QCoro::Task<Response> nextResponse(std::chrono::steady_clock::time_point deadline);
-    QCoro::Task<void> waitWritten(std::chrono::steady_clock::time_point deadline);
-    QCoro::Task<void> waitForActivity(std::chrono::steady_clock::time_point deadline, const char *waitingFor);
+    using Clock = MailSocket::Clock;
+    QCoro::Task<Response> nextResponse(Clock::time_point deadline);
     QCoro::Task<CommandResult> run(QList<Part> command, Timeouts timeouts, bool sensitive,
                                    std::function<QByteArray(const Response &)> continuation = {});
     void takeCapabilities(const Response &r);
     void trace(const QByteArray &line, bool outgoing) const;
-    [[noreturn]] void failConnection(const QString &why);
 
     ClientOptions m_options;
-    std::unique_ptr<QSslSocket> m_socket;
+    MailSocket m_socket;
     ResponseFramer m_framer;
     QSet<QByteArray> m_capabilities;
-    QString m_host;
-    QStringList m_sslErrors;
     int m_nextTag = 0;
-    bool m_busy = false;
-    std::deque<std::coroutine_handle<>> m_turns;
-    std::coroutine_handle<> m_activityWaiter;
-    QTimer m_activityTimer;
 };
 
 } // namespace korvane::imap

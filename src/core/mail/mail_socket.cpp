@@ -1,0 +1,190 @@
+#include "mail_socket.h"
+
+#include <QSslConfiguration>
+
+namespace korvane {
+
+namespace {
+std::chrono::milliseconds remaining(MailSocket::Clock::time_point deadline)
+{
+    return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                      deadline - MailSocket::Clock::now()));
+}
+} // namespace
+
+MailSocket::MailSocket(QList<QSslCertificate> extraAuthorities, QObject *parent)
+    : QObject(parent), m_authorities(std::move(extraAuthorities))
+{
+    m_activityTimer.setSingleShot(true);
+    connect(&m_activityTimer, &QTimer::timeout, this, &MailSocket::onActivity);
+}
+
+MailSocket::~MailSocket()
+{
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+}
+
+void MailSocket::ActivityAwaiter::await_suspend(std::coroutine_handle<> handle)
+{
+    socket->m_activityWaiter = handle;
+    socket->m_activityTimer.start(timeout);
+}
+
+bool MailSocket::TurnAwaiter::await_ready() const noexcept
+{
+    if (socket->m_busy)
+        return false;
+    socket->m_busy = true;
+    return true;
+}
+
+// Resumed from the event loop, never from inside the socket's own signal, so
+// the coroutine may freely read, write or close the socket.
+void MailSocket::resumeLater(std::coroutine_handle<> handle)
+{
+    QMetaObject::invokeMethod(this, [handle] { handle.resume(); }, Qt::QueuedConnection);
+}
+
+void MailSocket::onActivity()
+{
+    if (!m_activityWaiter)
+        return;
+    m_activityTimer.stop();
+    resumeLater(std::exchange(m_activityWaiter, {}));
+}
+
+void MailSocket::releaseTurn()
+{
+    if (m_turns.empty()) {
+        m_busy = false;
+        return;
+    }
+    // The turn passes straight to the next waiting command.
+    const auto next = m_turns.front();
+    m_turns.pop_front();
+    resumeLater(next);
+}
+
+QCoro::Task<MailSocket::Turn> MailSocket::takeTurn()
+{
+    co_await TurnAwaiter{this};
+    co_return Turn(this);
+}
+
+void MailSocket::abort()
+{
+    if (m_socket)
+        m_socket->abort();
+    onActivity();
+}
+
+bool MailSocket::isConnected() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+bool MailSocket::isEncrypted() const
+{
+    return m_socket && m_socket->isEncrypted();
+}
+
+void MailSocket::fail(const QString &why)
+{
+    if (m_socket)
+        m_socket->abort();
+    throw MailProtocolError(why);
+}
+
+QString MailSocket::tlsFailure() const
+{
+    if (!m_sslErrors.isEmpty())
+        return QStringLiteral("certificate not accepted: %1").arg(m_sslErrors.join(QStringLiteral("; ")));
+    return m_socket ? m_socket->errorString() : QString();
+}
+
+QCoro::Task<void> MailSocket::waitForActivity(Clock::time_point deadline, const char *waitingFor)
+{
+    const auto left = remaining(deadline);
+    if (left.count() == 0)
+        fail(QStringLiteral("Timed out waiting for %1 from %2").arg(QLatin1String(waitingFor), m_host));
+    co_await ActivityAwaiter{this, left};
+}
+
+QCoro::Task<void> MailSocket::open(QString host, quint16 port, bool tls, Clock::time_point deadline)
+{
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+    m_host = host;
+    m_sslErrors.clear();
+    m_socket = std::make_unique<QSslSocket>();
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    if (!m_authorities.isEmpty())
+        config.addCaCertificates(m_authorities);
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_socket->setSslConfiguration(config);
+    QSslSocket *socket = m_socket.get();
+    connect(socket, &QIODevice::readyRead, this, &MailSocket::onActivity);
+    connect(socket, &QIODevice::bytesWritten, this, &MailSocket::onActivity);
+    connect(socket, &QSslSocket::encryptedBytesWritten, this, &MailSocket::onActivity);
+    connect(socket, &QAbstractSocket::stateChanged, this, &MailSocket::onActivity);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &MailSocket::onActivity);
+    connect(socket, &QSslSocket::encrypted, this, &MailSocket::onActivity);
+    connect(socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) {
+        for (const QSslError &e : errors)
+            m_sslErrors << e.errorString();
+    });
+    if (tls)
+        socket->connectToHostEncrypted(host, port);
+    else
+        socket->connectToHost(host, port);
+    while (!(socket->state() == QAbstractSocket::ConnectedState && (!tls || socket->isEncrypted()))) {
+        if (socket->state() == QAbstractSocket::UnconnectedState)
+            fail(QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(tlsFailure()));
+        co_await waitForActivity(deadline, "the connection");
+    }
+}
+
+QCoro::Task<void> MailSocket::startTls(Clock::time_point deadline)
+{
+    m_socket->startClientEncryption();
+    while (!m_socket->isEncrypted()) {
+        if (m_socket->state() != QAbstractSocket::ConnectedState)
+            fail(QStringLiteral("TLS with %1 failed: %2").arg(m_host, tlsFailure()));
+        co_await waitForActivity(deadline, "the TLS handshake");
+    }
+}
+
+QCoro::Task<void> MailSocket::write(QByteArray bytes, Clock::time_point deadline)
+{
+    if (!isConnected())
+        throw MailProtocolError(QStringLiteral("The connection to %1 was closed").arg(m_host));
+    m_socket->write(bytes);
+    while (m_socket->bytesToWrite() > 0 || (m_socket->isEncrypted() && m_socket->encryptedBytesToWrite() > 0)) {
+        if (!isConnected())
+            throw MailProtocolError(QStringLiteral("The connection to %1 was closed").arg(m_host));
+        co_await waitForActivity(deadline, "the command to be sent to");
+    }
+}
+
+QCoro::Task<void> MailSocket::waitForData(Clock::time_point deadline, const char *waitingFor)
+{
+    if (!m_socket)
+        throw MailProtocolError(QStringLiteral("Not connected"));
+    if (m_socket->bytesAvailable() > 0)
+        co_return;
+    if (!isConnected())
+        throw MailProtocolError(QStringLiteral("The connection to %1 was closed").arg(m_host));
+    co_await waitForActivity(deadline, waitingFor);
+}
+
+QByteArray MailSocket::readAvailable()
+{
+    return m_socket ? m_socket->readAll() : QByteArray();
+}
+
+} // namespace korvane

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "async/error.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslSocket>
+#include <QTimer>
+
+#include <chrono>
+#include <coroutine>
+#include <deque>
+#include <memory>
+
+namespace korvane {
+
+// The server refused, the connection failed or timed out, or the server
+// spoke something that is not the protocol.
+class MailProtocolError : public Error {
+public:
+    using Error::Error;
+};
+
+// The socket under one IMAP or POP3 connection: TLS verified by Qt against
+// the system's trust plus the given authorities, awaitable activity with
+// deadlines, and turns so that one command runs at a time.
+class MailSocket : public QObject {
+    Q_OBJECT
+
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit MailSocket(QList<QSslCertificate> extraAuthorities, QObject *parent = nullptr);
+    ~MailSocket() override;
+
+    // Connects (TLS from the start when tls) within the deadline.
+    QCoro::Task<void> open(QString host, quint16 port, bool tls, Clock::time_point deadline);
+    QCoro::Task<void> startTls(Clock::time_point deadline);
+    QCoro::Task<void> write(QByteArray bytes, Clock::time_point deadline);
+    // Returns when bytes may be available, or throws on timeout or a closed connection.
+    QCoro::Task<void> waitForData(Clock::time_point deadline, const char *waitingFor);
+    QByteArray readAvailable();
+
+    void abort();
+    bool isConnected() const;
+    bool isEncrypted() const;
+    QString host() const { return m_host; }
+    [[noreturn]] void fail(const QString &why);
+
+    // One command at a time: the guard passes the turn on when it goes.
+    class Turn {
+    public:
+        explicit Turn(MailSocket *socket) : m_socket(socket) {}
+        Turn(Turn &&other) noexcept : m_socket(std::exchange(other.m_socket, nullptr)) {}
+        Turn(const Turn &) = delete;
+        ~Turn()
+        {
+            if (m_socket)
+                m_socket->releaseTurn();
+        }
+
+    private:
+        MailSocket *m_socket;
+    };
+    QCoro::Task<Turn> takeTurn();
+
+private:
+    struct ActivityAwaiter {
+        MailSocket *socket;
+        std::chrono::milliseconds timeout;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle);
+        void await_resume() const noexcept {}
+    };
+    struct TurnAwaiter {
+        MailSocket *socket;
+        bool await_ready() const noexcept;
+        void await_suspend(std::coroutine_handle<> handle) { socket->m_turns.push_back(handle); }
+        void await_resume() const noexcept {}
+    };
+    QCoro::Task<void> waitForActivity(Clock::time_point deadline, const char *waitingFor);
+    void onActivity();
+    void releaseTurn();
+    void resumeLater(std::coroutine_handle<> handle);
+    QString tlsFailure() const;
+
+    QList<QSslCertificate> m_authorities;
+    std::unique_ptr<QSslSocket> m_socket;
+    QString m_host;
+    QStringList m_sslErrors;
+    bool m_busy = false;
+    std::deque<std::coroutine_handle<>> m_turns;
+    std::coroutine_handle<> m_activityWaiter;
+    QTimer m_activityTimer;
+};
+
+} // namespace korvane
