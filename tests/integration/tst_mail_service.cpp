@@ -12,6 +12,7 @@ using namespace korvane::test;
 namespace {
 constexpr qint64 kDay = 86400;
 constexpr qint64 kOld = 1514764800; // 2018-01-01 00:00 UTC
+const QByteArray kDotted = "Subject: dots\r\n\r\n.leading dot\r\n.\r\n..two\r\nend\r\n";
 
 QByteArray message(int n)
 {
@@ -80,7 +81,7 @@ class TestMailService : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"alice", "mover", "copier", "noplus", "marker"})
+        for (const char *user : {"alice", "mover", "copier", "noplus", "marker", "popper"})
             m_server.addUser(user, "pw");
         // 25,000 messages before 2020, 3 after.
         for (int i = 1; i <= 25000; ++i)
@@ -92,6 +93,8 @@ private Q_SLOTS:
             for (int i = 1; i <= 5; ++i)
                 m_server.addMessage(user, "INBOX", message(i), kOld + i * kDay);
         }
+        m_server.addMessage("popper", "INBOX", message(1), kOld);
+        m_server.addMessage("popper", "INBOX", kDotted, kOld + kDay);
         QString error;
         QVERIFY2(m_server.start(&error), qPrintable(error));
     }
@@ -277,6 +280,66 @@ private Q_SLOTS:
         s->disconnect();
         QCOMPARE(count("marker", "INBOX"), 5);
         QCOMPARE(deletedUids("marker"), (QList<quint64>{1, 5}));
+    }
+
+    void pop3Account()
+    {
+        auto s = service();
+        Account a = account("popper", "127.0.0.1", m_server.ports().pop3s, true);
+        a.protocol = MailProtocol::pop3;
+        awaitTask(s->connect(a, "pw"));
+        const auto folders = awaitTask(s->listMailboxes());
+        QCOMPARE(folders.size(), 1);
+        QCOMPARE(folders[0].path, QStringLiteral("Inbox"));
+        QVERIFY(folders[0].hasFlag("\\Inbox"));
+        QCOMPARE(awaitTask(s->selectMailbox(folders[0])).messageCount, 2);
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s->fetchMessagesBefore(folders[0], QDateTime::currentDateTime())));
+        ParsedMessage second;
+        second.sequenceNumber = 2;
+        QCOMPARE(awaitTask(s->fetchMessageContents(second)).raw.value_or(QByteArray()), kDotted);
+        // DELE marks only; without QUIT nothing is deleted.
+        awaitTask(s->moveMessagesToTrash({second}));
+        s->disconnect();
+
+        auto plain = service();
+        Account viaStls = account("popper", "127.0.0.2", m_server.ports().pop3, false);
+        viaStls.protocol = MailProtocol::pop3;
+        awaitTask(plain->connect(viaStls, "pw"));
+        QCOMPARE(awaitTask(plain->selectMailbox(folders[0])).messageCount, 2);
+    }
+
+    void trialLogins_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("imap");
+        QTest::addColumn<bool>("ssl");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("ok");
+        QTest::addRow("IMAP over TLS") << "127.0.0.1" << true << true << "pw" << true;
+        QTest::addRow("IMAP with STARTTLS") << "127.0.0.2" << true << false << "pw" << true;
+        QTest::addRow("IMAP wrong password") << "127.0.0.1" << true << true << "nope" << false;
+        QTest::addRow("POP3 over TLS") << "127.0.0.1" << false << true << "pw" << true;
+        QTest::addRow("POP3 with STLS") << "127.0.0.2" << false << false << "pw" << true;
+        QTest::addRow("POP3 wrong password") << "127.0.0.1" << false << true << "nope" << false;
+        QTest::addRow("untrusted name") << "127.0.0.5" << true << true << "pw" << false;
+    }
+
+    void trialLogins()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, imap);
+        QFETCH(bool, ssl);
+        QFETCH(QString, password);
+        QFETCH(bool, ok);
+        auto s = connected("alice");
+        const auto ports = m_server.ports();
+        const int port = imap ? (ssl ? ports.imaps : ports.imap) : (ssl ? ports.pop3s : ports.pop3);
+        if (!ok)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Connection test failed: "));
+        QCOMPARE(awaitTask(s->testConnection(host, port, "popper", password, imap, ssl)), ok);
+        // The service's own connection is untouched.
+        QVERIFY(s->isConnected());
+        QVERIFY(!awaitTask(s->listMailboxes()).isEmpty());
     }
 
     void startTlsOnPlainConnections()

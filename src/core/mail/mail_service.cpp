@@ -2,6 +2,7 @@
 
 #include "imap/imap_client.h"
 #include "imap/modified_utf7.h"
+#include "pop3/pop3_client.h"
 #include "platform/logging.h"
 
 #include <QHostAddress>
@@ -86,12 +87,18 @@ QByteArray MailService::idSet(const QList<quint64> &ids)
 
 bool MailService::isConnected() const
 {
-    return m_imap && m_imap->isConnected();
+    return (m_imap && m_imap->isConnected()) || (m_pop3 && m_pop3->isConnected());
+}
+
+void MailService::requireConnection() const
+{
+    if (!isConnected())
+        throw notConnected();
 }
 
 imap::ImapClient &MailService::imapConnection()
 {
-    if (!isConnected())
+    if (!m_imap || !m_imap->isConnected())
         throw notConnected();
     return *m_imap;
 }
@@ -100,12 +107,23 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
 {
     // A previous connection is dropped without logging out.
     disconnect();
-    if (account.protocol != MailProtocol::imap)
-        throw Error(QStringLiteral("POP3 is not supported yet"));
+    const QString host = account.imapServer;
+    if (account.protocol != MailProtocol::imap) {
+        pop3::ClientOptions options;
+        options.caCertificates = m_options.caCertificates;
+        auto client = std::make_unique<pop3::Pop3Client>(options);
+        co_await client->connectToServer(host, quint16(account.imapPort), account.useSsl);
+        if (!account.useSsl)
+            co_await client->stls();
+        // An OAuth2 account's PASS carries the access token.
+        co_await client->login(account.email, secret);
+        m_pop3 = std::move(client);
+        qCInfo(lcMail).noquote() << QStringLiteral("Connected to %1 for %2").arg(host, account.email);
+        co_return;
+    }
     imap::ClientOptions options;
     options.caCertificates = m_options.caCertificates;
     auto client = std::make_unique<imap::ImapClient>(options);
-    const QString host = account.imapServer;
     co_await client->connectToServer(host, quint16(account.imapPort), account.useSsl);
     if (!account.useSsl) {
         if (client->hasCapability("STARTTLS")) {
@@ -129,17 +147,30 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
 
 void MailService::disconnect()
 {
-    if (m_imap)
-        m_imap->abort();
     // Deleted later: a command of this connection may still be unwinding.
-    if (m_imap)
+    if (m_imap) {
+        m_imap->abort();
         m_imap.release()->deleteLater();
+    }
+    if (m_pop3) {
+        m_pop3->abort(); // no QUIT: marked deletions are not carried out
+        m_pop3.release()->deleteLater();
+    }
     m_folders.clear();
     m_selected.clear();
 }
 
 QCoro::Task<QList<ServerFolder>> MailService::listMailboxes()
 {
+    requireConnection();
+    if (m_pop3) {
+        ServerFolder inbox;
+        inbox.path = inbox.name = QStringLiteral("Inbox");
+        inbox.encodedPath = "Inbox";
+        inbox.flags = {"\\Inbox"};
+        m_folders = {inbox};
+        co_return m_folders;
+    }
     imap::ImapClient &client = imapConnection();
     const auto entries = co_await client.list();
     QList<ServerFolder> folders;
@@ -159,6 +190,13 @@ QCoro::Task<QList<ServerFolder>> MailService::listMailboxes()
 
 QCoro::Task<ServerFolder> MailService::selectMailbox(ServerFolder folder)
 {
+    requireConnection();
+    if (m_pop3) {
+        const pop3::Stat stat = co_await m_pop3->stat();
+        folder.messageCount = qint64(stat.count);
+        m_selected = folder.encodedPath;
+        co_return folder;
+    }
     imap::ImapClient &client = imapConnection();
     const imap::SelectInfo info = co_await client.select(folder.encodedPath);
     m_selected = folder.encodedPath;
@@ -185,7 +223,9 @@ QCoro::Task<QList<ParsedMessage>> MailService::fetchPage(std::shared_ptr<SearchP
 
 QCoro::Task<SearchBeforeResult> MailService::fetchMessagesBefore(ServerFolder folder, QDateTime before)
 {
-    imapConnection();
+    requireConnection();
+    if (m_pop3)
+        throw MailProtocolError(QStringLiteral("POP3 servers cannot search messages by date"));
     folder = co_await selectMailbox(folder);
     imap::ImapClient &client = imapConnection();
     const bool byUid = client.hasCapability("UIDPLUS");
@@ -218,7 +258,7 @@ QCoro::Task<SearchBeforeResult> MailService::fetchMessagesBefore(ServerFolder fo
 
 QCoro::Task<QList<ParsedMessage>> MailService::fetchNextSearchPage(SearchBeforeResult result)
 {
-    imapConnection();
+    requireConnection();
     if (!result.hasMorePages())
         co_return {};
     std::shared_ptr<SearchPaging> paging = result.pagingState;
@@ -230,6 +270,13 @@ QCoro::Task<QList<ParsedMessage>> MailService::fetchNextSearchPage(SearchBeforeR
 
 QCoro::Task<ParsedMessage> MailService::fetchMessageContents(ParsedMessage message)
 {
+    requireConnection();
+    if (m_pop3) {
+        ParsedMessage whole = message;
+        whole.raw = co_await m_pop3->retr(message.sequenceNumber);
+        whole.size = whole.raw->size();
+        co_return whole;
+    }
     imap::ImapClient &client = imapConnection();
     const bool byUid = message.uid.has_value();
     const auto fetched = co_await client.fetch(address(message), byUid, "(UID FLAGS RFC822.SIZE BODY.PEEK[])", 60s);
@@ -250,7 +297,7 @@ QCoro::Task<ParsedMessage> MailService::fetchMessageContents(ParsedMessage messa
 
 QCoro::Task<void> MailService::moveMessagesToTrash(QList<ParsedMessage> messages)
 {
-    imapConnection();
+    requireConnection();
     const ServerFolder *trash = nullptr;
     for (const ServerFolder &f : std::as_const(m_folders)) {
         if (f.hasFlag("\\Trash")) {
@@ -261,6 +308,11 @@ QCoro::Task<void> MailService::moveMessagesToTrash(QList<ParsedMessage> messages
     const QByteArray trashPath = trash ? trash->encodedPath : QByteArray();
     for (const ParsedMessage &m : messages) {
         try {
+            if (m_pop3) {
+                requireConnection();
+                co_await m_pop3->dele(m.sequenceNumber);
+                continue;
+            }
             imap::ImapClient &client = imapConnection();
             const QByteArray prefix = m.uid ? "UID " : "";
             const QByteArray id = address(m);
@@ -282,6 +334,46 @@ QCoro::Task<void> MailService::moveMessagesToTrash(QList<ParsedMessage> messages
                                                       e.message());
         }
     }
+}
+
+QCoro::Task<void> MailService::trialLogin(QString host, int port, QString user, QString password, bool imap,
+                                          bool useSsl)
+{
+    if (imap) {
+        imap::ClientOptions options;
+        options.caCertificates = m_options.caCertificates;
+        imap::ImapClient client(options);
+        co_await client.connectToServer(host, quint16(port), useSsl);
+        if (!useSsl) {
+            if (client.hasCapability("STARTTLS"))
+                co_await client.startTls();
+            else if (!isLoopbackHost(host))
+                throw Error(QStringLiteral("Cannot log in to %1: the server offers no encryption").arg(host));
+        }
+        co_await client.login(user, password);
+        co_await client.logout();
+        co_return;
+    }
+    pop3::ClientOptions options;
+    options.caCertificates = m_options.caCertificates;
+    pop3::Pop3Client client(options);
+    co_await client.connectToServer(host, quint16(port), useSsl);
+    if (!useSsl)
+        co_await client.stls();
+    co_await client.login(user, password);
+    co_await client.quit();
+}
+
+QCoro::Task<bool> MailService::testConnection(QString host, int port, QString user, QString password, bool imap,
+                                              bool useSsl)
+{
+    try {
+        co_await trialLogin(host, port, user, password, imap, useSsl);
+        co_return true;
+    } catch (const std::exception &e) {
+        qCWarning(lcMail).noquote() << QStringLiteral("Connection test failed: %1").arg(QString::fromUtf8(e.what()));
+    }
+    co_return false;
 }
 
 } // namespace korvane

@@ -13,6 +13,9 @@ namespace korvane {
 namespace imap {
 class ImapClient;
 }
+namespace pop3 {
+class Pop3Client;
+}
 
 struct MailServiceOptions {
     // Authorities trusted besides the system's, for every connection the service makes.
@@ -40,6 +43,9 @@ public:
     QCoro::Task<ParsedMessage> fetchMessageContents(ParsedMessage message);
     QCoro::Task<void> moveMessagesToTrash(QList<ParsedMessage> messages);
 
+    // A trial login on a connection of its own; false (and a logged warning) on any failure.
+    QCoro::Task<bool> testConnection(QString host, int port, QString user, QString password, bool imap, bool useSsl);
+
     // "d-Mon-yyyy" of the local calendar day, as SEARCH BEFORE takes it.
     static QByteArray imapDate(const QDateTime &dateTime);
     // A compact id set: ascending ids with runs joined, "1:5,7,9:12".
@@ -49,9 +55,12 @@ public:
 private:
     QCoro::Task<QList<ParsedMessage>> fetchPage(std::shared_ptr<SearchPaging> paging);
     imap::ImapClient &imapConnection();
+    void requireConnection() const;
+    QCoro::Task<void> trialLogin(QString host, int port, QString user, QString password, bool imap, bool useSsl);
 
     MailServiceOptions m_options;
     std::unique_ptr<imap::ImapClient> m_imap;
+    std::unique_ptr<pop3::Pop3Client> m_pop3;
     QList<ServerFolder> m_folders;
     QByteArray m_selected; // encoded path of the selected folder
 };
