@@ -4,6 +4,8 @@
 #include "mail/mail_service.h"
 
 #include <QSet>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 using namespace korvane;
@@ -41,9 +43,36 @@ ServerFolder folderNamed(const QList<ServerFolder> &folders, const QString &path
 }
 } // namespace
 
+// The token introspection endpoint Dovecot asks about XOAUTH2 logins.
+class IntrospectionServer : public QObject {
+public:
+    IntrospectionServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    const QByteArray request = socket->readAll();
+                    const bool good = request.contains("token=good-token");
+                    const QByteArray body = good ? R"({"active": true, "username": "alice"})" : R"({"active": false})";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+
+private:
+    QTcpServer m_server;
+};
+
 class TestMailService : public QObject {
     Q_OBJECT
 
+    IntrospectionServer m_introspection;
     DovecotServer m_server;
 
     std::unique_ptr<MailService> service()
@@ -93,6 +122,7 @@ private Q_SLOTS:
             for (int i = 1; i <= 5; ++i)
                 m_server.addMessage(user, "INBOX", message(i), kOld + i * kDay);
         }
+        m_server.enableOAuth(m_introspection.port());
         m_server.addMessage("popper", "INBOX", message(1), kOld);
         m_server.addMessage("popper", "INBOX", kDotted, kOld + kDay);
         QString error;
@@ -340,6 +370,17 @@ private Q_SLOTS:
         // The service's own connection is untouched.
         QVERIFY(s->isConnected());
         QVERIFY(!awaitTask(s->listMailboxes()).isEmpty());
+    }
+
+    void xoauth2Login()
+    {
+        auto s = service();
+        awaitTask(s->connect(account("alice", "127.0.0.1", m_server.ports().imaps, true), "good-token", true));
+        QVERIFY(!awaitTask(s->listMailboxes()).isEmpty());
+        auto refused = service();
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(refused->connect(account("alice", "127.0.0.1", m_server.ports().imaps, true),
+                                                                   "stale-token", true)));
+        QVERIFY(!refused->isConnected());
     }
 
     void startTlsOnPlainConnections()
