@@ -364,6 +364,21 @@ QCoro::Task<void> MailService::trialLogin(QString host, int port, QString user, 
     co_await client.quit();
 }
 
+QCoro::Task<std::optional<ServerSettings>> MailService::discover(QString address)
+{
+    DiscoveryOptions options = m_options.discovery;
+    if (options.caCertificates.isEmpty())
+        options.caCertificates = m_options.caCertificates;
+    AutoDiscovery discovery(options);
+    try {
+        co_return co_await discovery.discover(address);
+    } catch (const std::exception &e) {
+        qCWarning(lcMail).noquote()
+            << QStringLiteral("Auto-discovery failed for %1: %2").arg(address, QString::fromUtf8(e.what()));
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<bool> MailService::testConnection(QString host, int port, QString user, QString password, bool imap,
                                               bool useSsl)
 {

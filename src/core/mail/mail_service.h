@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/records.h"
+#include "auto_discovery.h"
 #include "mail_types.h"
 
 #include <QCoroTask>
@@ -20,6 +21,7 @@ class Pop3Client;
 struct MailServiceOptions {
     // Authorities trusted besides the system's, for every connection the service makes.
     QList<QSslCertificate> caCertificates;
+    DiscoveryOptions discovery;
 };
 
 // The only gateway to a mail server: one authenticated connection at a time
@@ -42,6 +44,9 @@ public:
     QCoro::Task<QList<ParsedMessage>> fetchNextSearchPage(SearchBeforeResult result);
     QCoro::Task<ParsedMessage> fetchMessageContents(ParsedMessage message);
     QCoro::Task<void> moveMessagesToTrash(QList<ParsedMessage> messages);
+
+    // Server settings for an address, or none (a failure is logged).
+    QCoro::Task<std::optional<ServerSettings>> discover(QString address);
 
     // A trial login on a connection of its own; false (and a logged warning) on any failure.
     QCoro::Task<bool> testConnection(QString host, int port, QString user, QString password, bool imap, bool useSsl);
