@@ -1,4 +1,5 @@
 #include "common/dovecot_server.h"
+#include "common/http_test_server.h"
 #include "common/test_support.h"
 #include "mail/auto_discovery.h"
 #include "mail/mail_service.h"
@@ -23,34 +24,17 @@ QByteArray autoconfig(const QByteArray &host, int port, const QByteArray &type =
 }
 
 // Answers GET requests from a table of paths; everything else is 404.
-class HttpServer : public QObject {
-public:
+struct Pages {
     QHash<QByteArray, QByteArray> pages; // path with query -> body
     QList<QByteArray> requested;
-
-    HttpServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray request = socket->readAll();
-                    const QByteArray target = request.split(' ').value(1);
-                    requested << target;
-                    const bool found = pages.contains(target);
-                    const QByteArray body = found ? pages.value(target) : QByteArray("not found");
-                    socket->write((found ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") + QByteArray("\r\nContent-Length: ")
-                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    quint16 port() const { return m_server.serverPort(); }
-
-private:
-    QTcpServer m_server;
+    HttpTestServer server{[this](const QByteArray &request) {
+        const QByteArray target = request.split(' ').value(1);
+        requested << target;
+        if (!pages.contains(target))
+            return std::pair<int, QByteArray>{404, "not found"};
+        return std::pair<int, QByteArray>{200, pages.value(target)};
+    }};
+    quint16 port() const { return server.port(); }
 };
 
 class FakeResolver : public MxResolver {
@@ -78,7 +62,7 @@ private:
 class TestAutoDiscovery : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<HttpServer> m_http;
+    std::unique_ptr<Pages> m_http;
     std::shared_ptr<FakeResolver> m_resolver;
     QHash<QPair<QString, quint16>, quint16> m_routes;
     quint16 m_closed = 0;
@@ -103,7 +87,7 @@ class TestAutoDiscovery : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_http = std::make_unique<HttpServer>();
+        m_http = std::make_unique<Pages>();
         m_resolver = std::make_shared<FakeResolver>();
         m_routes.clear();
         m_closed = freePort();

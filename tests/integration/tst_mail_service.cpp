@@ -1,11 +1,10 @@
 #include "common/dovecot_server.h"
+#include "common/http_test_server.h"
 #include "common/test_support.h"
 #include "mail/imap/imap_client.h"
 #include "mail/mail_service.h"
 
 #include <QSet>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 using namespace korvane;
@@ -44,35 +43,17 @@ ServerFolder folderNamed(const QList<ServerFolder> &folders, const QString &path
 } // namespace
 
 // The token introspection endpoint Dovecot asks about XOAUTH2 logins.
-class IntrospectionServer : public QObject {
-public:
-    IntrospectionServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                    const QByteArray request = socket->readAll();
-                    const bool good = request.contains("token=good-token");
-                    const QByteArray body = good ? R"({"active": true, "username": "alice"})" : R"({"active": false})";
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    quint16 port() const { return m_server.serverPort(); }
-
-private:
-    QTcpServer m_server;
-};
+std::pair<int, QByteArray> introspect(const QByteArray &request)
+{
+    if (request.contains("token=good-token"))
+        return {200, R"({"active": true, "username": "alice"})"};
+    return {200, R"({"active": false})"};
+}
 
 class TestMailService : public QObject {
     Q_OBJECT
 
-    IntrospectionServer m_introspection;
+    HttpTestServer m_introspection{introspect};
     DovecotServer m_server;
 
     std::unique_ptr<MailService> service()

@@ -447,26 +447,35 @@ QCoro::Task<int> AppDatabase::updateArchiveFromDate(qint64 id, std::optional<QDa
     co_return co_await updateAccount(id, values);
 }
 
+namespace {
+// The account's own rows go with foreign keys off, so nothing cascades beyond
+// what the caller removed itself; the switch is back on whatever happens.
+void deleteAccountRows(SqliteConnection &c, qint64 accountId, const std::function<void()> &before)
+{
+    c.exec("PRAGMA foreign_keys = OFF");
+    std::exception_ptr failure;
+    try {
+        before();
+        for (const char *sql : {"DELETE FROM folders WHERE account_id = ?", "DELETE FROM accounts WHERE id = ?"}) {
+            auto &s = c.statement(sql);
+            s.bind(1, static_cast<int64_t>(accountId));
+            s.exec();
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    c.exec("PRAGMA foreign_keys = ON");
+    if (failure)
+        std::rethrow_exception(failure);
+}
+} // namespace
+
 QCoro::Task<void> AppDatabase::deleteAccountKeepEmails(qint64 accountId)
 {
     auto f = write<void>([accountId](SqliteConnection &c, Written &w) {
         // Without the cascade the e-mails stay, pointing at rows that are gone.
-        c.exec("PRAGMA foreign_keys = OFF");
         w.deleted |= Tables(Table::Accounts) | Table::Folders;
-        std::exception_ptr failure;
-        try {
-            auto &folders = c.statement("DELETE FROM folders WHERE account_id = ?");
-            folders.bind(1, static_cast<int64_t>(accountId));
-            folders.exec();
-            auto &accounts = c.statement("DELETE FROM accounts WHERE id = ?");
-            accounts.bind(1, static_cast<int64_t>(accountId));
-            accounts.exec();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        c.exec("PRAGMA foreign_keys = ON");
-        if (failure)
-            std::rethrow_exception(failure);
+        deleteAccountRows(c, accountId, [] {});
     });
     co_await f;
 }
@@ -474,33 +483,19 @@ QCoro::Task<void> AppDatabase::deleteAccountKeepEmails(qint64 accountId)
 QCoro::Task<void> AppDatabase::deleteAccountWithData(qint64 accountId)
 {
     auto f = write<void>([accountId](SqliteConnection &c, Written &w) {
-        c.exec("PRAGMA foreign_keys = OFF");
         w.deleted |= Tables(Table::Accounts) | Table::Folders | Table::Emails | Table::Attachments;
-        const auto bestEffort = [&](const char *sql) {
-            try {
-                auto &s = c.statement(sql);
-                s.bind(1, static_cast<int64_t>(accountId));
-                s.exec();
-            } catch (const std::exception &e) {
-                qCWarning(lcDatabase) << "deleteAccountWithData: a step failed and is skipped:" << e.what();
+        deleteAccountRows(c, accountId, [&] {
+            for (const char *sql : {"DELETE FROM attachments WHERE email_id IN (SELECT id FROM emails WHERE account_id = ?)",
+                                    "DELETE FROM emails WHERE account_id = ?"}) {
+                try {
+                    auto &s = c.statement(sql);
+                    s.bind(1, static_cast<int64_t>(accountId));
+                    s.exec();
+                } catch (const std::exception &e) {
+                    qCWarning(lcDatabase) << "deleteAccountWithData: a step failed and is skipped:" << e.what();
+                }
             }
-        };
-        bestEffort("DELETE FROM attachments WHERE email_id IN (SELECT id FROM emails WHERE account_id = ?)");
-        bestEffort("DELETE FROM emails WHERE account_id = ?");
-        std::exception_ptr failure;
-        try {
-            auto &folders = c.statement("DELETE FROM folders WHERE account_id = ?");
-            folders.bind(1, static_cast<int64_t>(accountId));
-            folders.exec();
-            auto &accounts = c.statement("DELETE FROM accounts WHERE id = ?");
-            accounts.bind(1, static_cast<int64_t>(accountId));
-            accounts.exec();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        c.exec("PRAGMA foreign_keys = ON");
-        if (failure)
-            std::rethrow_exception(failure);
+        });
     });
     co_await f;
 }

@@ -9,9 +9,17 @@
 namespace korvane {
 
 namespace {
-QString credentialError(const QKeychain::Job &job)
+// Runs a job to its end; a missing entry is the caller's to judge.
+QCoro::Task<void> run(QKeychain::Job &job, QString key)
 {
-    return QStringLiteral("The credential store failed: %1").arg(job.errorString());
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    job.setKey(key);
+    auto done = signalOnce(&job, &QKeychain::Job::finished);
+    job.start();
+    co_await done;
+    if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
+        throw Error(QStringLiteral("The credential store failed: %1").arg(job.errorString()));
 }
 } // namespace
 
@@ -20,44 +28,25 @@ KeychainCredentialStore::KeychainCredentialStore(QString service) : m_service(st
 QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(QString key)
 {
     QKeychain::ReadPasswordJob job(m_service);
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(key);
-    auto done = signalOnce(&job, &QKeychain::Job::finished);
-    job.start();
-    co_await done;
+    co_await run(job, key);
     if (job.error() == QKeychain::EntryNotFound)
         co_return std::nullopt;
-    if (job.error() != QKeychain::NoError)
-        throw Error(credentialError(job));
     co_return job.textData();
 }
 
 QCoro::Task<void> KeychainCredentialStore::write(QString key, QString value)
 {
     QKeychain::WritePasswordJob job(m_service);
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(key);
     job.setTextData(value);
-    auto done = signalOnce(&job, &QKeychain::Job::finished);
-    job.start();
-    co_await done;
-    if (job.error() != QKeychain::NoError)
-        throw Error(credentialError(job));
+    co_await run(job, key);
+    if (job.error() == QKeychain::EntryNotFound)
+        throw Error(QStringLiteral("The credential store failed: %1").arg(job.errorString()));
 }
 
 QCoro::Task<void> KeychainCredentialStore::remove(QString key)
 {
     QKeychain::DeletePasswordJob job(m_service);
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(key);
-    auto done = signalOnce(&job, &QKeychain::Job::finished);
-    job.start();
-    co_await done;
-    if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-        throw Error(credentialError(job));
+    co_await run(job, key);
 }
 
 SecureStorageService::SecureStorageService(std::shared_ptr<PreferenceStore> preferences,
