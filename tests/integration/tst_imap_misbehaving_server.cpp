@@ -169,6 +169,30 @@ private Q_SLOTS:
         QCOMPARE(server.received().value(1), QByteArray("\r\n"));
     }
 
+    void noEncryptionNoPassword()
+    {
+        // The loopback allowance switched off stands in for a remote server.
+        S server({S::send(kGreeting), S::hang()});
+        MailServiceOptions options;
+        options.plainLoginOnLoopback = false;
+        MailService service(options);
+        try {
+            awaitTask(service.connect(plainAccount(server.port()), "secret-pw"));
+            QFAIL("the login should be refused");
+        } catch (const Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("Cannot log in to 127.0.0.1: the server offers no encryption"));
+        }
+        QVERIFY(!service.isConnected());
+        settle(50);
+        QVERIFY(!server.received().join().contains("secret-pw"));
+
+        S trial({S::send(kGreeting), S::hang()});
+        QTest::ignoreMessage(QtWarningMsg, "Connection test failed: Cannot log in to 127.0.0.1: the server offers no encryption");
+        QVERIFY(!awaitTask(service.testConnection("127.0.0.1", trial.port(), "u", "secret-pw", true, false)));
+        settle(50);
+        QVERIFY(!trial.received().join().contains("secret-pw"));
+    }
+
     void loopbackHosts_data()
     {
         QTest::addColumn<QString>("host");

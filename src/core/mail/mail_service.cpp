@@ -60,6 +60,15 @@ bool MailService::isLoopbackHost(const QString &host)
     return !address.isNull() && address.isLoopback();
 }
 
+void MailService::requirePlainLoginAllowed(const QString &host) const
+{
+    if (m_options.plainLoginOnLoopback && isLoopbackHost(host)) {
+        qCWarning(lcMail) << "The server at" << host << "offers no encryption; logging in without it on loopback";
+        return;
+    }
+    throw Error(QStringLiteral("Cannot log in to %1: the server offers no encryption").arg(host));
+}
+
 QByteArray MailService::imapDate(const QDateTime &dateTime)
 {
     static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -126,14 +135,10 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
     auto client = std::make_unique<imap::ImapClient>(options);
     co_await client->connectToServer(host, quint16(account.imapPort), account.useSsl);
     if (!account.useSsl) {
-        if (client->hasCapability("STARTTLS")) {
+        if (client->hasCapability("STARTTLS"))
             co_await client->startTls();
-        } else if (isLoopbackHost(host)) {
-            qCWarning(lcMail) << "The server at" << host << "offers no encryption; logging in without it on loopback";
-        } else {
-            client->abort();
-            throw Error(QStringLiteral("Cannot log in to %1: the server offers no encryption").arg(host));
-        }
+        else
+            requirePlainLoginAllowed(host);
     }
     if (isOAuth)
         co_await client->authenticateXOAuth2(account.email, secret);
@@ -347,8 +352,8 @@ QCoro::Task<void> MailService::trialLogin(QString host, int port, QString user, 
         if (!useSsl) {
             if (client.hasCapability("STARTTLS"))
                 co_await client.startTls();
-            else if (!isLoopbackHost(host))
-                throw Error(QStringLiteral("Cannot log in to %1: the server offers no encryption").arg(host));
+            else
+                requirePlainLoginAllowed(host);
         }
         co_await client.login(user, password);
         co_await client.logout();

@@ -22,6 +22,9 @@ struct MailServiceOptions {
     // Authorities trusted besides the system's, for every connection the service makes.
     QList<QSslCertificate> caCertificates;
     DiscoveryOptions discovery;
+    // Local mail bridges listen on loopback without TLS; a password may go
+    // there unencrypted, and nowhere else.
+    bool plainLoginOnLoopback = true;
 };
 
 // The only gateway to a mail server: one authenticated connection at a time
@@ -56,6 +59,8 @@ public:
     // A compact id set: ascending ids with runs joined, "1:5,7,9:12".
     static QByteArray idSet(const QList<quint64> &ascendingIds);
     static bool isLoopbackHost(const QString &host);
+    // Throws unless the password may travel on this unencrypted connection.
+    void requirePlainLoginAllowed(const QString &host) const;
 
 private:
     QCoro::Task<QList<ParsedMessage>> fetchPage(std::shared_ptr<SearchPaging> paging);
