@@ -52,6 +52,9 @@ std::optional<QByteArray> ResponseFramer::next()
             if (*literal > m_max || dataStart - m_offset + *literal > m_max)
                 throw ParseError("literal too large");
             if (m_buffer.size() - dataStart < *literal) {
+                // Room for the whole literal at once: growing step by step
+                // would copy a big message several times over.
+                m_buffer.reserve(dataStart + qsizetype(*literal) + 4096);
                 m_pendingLiteral = *literal - (m_buffer.size() - dataStart);
                 m_scan = lf; // re-examine this line end once more bytes are there
                 return std::nullopt;
@@ -60,6 +63,12 @@ std::optional<QByteArray> ResponseFramer::next()
             m_scan = dataStart + qsizetype(*literal);
             m_segment = m_scan;
             continue;
+        }
+        m_pendingLiteral = 0;
+        if (m_offset == 0 && lf + 1 == m_buffer.size()) {
+            // The usual case for a big message: the buffer is the response, no copy.
+            m_scan = m_segment = 0;
+            return std::exchange(m_buffer, QByteArray());
         }
         QByteArray response = m_buffer.mid(m_offset, lf + 1 - m_offset);
         m_offset = lf + 1;
