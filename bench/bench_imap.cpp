@@ -167,7 +167,12 @@ int benchBig()
     MailService service(options);
     awaitTask(service.connect(benchAccount(server.ports().imaps), QStringLiteral("pw")));
     awaitTask(service.selectMailbox(folder(QStringLiteral("INBOX"))));
-    const long before = statusKb("VmHWM");
+    {
+        // Resets the peak to the current size, so seeding does not count.
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (reset.open(QIODevice::WriteOnly))
+            reset.write("5");
+    }
     const long rssBefore = statusKb("VmRSS");
     QElapsedTimer clock;
     clock.start();
@@ -178,8 +183,8 @@ int benchBig()
     const long peak = statusKb("VmHWM");
     std::printf("50 MB message (%ld KB) in %.2f s: peak RSS grew by %.1f MB (%.2fx the message; RSS before %.1f MB, "
                 "peak %.1f MB), body %s\n",
-                sizeKb, seconds, (peak - std::max(before, rssBefore)) / 1024.0,
-                double(peak - std::max(before, rssBefore)) / sizeKb, rssBefore / 1024.0, peak / 1024.0,
+                sizeKb, seconds, (peak - rssBefore) / 1024.0, double(peak - rssBefore) / sizeKb, rssBefore / 1024.0,
+                peak / 1024.0,
                 whole.raw && whole.raw->size() == big.size() ? "complete" : "WRONG");
     return 0;
 }

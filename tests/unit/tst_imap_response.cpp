@@ -123,6 +123,19 @@ private Q_SLOTS:
         QCOMPARE(r.values.size(), 3);
     }
 
+    void bigLiteralKeepsWhatFollows()
+    {
+        const QByteArray body(3 << 20, 'm');
+        const Response r = parseResponse("* 4 FETCH (BODY[] {" + QByteArray::number(body.size()) + "}\r\n" + body
+                                         + " UID 9 FLAGS (\\Seen))\r\n");
+        const auto items = r.values.value(0).items;
+        QCOMPARE(items.size(), 6);
+        QCOMPARE(items[1].text.size(), body.size());
+        QVERIFY(items[1].text == body);
+        QCOMPARE(items[3].asNumber().value_or(0), 9u);
+        QCOMPARE(items[5].items.value(0).text, QByteArray("\\Seen"));
+    }
+
     void parsesAnEnvelope()
     {
         const Response r = parseResponse(

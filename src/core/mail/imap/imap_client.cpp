@@ -151,7 +151,7 @@ QCoro::Task<Response> ImapClient::nextResponse(Clock::time_point deadline)
             raw = m_framer.next();
             if (raw) {
                 trace(raw->left(raw->indexOf('\n') + 1), false);
-                co_return parseResponse(*raw);
+                co_return parseResponse(std::move(*raw));
             }
         } catch (const ParseError &e) {
             m_socket.fail(QStringLiteral("Malformed response from %1: %2").arg(host(), QString::fromUtf8(e.what())));

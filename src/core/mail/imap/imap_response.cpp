@@ -90,7 +90,7 @@ namespace {
 
 class Parser {
 public:
-    explicit Parser(const QByteArray &raw) : s(raw) {}
+    explicit Parser(QByteArray raw) : s(std::move(raw)) {}
 
     bool atEnd() const { return pos >= s.size() || atLineEnd(); }
     bool atLineEnd() const { return pos < s.size() && (s[pos] == '\r' || s[pos] == '\n'); }
@@ -203,6 +203,16 @@ public:
         expect('\n');
         if (s.size() - pos < n)
             fail("literal cut short");
+        if (n >= (1 << 20)) {
+            // A whole message: the buffer becomes the literal in place
+            // instead of holding a second copy of it.
+            QByteArray tail = s.mid(pos + qsizetype(n));
+            QByteArray out = std::exchange(s, std::move(tail));
+            out.remove(0, pos);
+            out.truncate(qsizetype(n));
+            pos = 0;
+            return out;
+        }
         QByteArray out = s.mid(pos, qsizetype(n));
         pos += qsizetype(n);
         return out;
@@ -230,7 +240,7 @@ public:
         return s.mid(start, pos - start);
     }
 
-    const QByteArray &s;
+    QByteArray s;
     qsizetype pos = 0;
 };
 
@@ -268,9 +278,9 @@ void parseStatusRest(Parser &p, Response &r)
 
 } // namespace
 
-Response parseResponse(const QByteArray &raw)
+Response parseResponse(QByteArray raw)
 {
-    Parser p(raw);
+    Parser p(std::move(raw));
     Response r;
     if (p.peek() == '+') {
         r.kind = Response::Kind::Continuation;
@@ -316,13 +326,13 @@ Response parseResponse(const QByteArray &raw)
     return r;
 }
 
-QList<Value> parseValues(const QByteArray &raw)
+QList<Value> parseValues(QByteArray raw)
 {
-    Parser p(raw);
+    Parser p(std::move(raw));
     QList<Value> out;
     for (;;) {
         p.skipSpaces();
-        if (p.pos >= raw.size() || p.atLineEnd())
+        if (p.pos >= p.s.size() || p.atLineEnd())
             break;
         out.append(p.value());
     }

@@ -85,9 +85,9 @@ private:
 };
 
 // Parses one complete response as the framer delivered it (with its CRLF).
-Response parseResponse(const QByteArray &raw);
+Response parseResponse(QByteArray raw);
 
 // Parses a parenthesised or bare value list, for tests and response codes.
-QList<Value> parseValues(const QByteArray &raw);
+QList<Value> parseValues(QByteArray raw);
 
 } // namespace korvane::imap
