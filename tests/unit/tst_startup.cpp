@@ -4,6 +4,8 @@
 #include "platform/standard_folders.h"
 #include "settings/service_registry.h"
 #include "storage/storage_readiness.h"
+#include "mail/mail_service.h"
+#include "storage/secure_storage.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -79,6 +81,13 @@ private Q_SLOTS:
         auto withPath = registry();
         QCOMPARE(withPath->appDatabase(), withPath->appDatabase());
         QCOMPARE(withPath->appDatabase()->filePath(), QDir(m_dir->filePath("store")).filePath("korvane.sqlite"));
+
+        // Services that outlive a change of the storage path.
+        QCOMPARE(r->mailService(), r->mailService());
+        QCOMPARE(r->secureStorageService(), r->secureStorageService());
+        const auto mail = withPath->mailService();
+        awaitTask(withPath->storagePathSetting()->setPath(m_dir->filePath("other")));
+        QCOMPARE(withPath->mailService(), mail);
 
         ServiceRegistry empty(nullptr, nullptr);
         QVERIFY_THROWS_EXCEPTION(Error, empty.preferenceStore());

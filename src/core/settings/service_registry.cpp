@@ -3,8 +3,10 @@
 #include "async/error.h"
 #include "async/start_task.h"
 #include "database/app_database.h"
+#include "mail/mail_service.h"
 #include "platform/platform_services.h"
 #include "platform/logging.h"
+#include "storage/secure_storage.h"
 #include "storage/storage_readiness.h"
 
 #include <QDir>
@@ -61,6 +63,20 @@ AutoTrashTimerSetting *ServiceRegistry::autoTrashTimerSetting()
     if (!m_autoTrash)
         m_autoTrash = new AutoTrashTimerSetting(preferenceStore(), this);
     return m_autoTrash;
+}
+
+std::shared_ptr<MailService> ServiceRegistry::mailService()
+{
+    if (!m_mail)
+        m_mail = std::make_shared<MailService>();
+    return m_mail;
+}
+
+std::shared_ptr<SecureStorageService> ServiceRegistry::secureStorageService()
+{
+    if (!m_secureStorage)
+        m_secureStorage = std::make_shared<SecureStorageService>(preferenceStore(), std::make_shared<KeychainCredentialStore>());
+    return m_secureStorage;
 }
 
 std::shared_ptr<AppDatabase> ServiceRegistry::appDatabase()

@@ -9,6 +9,8 @@
 namespace korvane {
 
 class AppDatabase;
+class MailService;
+class SecureStorageService;
 class StorageReadiness;
 struct PlatformServices;
 
@@ -32,6 +34,10 @@ public:
     ThemeModeSetting *themeModeSetting();
     BatchSizeSetting *batchSizeSetting();
     AutoTrashTimerSetting *autoTrashTimerSetting();
+
+    // One per run; neither depends on the storage path.
+    std::shared_ptr<MailService> mailService();
+    std::shared_ptr<SecureStorageService> secureStorageService();
 
     // Throws Error("Storage path not set") without a storage path.
     std::shared_ptr<AppDatabase> appDatabase();
@@ -58,6 +64,8 @@ private:
     BatchSizeSetting *m_batchSize = nullptr;
     AutoTrashTimerSetting *m_autoTrash = nullptr;
     std::shared_ptr<AppDatabase> m_database;
+    std::shared_ptr<MailService> m_mail;
+    std::shared_ptr<SecureStorageService> m_secureStorage;
     StorageReadiness *m_storageReady = nullptr;
 };
 
