@@ -5,6 +5,7 @@
 //                                      are meaningful for the first round of a process only)
 //   bench_database ready [count]       storageReady on a big archive
 // Archives are generated once into $KORVANE_BENCH_DIR (default /tmp/korvane-bench).
+#include "bench_support.h"
 #include "synthetic_mail.h"
 
 #include "async/await_task.h"
@@ -38,18 +39,6 @@ QString benchDir()
     return dir;
 }
 
-long statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 double percentile(std::vector<double> v, double p)
 {
@@ -346,7 +335,7 @@ int benchWatch(int rounds)
         awaitTask(db.getAllAccounts());
         const qint64 account = 1, folder = 1;
 
-        const long anonBefore = statusKb("RssAnon"), rssBefore = statusKb("VmRSS");
+        const long anonBefore = bench::statusKb("RssAnon"), rssBefore = bench::statusKb("VmRSS");
         QElapsedTimer clock;
         clock.start();
         qint64 firstMs = -1;
@@ -360,7 +349,7 @@ int benchWatch(int rounds)
         });
         while (firstMs < 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const long anonAfter = statusKb("RssAnon"), rssAfter = statusKb("VmRSS");
+        const long anonAfter = bench::statusKb("RssAnon"), rssAfter = bench::statusKb("VmRSS");
         std::printf("round %d: first delivery of %lld rows in %lld ms, +%.1f MB anonymous (+%.1f MB RSS incl. mapped file)\n",
                     round + 1, qlonglong(rows), firstMs, (anonAfter - anonBefore) / 1024.0, (rssAfter - rssBefore) / 1024.0);
 

@@ -2,6 +2,7 @@
 //   bench_imap [rounds]      envelope page of 10,000; whole messages one by one
 //                            (1,000 x 2 KB and 1,000 x 100 KB) beside Python's imaplib
 //   bench_imap big           peak memory while fetching one 50 MB message
+#include "bench_support.h"
 #include "common/dovecot_server.h"
 
 #include "async/await_task.h"
@@ -22,18 +23,6 @@ using namespace korvane::test;
 
 namespace {
 
-long statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 QByteArray message(int n, int bodyBytes)
 {
@@ -173,14 +162,14 @@ int benchBig()
         if (reset.open(QIODevice::WriteOnly))
             reset.write("5");
     }
-    const long rssBefore = statusKb("VmRSS");
+    const long rssBefore = bench::statusKb("VmRSS");
     QElapsedTimer clock;
     clock.start();
     ParsedMessage m;
     m.uid = 1;
     const ParsedMessage whole = awaitTask(service.fetchMessageContents(m));
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    const long peak = statusKb("VmHWM");
+    const long peak = bench::statusKb("VmHWM");
     std::printf("50 MB message (%ld KB) in %.2f s: peak RSS grew by %.1f MB (%.2fx the message; RSS before %.1f MB, "
                 "peak %.1f MB), body %s\n",
                 sizeKb, seconds, (peak - rssBefore) / 1024.0, double(peak - rssBefore) / sizeKb, rssBefore / 1024.0,

@@ -34,6 +34,13 @@ WithoutRootFileAccess::~WithoutRootFileAccess()
     syscall(SYS_capset, &header, data);
 }
 
+ArchiveFixture::ArchiveFixture() : db(std::make_unique<AppDatabase>(path()))
+{
+    account = addAccount(*db);
+    folder = addFolder(*db, account);
+    settle(20); // the set-up's own change notices are delivered before the test starts
+}
+
 EmailValues emailValues(qint64 accountId, qint64 folderId, qint64 uid, const QString &subject, const QDateTime &date)
 {
     EmailValues v;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -70,6 +71,17 @@ public:
 private:
     bool m_dropped = false;
     quint32 m_saved[2] = {0, 0};
+};
+
+// A fresh archive in a temporary folder with one account and one folder.
+struct ArchiveFixture {
+    ArchiveFixture();
+    QString path() const { return dir.filePath(QStringLiteral("korvane.sqlite")); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<AppDatabase> db;
+    qint64 account = 0;
+    qint64 folder = 0;
 };
 
 // An account, a folder and the values of a plain message in it.

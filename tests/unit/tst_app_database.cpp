@@ -18,29 +18,22 @@ QDateTime at(qint64 seconds)
 class TestAppDatabase : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppDatabase> m_db;
+    std::unique_ptr<ArchiveFixture> m_archive;
     qint64 m_account = 0;
     qint64 m_folder = 0;
 
-    AppDatabase &db() { return *m_db; }
-    QString path() const { return m_dir->filePath("korvane.sqlite"); }
+    AppDatabase &db() { return *m_archive->db; }
+    QString path() const { return m_archive->path(); }
 
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_db = std::make_unique<AppDatabase>(path());
-        m_account = addAccount(db());
-        m_folder = addFolder(db(), m_account);
-        settle(10);
+        m_archive = std::make_unique<ArchiveFixture>();
+        m_account = m_archive->account;
+        m_folder = m_archive->folder;
     }
 
-    void cleanup()
-    {
-        m_db.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_archive.reset(); }
 
     void insertsRequireTheirSlots_data()
     {

@@ -9,28 +9,21 @@ using namespace korvane::test;
 class TestWatchedQueries : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppDatabase> m_db;
+    std::unique_ptr<ArchiveFixture> m_archive;
     qint64 m_account = 0;
     qint64 m_folder = 0;
 
-    AppDatabase &db() { return *m_db; }
+    AppDatabase &db() { return *m_archive->db; }
 
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_db = std::make_unique<AppDatabase>(m_dir->filePath("korvane.sqlite"));
-        m_account = addAccount(db());
-        m_folder = addFolder(db(), m_account);
-        settle(20);
+        m_archive = std::make_unique<ArchiveFixture>();
+        m_account = m_archive->account;
+        m_folder = m_archive->folder;
     }
 
-    void cleanup()
-    {
-        m_db.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_archive.reset(); }
 
     void deliversOnListenAndAfterChangesOfItsTable()
     {
@@ -191,7 +184,7 @@ private Q_SLOTS:
         Watch<qint64> watch = db().watchEmailCountForFolder(m_folder, [&](qint64 n) { counts << n; });
         QVERIFY(waitUntil([&] { return counts.size() == 1; }));
         awaitTask(db().insertEmailReturningId(emailValues(m_account, m_folder, 1, "x")));
-        m_db.reset(); // with a re-run possibly pending
+        m_archive->db.reset(); // with a re-run possibly pending
         settle(100);
         watch.reset();
     }
