@@ -37,14 +37,19 @@ private Q_SLOTS:
 
         auto newer = emailValues(m_account, m_folder, 2, "newer", QDateTime::fromSecsSinceEpoch(2000, Qt::UTC));
         newer.hasAttachments = true;
+        newer.sender = QStringLiteral("bob@example.org");
+        newer.senderName = QStringLiteral("Bob");
         awaitTask(db().insertEmailReturningId(emailValues(m_account, m_folder, 1, "older",
                                                           QDateTime::fromSecsSinceEpoch(1000, Qt::UTC))));
         awaitTask(db().insertEmailReturningId(newer));
         QVERIFY(waitUntil([&] { return !lists.isEmpty() && lists.last().size() == 2 && folderCounts.last() == 2; }));
         QCOMPARE(lists.last()[0].subject, QStringLiteral("newer"));
         QCOMPARE(lists.last()[0].hasAttachments, true);
-        QCOMPARE(lists.last()[0].sender, QStringLiteral("alice@example.org"));
+        QCOMPARE(lists.last()[0].sender, QStringLiteral("bob@example.org"));
+        QCOMPARE(lists.last()[0].senderName, QStringLiteral("Bob"));
         QCOMPARE(lists.last()[1].subject, QStringLiteral("older"));
+        QCOMPARE(lists.last()[1].sender, QStringLiteral("alice@example.org"));
+        QCOMPARE(lists.last()[1].senderName, QStringLiteral("Alice"));
 
         awaitTask(db().deleteEmail(lists.last()[0].id));
         QVERIFY(waitUntil([&] { return folderCounts.last() == 1 && lists.last().size() == 1; }));

@@ -7,6 +7,10 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 namespace korvane {
 
 namespace {
@@ -113,8 +117,34 @@ QList<Email> readEmails(SQLite::Statement &s)
     return out;
 }
 
+// Senders repeat a lot within a folder; equal texts share one string.
+class TextPool {
+public:
+    QString get(const SQLite::Column &column)
+    {
+        const char *text = column.getText(nullptr);
+        if (!text)
+            return {};
+        const std::string_view key(text, std::size_t(column.getBytes()));
+        if (auto it = m_pool.find(key); it != m_pool.end())
+            return it->second;
+        QString value = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        if (m_pool.size() < 100000)
+            m_pool.emplace(std::string(key), value);
+        return value;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view v) const noexcept { return std::hash<std::string_view>{}(v); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_pool;
+};
+
 QList<EmailSummary> readSummaries(SQLite::Statement &s)
 {
+    TextPool senders;
     const int id = column(s, "id"), accountId = column(s, "account_id"), folderId = column(s, "folder_id"),
               uid = column(s, "uid"), subject = column(s, "subject"), sender = column(s, "sender"),
               senderName = column(s, "sender_name"), date = column(s, "date"),
@@ -127,8 +157,8 @@ QList<EmailSummary> readSummaries(SQLite::Statement &s)
         e.folderId = s.getColumn(folderId).getInt64();
         e.uid = s.getColumn(uid).getInt64();
         e.subject = columnText(s.getColumn(subject));
-        e.sender = columnText(s.getColumn(sender));
-        e.senderName = columnText(s.getColumn(senderName));
+        e.sender = senders.get(s.getColumn(sender));
+        e.senderName = senders.get(s.getColumn(senderName));
         e.date = fromUnixSeconds(s.getColumn(date).getInt64());
         e.hasAttachments = s.getColumn(hasAttachments).getInt64() != 0;
         out.append(std::move(e));
