@@ -1,0 +1,223 @@
+#include "mime_message.h"
+
+// GLib's headers use "signals" as an identifier; the core builds with QT_NO_KEYWORDS.
+#include <gmime/gmime.h>
+
+#include <mutex>
+
+namespace korvane::mime {
+
+namespace {
+
+void initOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { g_mime_init(); });
+}
+
+template<typename T>
+struct GObjectPtr {
+    T *p = nullptr;
+    explicit GObjectPtr(T *object = nullptr) : p(object) {}
+    ~GObjectPtr()
+    {
+        if (p)
+            g_object_unref(p);
+    }
+    GObjectPtr(const GObjectPtr &) = delete;
+    GObjectPtr &operator=(const GObjectPtr &) = delete;
+};
+
+QString fromUtf8(const char *text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QList<MailAddress> addresses(InternetAddressList *list)
+{
+    QList<MailAddress> out;
+    if (!list)
+        return out;
+    const int n = internet_address_list_length(list);
+    for (int i = 0; i < n; ++i) {
+        InternetAddress *a = internet_address_list_get_address(list, i);
+        if (INTERNET_ADDRESS_IS_GROUP(a)) {
+            out += addresses(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(a)));
+        } else if (INTERNET_ADDRESS_IS_MAILBOX(a)) {
+            out.append({fromUtf8(internet_address_get_name(a)).trimmed(),
+                        fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(a)))});
+        }
+    }
+    return out;
+}
+
+QByteArray decodedContent(GMimePart *part)
+{
+    GMimeDataWrapper *wrapper = g_mime_part_get_content(part);
+    if (!wrapper)
+        return {};
+    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new());
+    g_mime_data_wrapper_write_to_stream(wrapper, stream.p);
+    GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.p));
+    return QByteArray(reinterpret_cast<const char *>(bytes->data), qsizetype(bytes->len));
+}
+
+void collect(GMimeObject *object, const QString &number, QList<MimePart> &out)
+{
+    if (GMIME_IS_MULTIPART(object)) {
+        const int n = g_mime_multipart_get_count(GMIME_MULTIPART(object));
+        for (int i = 0; i < n; ++i) {
+            const QString child = number.isEmpty() ? QString::number(i + 1) : number + QLatin1Char('.') + QString::number(i + 1);
+            collect(g_mime_multipart_get_part(GMIME_MULTIPART(object), i), child, out);
+        }
+        return;
+    }
+    if (GMIME_IS_MESSAGE_PART(object)) {
+        GMimeMessage *inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(object));
+        GMimeObject *body = inner ? g_mime_message_get_mime_part(inner) : nullptr;
+        if (!body)
+            return;
+        // The attached message's own parts continue below this part's number.
+        if (GMIME_IS_MULTIPART(body))
+            collect(body, number, out);
+        else
+            collect(body, number + QStringLiteral(".1"), out);
+        return;
+    }
+    if (!GMIME_IS_PART(object))
+        return;
+    GMimePart *part = GMIME_PART(object);
+    MimePart p;
+    p.partNumber = number.isEmpty() ? QStringLiteral("1") : number;
+    GMimeContentType *type = g_mime_object_get_content_type(object);
+    if (type) {
+        char *mimeType = g_mime_content_type_get_mime_type(type);
+        p.mimeType = QString::fromUtf8(mimeType).toLower();
+        g_free(mimeType);
+    }
+    if (p.mimeType.isEmpty())
+        p.mimeType = QStringLiteral("text/plain");
+    p.charset = fromUtf8(g_mime_object_get_content_type_parameter(object, "charset"));
+    const GMimeContentEncoding encoding = g_mime_part_get_content_encoding(part);
+    if (encoding != GMIME_CONTENT_ENCODING_DEFAULT)
+        p.transferEncoding = fromUtf8(g_mime_content_encoding_to_string(encoding)).toLower();
+    p.disposition = fromUtf8(g_mime_object_get_disposition(object)).toLower();
+    p.filename = fromUtf8(g_mime_part_get_filename(part));
+    p.contentId = fromUtf8(g_mime_object_get_content_id(object));
+    p.content = decodedContent(part);
+    out.append(std::move(p));
+}
+
+} // namespace
+
+struct MimeMessage::Data {
+    GMimeMessage *message = nullptr;
+    ~Data()
+    {
+        if (message)
+            g_object_unref(message);
+    }
+};
+
+MimeMessage::MimeMessage(std::unique_ptr<Data> data) : d(std::move(data)) {}
+MimeMessage::~MimeMessage() = default;
+MimeMessage::MimeMessage(MimeMessage &&) noexcept = default;
+MimeMessage &MimeMessage::operator=(MimeMessage &&) noexcept = default;
+
+MimeMessage MimeMessage::parse(const QByteArray &raw)
+{
+    initOnce();
+    GObjectPtr<GMimeStream> stream(
+        g_mime_stream_mem_new_with_buffer(reinterpret_cast<const char *>(raw.constData()), size_t(raw.size())));
+    GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.p));
+    auto data = std::make_unique<Data>();
+    data->message = g_mime_parser_construct_message(parser.p, nullptr);
+    if (!data->message)
+        data->message = g_mime_message_new(TRUE); // nothing recognisable: an empty message
+    return MimeMessage(std::move(data));
+}
+
+std::optional<QString> MimeMessage::header(const QString &name) const
+{
+    GMimeHeaderList *headers = g_mime_object_get_header_list(GMIME_OBJECT(d->message));
+    const QByteArray key = name.toUtf8();
+    const int n = g_mime_header_list_get_count(headers);
+    for (int i = 0; i < n; ++i) {
+        GMimeHeader *h = g_mime_header_list_get_header_at(headers, i);
+        if (qstricmp(g_mime_header_get_name(h), key.constData()) != 0)
+            continue;
+        QString value = fromUtf8(g_mime_header_get_raw_value(h));
+        value.replace(QStringLiteral("\r\n"), QString()).replace(QLatin1Char('\n'), QString());
+        return value.trimmed();
+    }
+    return std::nullopt;
+}
+
+QString MimeMessage::subject() const
+{
+    return fromUtf8(g_mime_message_get_subject(d->message));
+}
+
+std::optional<QDateTime> MimeMessage::date() const
+{
+    GDateTime *date = g_mime_message_get_date(d->message);
+    if (!date)
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(g_date_time_to_unix(date), Qt::UTC);
+}
+
+QList<MailAddress> MimeMessage::from() const
+{
+    return addresses(g_mime_message_get_from(d->message));
+}
+
+QList<MailAddress> MimeMessage::to() const
+{
+    return addresses(g_mime_message_get_to(d->message));
+}
+
+QList<MailAddress> MimeMessage::cc() const
+{
+    return addresses(g_mime_message_get_cc(d->message));
+}
+
+QList<MimePart> MimeMessage::parts() const
+{
+    QList<MimePart> out;
+    if (GMimeObject *body = g_mime_message_get_mime_part(d->message))
+        collect(body, QString(), out);
+    return out;
+}
+
+QString decodeHeaderWords(const QByteArray &raw)
+{
+    initOnce();
+    char *decoded = g_mime_utils_header_decode_text(nullptr, raw.constData());
+    const QString text = QString::fromUtf8(decoded);
+    g_free(decoded);
+    return text;
+}
+
+QList<MailAddress> parseAddressList(const QByteArray &raw)
+{
+    initOnce();
+    InternetAddressList *list = internet_address_list_parse(nullptr, raw.constData());
+    if (!list)
+        return {};
+    QList<MailAddress> out = addresses(list);
+    g_object_unref(list);
+    return out;
+}
+
+std::optional<QDateTime> parseDate(const QByteArray &raw)
+{
+    initOnce();
+    GDateTime *date = g_mime_utils_header_decode_date(raw.constData());
+    if (!date)
+        return std::nullopt;
+    const qint64 seconds = g_date_time_to_unix(date);
+    g_date_time_unref(date);
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
+
+} // namespace korvane::mime

@@ -1,0 +1,140 @@
+#include "mail/mime/mime_message.h"
+
+#include <QtTest>
+
+using namespace korvane::mime;
+
+namespace {
+const QByteArray kNested =
+    "From: =?utf-8?q?J=C3=BCrgen_M=C3=BCller?= <juergen@example.de>\r\n"
+    "To: Ann <ann@example.org>, bob@example.org, Team: carol@example.org, dave@example.org;\r\n"
+    "Cc: \"Eve, Q.\" <eve@example.org>\r\n"
+    "Subject: =?iso-8859-1?q?Gr=FC=DFe?= aus\r\n"
+    " =?utf-8?b?S8O2bG4=?=\r\n"
+    "Date: Tue, 5 Mar 2024 10:15:30 +0100\r\n"
+    "X-Custom: first\r\n"
+    "x-custom: second\r\n"
+    "MIME-Version: 1.0\r\n"
+    "Content-Type: multipart/mixed; boundary=\"outer\"\r\n"
+    "\r\n"
+    "--outer\r\n"
+    "Content-Type: multipart/alternative; boundary=\"inner\"\r\n"
+    "\r\n"
+    "--inner\r\n"
+    "Content-Type: text/plain; charset=iso-8859-1\r\n"
+    "Content-Transfer-Encoding: quoted-printable\r\n"
+    "\r\n"
+    "Gr=FC=DFe\r\n"
+    "--inner\r\n"
+    "Content-Type: text/html; charset=utf-8\r\n"
+    "\r\n"
+    "<p>Hi</p>\r\n"
+    "--inner--\r\n"
+    "--outer\r\n"
+    "Content-Type: application/pdf; name=\"report.pdf\"\r\n"
+    "Content-Disposition: attachment; filename*=UTF-8''Bericht%20%C3%9C.pdf\r\n"
+    "Content-Transfer-Encoding: base64\r\n"
+    "Content-ID: <pdf1@example.de>\r\n"
+    "\r\n"
+    "JVBERi0xLjQK\r\n"
+    "--outer\r\n"
+    "Content-Type: message/rfc822\r\n"
+    "\r\n"
+    "Subject: inner\r\n"
+    "Content-Type: multipart/mixed; boundary=\"deep\"\r\n"
+    "\r\n"
+    "--deep\r\n"
+    "Content-Type: text/plain\r\n"
+    "\r\n"
+    "inner text\r\n"
+    "--deep\r\n"
+    "Content-Type: image/png\r\n"
+    "Content-Transfer-Encoding: base64\r\n"
+    "\r\n"
+    "iVBORw==\r\n"
+    "--deep--\r\n"
+    "--outer--\r\n";
+} // namespace
+
+class TestMimeMessage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void headersAndAddresses()
+    {
+        const MimeMessage m = MimeMessage::parse(kNested);
+        QCOMPARE(m.subject(), QStringLiteral("Grüße aus Köln"));
+        QCOMPARE(m.header("x-CUSTOM").value_or(""), QStringLiteral("first"));
+        QCOMPARE(m.header("Subject").value_or(""), QStringLiteral("=?iso-8859-1?q?Gr=FC=DFe?= aus =?utf-8?b?S8O2bG4=?="));
+        QVERIFY(!m.header("X-Missing"));
+        QCOMPARE(m.date().value_or(QDateTime()), QDateTime(QDate(2024, 3, 5), QTime(9, 15, 30), Qt::UTC));
+        QCOMPARE(m.from(), (QList<MailAddress>{{"Jürgen Müller", "juergen@example.de"}}));
+        QCOMPARE(m.to().size(), 4);
+        QCOMPARE(m.to()[0], (MailAddress{"Ann", "ann@example.org"}));
+        QCOMPARE(m.to()[1].address, QStringLiteral("bob@example.org"));
+        QCOMPARE(m.to()[3].address, QStringLiteral("dave@example.org"));
+        QCOMPARE(m.cc(), (QList<MailAddress>{{"Eve, Q.", "eve@example.org"}}));
+    }
+
+    void partsAreNumberedAsImapDoes()
+    {
+        const auto parts = MimeMessage::parse(kNested).parts();
+        QStringList numbers;
+        for (const auto &p : parts)
+            numbers << p.partNumber;
+        QCOMPARE(numbers, (QStringList{"1.1", "1.2", "2", "3.1", "3.2"}));
+        QCOMPARE(parts[0].mimeType, QStringLiteral("text/plain"));
+        QCOMPARE(parts[0].charset, QStringLiteral("iso-8859-1"));
+        QCOMPARE(parts[0].transferEncoding, QStringLiteral("quoted-printable"));
+        QCOMPARE(parts[0].content, QByteArray("Gr\xfc\xdf" "e"));
+        QCOMPARE(parts[2].disposition, QStringLiteral("attachment"));
+        QCOMPARE(parts[2].filename, QStringLiteral("Bericht Ü.pdf"));
+        QCOMPARE(parts[2].contentId, QStringLiteral("pdf1@example.de"));
+        QCOMPARE(parts[2].content, QByteArray("%PDF-1.4\n"));
+        QCOMPARE(parts[3].content.trimmed(), QByteArray("inner text"));
+        QCOMPARE(parts[4].mimeType, QStringLiteral("image/png"));
+    }
+
+    void singlePartAndOddInput_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("type");
+        QTest::addRow("plain message") << QByteArray("Subject: x\r\n\r\nbody\r\n") << "1" << "text/plain";
+        // Nothing GMime recognises as a message: an empty one, never a crash.
+        QTest::addRow("no header at all") << QByteArray("just text") << "" << "";
+        QTest::addRow("empty") << QByteArray() << "" << "";
+        QTest::addRow("binary garbage") << QByteArray("\x00\x01\x02\xff\xfe", 5) << "" << "";
+    }
+
+    void singlePartAndOddInput()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, number);
+        QFETCH(QString, type);
+        const auto parts = MimeMessage::parse(raw).parts();
+        QCOMPARE(parts.isEmpty() ? QString() : parts[0].partNumber, number);
+        QCOMPARE(parts.isEmpty() ? QString() : parts[0].mimeType, type);
+    }
+
+    void headerHelpers_data()
+    {
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addRow("RFC 5322") << QByteArray("Mon, 1 Jan 2018 10:00:00 +0000") << qint64(1514800800);
+        QTest::addRow("no weekday, zone name") << QByteArray("1 Jan 2018 10:00:00 GMT") << qint64(1514800800);
+        QTest::addRow("two-digit year") << QByteArray("Mon, 1 Jan 18 11:00:00 +0100") << qint64(1514800800);
+    }
+
+    void headerHelpers()
+    {
+        QFETCH(QByteArray, date);
+        QFETCH(qint64, seconds);
+        QCOMPARE(parseDate(date).value_or(QDateTime()).toSecsSinceEpoch(), seconds);
+        QCOMPARE(decodeHeaderWords("=?utf-8?b?8J+Sjg==?= ok"), QStringLiteral("💎 ok"));
+        QCOMPARE(parseAddressList("\"Doe, John\" <john@example.org>, jane@example.org").size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMimeMessage)
+#include "tst_mime_message.moc"
