@@ -72,6 +72,7 @@ private Q_SLOTS:
         QCOMPARE(r->storagePathSetting(), r->storagePathSetting());
         QCOMPARE(r->themeModeSetting(), r->themeModeSetting());
         QVERIFY_THROWS_EXCEPTION(Error, r->appDatabase());
+        QVERIFY_THROWS_EXCEPTION(Error, r->attachmentStorageService());
         try {
             r->appDatabase();
         } catch (const Error &e) {
@@ -86,8 +87,13 @@ private Q_SLOTS:
         QCOMPARE(r->mailService(), r->mailService());
         QCOMPARE(r->secureStorageService(), r->secureStorageService());
         const auto mail = withPath->mailService();
+        const auto attachments = withPath->attachmentStorageService();
+        QCOMPARE(withPath->attachmentStorageService(), attachments);
+        QCOMPARE(attachments->getAttachmentDir(1, 2), m_dir->filePath("store") + "/attachments/1/2");
         awaitTask(withPath->storagePathSetting()->setPath(m_dir->filePath("other")));
         QCOMPARE(withPath->mailService(), mail);
+        QVERIFY(withPath->attachmentStorageService() != attachments);
+        QCOMPARE(withPath->attachmentStorageService()->getAttachmentDir(1, 2), m_dir->filePath("other") + "/attachments/1/2");
 
         ServiceRegistry empty(nullptr, nullptr);
         QVERIFY_THROWS_EXCEPTION(Error, empty.preferenceStore());

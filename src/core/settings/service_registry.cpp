@@ -6,6 +6,7 @@
 #include "mail/mail_service.h"
 #include "platform/platform_services.h"
 #include "platform/logging.h"
+#include "storage/attachment_storage.h"
 #include "storage/secure_storage.h"
 #include "storage/storage_readiness.h"
 
@@ -90,6 +91,17 @@ std::shared_ptr<AppDatabase> ServiceRegistry::appDatabase()
     return m_database;
 }
 
+std::shared_ptr<AttachmentStorageService> ServiceRegistry::attachmentStorageService()
+{
+    if (!m_attachments) {
+        const auto path = storagePathSetting()->path();
+        if (!path)
+            throw Error(QStringLiteral("Storage path not set"));
+        m_attachments = std::make_shared<AttachmentStorageService>(*path);
+    }
+    return m_attachments;
+}
+
 StorageReadiness *ServiceRegistry::storageReady()
 {
     if (!m_storageReady) {
@@ -119,6 +131,7 @@ void ServiceRegistry::discardStorageReady()
 void ServiceRegistry::onStoragePathChanged()
 {
     discardAppDatabase();
+    m_attachments.reset();
     Q_EMIT storageScopeReset();
     if (m_storageReady)
         m_storageReady->recompute();

@@ -9,6 +9,7 @@
 namespace korvane {
 
 class AppDatabase;
+class AttachmentStorageService;
 class MailService;
 class SecureStorageService;
 class StorageReadiness;
@@ -42,6 +43,9 @@ public:
     // Throws Error("Storage path not set") without a storage path.
     std::shared_ptr<AppDatabase> appDatabase();
 
+    // Throws Error("Storage path not set") without a storage path.
+    std::shared_ptr<AttachmentStorageService> attachmentStorageService();
+
     // Computed once on first request, again after every path change and on recompute().
     StorageReadiness *storageReady();
 
@@ -64,6 +68,7 @@ private:
     BatchSizeSetting *m_batchSize = nullptr;
     AutoTrashTimerSetting *m_autoTrash = nullptr;
     std::shared_ptr<AppDatabase> m_database;
+    std::shared_ptr<AttachmentStorageService> m_attachments;
     std::shared_ptr<MailService> m_mail;
     std::shared_ptr<SecureStorageService> m_secureStorage;
     StorageReadiness *m_storageReady = nullptr;

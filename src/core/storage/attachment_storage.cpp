@@ -1,0 +1,116 @@
+#include "attachment_storage.h"
+
+#include "async/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QCoroFuture>
+#include <QtConcurrent>
+
+namespace korvane {
+
+namespace {
+
+bool isWhiteSpace(char16_t c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A)
+        || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+bool isWindowsDeviceName(const QString &name)
+{
+    QString stem = name.section(QLatin1Char('.'), 0, 0);
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    stem = stem.toUpper();
+    if (stem == u"CON" || stem == u"PRN" || stem == u"AUX" || stem == u"NUL")
+        return true;
+    return stem.size() == 4 && (stem.startsWith(u"COM") || stem.startsWith(u"LPT")) && stem[3] >= u'1' && stem[3] <= u'9';
+}
+
+bool holdsExactly(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (f.size() != bytes.size() || !f.open(QIODevice::ReadOnly))
+        return false;
+    return f.readAll() == bytes;
+}
+
+// "name.ext" → "name_2.ext", "name_3.ext", ...: still a sanitised name.
+QString candidate(const QString &name, int n)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return name + QStringLiteral("_%1").arg(n);
+    return name.left(dot) + QStringLiteral("_%1").arg(n) + name.mid(dot);
+}
+
+struct Stored {
+    QString path;
+    QString error;
+};
+
+// Runs on a pool thread, where exceptions would arrive wrapped; it reports instead.
+Stored store(const QString &dir, const QString &name, const QByteArray &bytes)
+{
+    if (!QDir().mkpath(dir))
+        return {{}, QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(dir))};
+    QString path = dir + QDir::separator() + name;
+    for (int n = 2; QFileInfo::exists(path) && !holdsExactly(path, bytes); ++n)
+        path = dir + QDir::separator() + candidate(name, n);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return {{}, QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    return {path, {}};
+}
+
+} // namespace
+
+AttachmentStorageService::AttachmentStorageService(QString storagePath) : m_storagePath(std::move(storagePath)) {}
+
+QString AttachmentStorageService::getAttachmentDir(qint64 accountId, qint64 emailId) const
+{
+    // Joined as text, so the result starts with the storage path exactly as stored.
+    const QChar sep = QDir::separator();
+    return m_storagePath + sep + QStringLiteral("attachments") + sep + QString::number(accountId) + sep
+        + QString::number(emailId);
+}
+
+QString AttachmentStorageService::sanitizeFilename(const QString &name)
+{
+    QString out = name;
+    for (QChar &ch : out) {
+        const char16_t c = ch.unicode();
+        const bool keep = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_'
+            || c == u'-' || c == u'.' || isWhiteSpace(c);
+        if (!keep)
+            ch = QLatin1Char('_');
+    }
+    return out;
+}
+
+QString AttachmentStorageService::storedName(const QString &filename, const QString &partNumber)
+{
+    QString name = sanitizeFilename(filename);
+    if (name.isEmpty() || name == u"." || name == u"..")
+        name = partNumber.isEmpty() ? QStringLiteral("attachment") : QStringLiteral("attachment_") + sanitizeFilename(partNumber);
+    if (isWindowsDeviceName(name))
+        name.prepend(QLatin1Char('_'));
+    return name;
+}
+
+QCoro::Task<QString> AttachmentStorageService::saveAttachment(qint64 accountId, qint64 emailId, QString filename,
+                                                              QByteArray bytes, QString partNumber)
+{
+    const QString dir = getAttachmentDir(accountId, emailId);
+    const QString name = storedName(filename, partNumber);
+    auto written = QtConcurrent::run([dir, name, bytes] { return store(dir, name, bytes); });
+    const Stored stored = co_await written;
+    if (!stored.error.isEmpty())
+        throw Error(stored.error);
+    co_return stored.path;
+}
+
+} // namespace korvane

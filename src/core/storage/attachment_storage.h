@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+
+namespace korvane {
+
+// Writes attachment contents as plain files under
+// <storage folder>/attachments/<account id>/<e-mail id>/<sanitised name>.
+class AttachmentStorageService {
+public:
+    explicit AttachmentStorageService(QString storagePath);
+
+    QString getAttachmentDir(qint64 accountId, qint64 emailId) const;
+    // Returns the path written; throws Error with the file system's reason.
+    // partNumber names the file when the name leaves nothing usable.
+    QCoro::Task<QString> saveAttachment(qint64 accountId, qint64 emailId, QString filename, QByteArray bytes,
+                                        QString partNumber = {});
+
+    // Every code unit other than ASCII letters, digits, "_", "-", "." and
+    // white space becomes "_"; the length stays.
+    static QString sanitizeFilename(const QString &name);
+    // The sanitised name, or "attachment_<part>" for one that names no file,
+    // with "_" before a Windows device name (CON, NUL, COM1, ...).
+    static QString storedName(const QString &filename, const QString &partNumber);
+
+private:
+    QString m_storagePath;
+};
+
+} // namespace korvane
