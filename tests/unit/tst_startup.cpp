@@ -6,6 +6,7 @@
 #include "storage/storage_readiness.h"
 #include "mail/mail_service.h"
 #include "storage/secure_storage.h"
+#include "storage/attachment_storage.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
