@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// Repairs message bodies for display: bodies still in Base64 or
+// quoted-printable, decoded with the wrong character set, or HTML escaped once
+// more; decides whether HTML is shown as HTML and derives text from HTML.
+// Pure functions; none of them fails on any input.
+namespace korvane::message_body_normalizer {
+
+using OptionalText = std::optional<QString>;
+
+// (html, text)
+std::pair<QString, QString> normalizeEmailBodies(const OptionalText &html, const OptionalText &text,
+                                                 const OptionalText &charsetHint = {},
+                                                 const OptionalText &transferEncodingHint = {});
+QString normalizeEmailBody(const OptionalText &body, const OptionalText &charsetHint = {},
+                           const OptionalText &transferEncodingHint = {}, bool expectHtml = false);
+QString decodeQuotedPrintableSafely(const QString &text, const OptionalText &charset = {});
+bool shouldRenderBodyAsHtml(const QString &html);
+QString extractReadableTextFromHtml(const QString &html);
+
+// The internal steps, open for tests.
+QString _decodeTransferEncoded(const QString &body, const OptionalText &charsetHint,
+                               const OptionalText &transferEncodingHint);
+QString _decodeBytesWithCharset(const QByteArray &bytes, const OptionalText &charset);
+QString _decodeHtmlEntities(const QString &text);
+bool _looksLikeHtml(const QString &text);
+bool _looksLikeEscapedHtml(const QString &text);
+bool _looksLikeQuotedPrintable(const QString &text);
+bool _looksLikeBase64(const QString &text);
+QString trimmed(const QString &text);
+
+} // namespace korvane::message_body_normalizer
