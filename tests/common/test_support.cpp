@@ -74,4 +74,13 @@ qint64 addFolder(AppDatabase &db, qint64 accountId, const QString &path)
     return awaitTask(db.insertFolder(f));
 }
 
+qint64 addAttachment(AppDatabase &db, qint64 emailId, const QString &filename)
+{
+    AttachmentValues a;
+    a.emailId = emailId;
+    a.filename = filename;
+    a.filePath = QLatin1Char('/') + filename;
+    return awaitTask(db.insertAttachment(a));
+}
+
 } // namespace korvane::test

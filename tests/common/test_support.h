@@ -89,5 +89,6 @@ EmailValues emailValues(qint64 accountId, qint64 folderId, qint64 uid, const QSt
                         const QDateTime &date = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
 qint64 addAccount(AppDatabase &db, const QString &email = QStringLiteral("user@example.org"));
 qint64 addFolder(AppDatabase &db, qint64 accountId, const QString &path = QStringLiteral("INBOX"));
+qint64 addAttachment(AppDatabase &db, qint64 emailId, const QString &filename = QStringLiteral("f.txt"));
 
 } // namespace korvane::test

@@ -68,24 +68,25 @@ class TestMailService : public QObject {
         awaitTask(s->connect(account(user, host, m_server.ports().imaps, true), "pw"));
         return s;
     }
-    int count(const QString &user, const QString &folder)
+    // A session of its own, beside the service under test.
+    std::unique_ptr<imap::ImapClient> directClient(const QString &user)
     {
         imap::ClientOptions options;
         options.caCertificates = m_server.caCertificates();
-        imap::ImapClient c(options);
-        awaitTask(c.connectToServer("127.0.0.1", m_server.ports().imaps, true));
-        awaitTask(c.login(user, "pw"));
-        return int(awaitTask(c.select(folder.toUtf8())).exists);
+        auto c = std::make_unique<imap::ImapClient>(options);
+        awaitTask(c->connectToServer("127.0.0.1", m_server.ports().imaps, true));
+        awaitTask(c->login(user, "pw"));
+        return c;
+    }
+    int count(const QString &user, const QString &folder)
+    {
+        return int(awaitTask(directClient(user)->select(folder.toUtf8())).exists);
     }
     QList<quint64> deletedUids(const QString &user)
     {
-        imap::ClientOptions options;
-        options.caCertificates = m_server.caCertificates();
-        imap::ImapClient c(options);
-        awaitTask(c.connectToServer("127.0.0.1", m_server.ports().imaps, true));
-        awaitTask(c.login(user, "pw"));
-        awaitTask(c.select("INBOX"));
-        return awaitTask(c.search("DELETED", true));
+        auto c = directClient(user);
+        awaitTask(c->select("INBOX"));
+        return awaitTask(c->search("DELETED", true));
     }
 
 private Q_SLOTS:
@@ -251,13 +252,9 @@ private Q_SLOTS:
         const auto folders = awaitTask(s->listMailboxes());
         if (user == "copier") {
             // Marked deleted by someone else: UID EXPUNGE must leave it alone.
-            imap::ClientOptions options;
-            options.caCertificates = m_server.caCertificates();
-            imap::ImapClient other(options);
-            awaitTask(other.connectToServer("127.0.0.1", m_server.ports().imaps, true));
-            awaitTask(other.login(user, "pw"));
-            awaitTask(other.select("INBOX"));
-            awaitTask(other.execute({{"UID STORE 5 +FLAGS.SILENT (\\Deleted)"}}));
+            auto other = directClient(user);
+            awaitTask(other->select("INBOX"));
+            awaitTask(other->execute({{"UID STORE 5 +FLAGS.SILENT (\\Deleted)"}}));
         }
         const auto result = awaitTask(s->fetchMessagesBefore(folderNamed(folders, "INBOX"), QDateTime(QDate(2019, 1, 1), {})));
         QCOMPARE(result.messages.size(), 5);

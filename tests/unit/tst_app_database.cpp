@@ -206,11 +206,7 @@ private Q_SLOTS:
     void deletionsCountAndNotifyOnlyWhenRowsGo()
     {
         const qint64 id = awaitTask(db().insertEmailReturningId(emailValues(m_account, m_folder, 1, "a")));
-        AttachmentValues a;
-        a.emailId = id;
-        a.filename = "f.txt";
-        a.filePath = "/f.txt";
-        awaitTask(db().insertAttachment(a));
+        addAttachment(db(), id, "f.txt");
         settle();
         NoticeLog log(&db());
         QCOMPARE(awaitTask(db().deleteEmailsByIds({})), 0);
@@ -329,11 +325,7 @@ private Q_SLOTS:
     void deleteAccountKeepEmailsLeavesMailSearchable()
     {
         const qint64 email = awaitTask(db().insertEmailReturningId(emailValues(m_account, m_folder, 1, "orphan lynx")));
-        AttachmentValues a;
-        a.emailId = email;
-        a.filename = "f";
-        a.filePath = "/f";
-        awaitTask(db().insertAttachment(a));
+        addAttachment(db(), email, "f");
         QList<QList<Account>> deliveries;
         auto watch = db().watchAllAccounts([&](const QList<Account> &list) { deliveries << list; });
         QVERIFY(waitUntil([&] { return deliveries.size() == 1; }));
@@ -362,11 +354,7 @@ private Q_SLOTS:
             const qint64 theirs
                 = awaitTask(db().insertEmailReturningId(emailValues(otherAccount, otherFolder, i, "heron theirs")));
             for (qint64 id : {mine, theirs}) {
-                AttachmentValues a;
-                a.emailId = id;
-                a.filename = "f";
-                a.filePath = "/f";
-                awaitTask(db().insertAttachment(a));
+                addAttachment(db(), id, "f");
             }
         }
         awaitTask(db().deleteAccountWithData(m_account));

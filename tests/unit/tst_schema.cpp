@@ -326,11 +326,7 @@ private Q_SLOTS:
             const qint64 account = addAccount(db);
             const qint64 folder = addFolder(db, account);
             const qint64 email = awaitTask(db.insertEmailReturningId(emailValues(account, folder, 9, "cascade otter")));
-            AttachmentValues a;
-            a.emailId = email;
-            a.filename = "a.pdf";
-            a.filePath = "/x/a.pdf";
-            awaitTask(db.insertAttachment(a));
+            addAttachment(db, email, "a.pdf");
             awaitTask(db.close());
         }
         SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
