@@ -34,6 +34,56 @@ WithoutRootFileAccess::~WithoutRootFileAccess()
     syscall(SYS_capset, &header, data);
 }
 
+namespace {
+LogCapture *g_capture = nullptr;
+}
+
+LogCapture::LogCapture(QByteArray categoryPrefix) : m_prefix(std::move(categoryPrefix))
+{
+    g_capture = this;
+    m_previous = qInstallMessageHandler(&LogCapture::handler);
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(m_previous);
+    g_capture = nullptr;
+}
+
+void LogCapture::handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    LogCapture *self = g_capture;
+    if (!self)
+        return;
+    if (context.category && QByteArray(context.category).startsWith(self->m_prefix)) {
+        QMutexLocker lock(&self->m_mutex);
+        self->m_lines.append({type, text});
+    }
+    if (self->m_previous)
+        self->m_previous(type, context, text);
+}
+
+QStringList LogCapture::lines(QtMsgType type) const
+{
+    QMutexLocker lock(&m_mutex);
+    QStringList out;
+    for (const auto &[t, text] : m_lines) {
+        if (t == type)
+            out << text;
+    }
+    return out;
+}
+
+bool LogCapture::contains(QtMsgType type, const QString &fragment) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const auto &[t, text] : m_lines) {
+        if (t == type && text.contains(fragment))
+            return true;
+    }
+    return false;
+}
+
 ArchiveFixture::ArchiveFixture() : db(std::make_unique<AppDatabase>(path()))
 {
     account = addAccount(*db);

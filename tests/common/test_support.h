@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,31 @@ public:
 private:
     bool m_dropped = false;
     quint32 m_saved[2] = {0, 0};
+};
+
+// Records the log lines of categories starting with a prefix while it lives;
+// they are still printed as usual.
+class LogCapture {
+public:
+    explicit LogCapture(QByteArray categoryPrefix);
+    ~LogCapture();
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    QStringList lines(QtMsgType type) const;
+    bool contains(QtMsgType type, const QString &fragment) const;
+    void clear()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_lines.clear();
+    }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text);
+    QByteArray m_prefix;
+    mutable QMutex m_mutex; // lines may come from pool threads
+    QList<std::pair<QtMsgType, QString>> m_lines;
+    QtMessageHandler m_previous = nullptr;
 };
 
 // A fresh archive in a temporary folder with one account and one folder.

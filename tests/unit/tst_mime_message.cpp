@@ -78,11 +78,21 @@ private Q_SLOTS:
 
     void partsAreNumberedAsImapDoes()
     {
-        const auto parts = MimeMessage::parse(kNested).parts();
+        const auto all = MimeMessage::parse(kNested).parts();
         QStringList numbers;
-        for (const auto &p : parts)
+        QList<MimePart> parts;
+        for (const auto &p : all) {
             numbers << p.partNumber;
-        QCOMPARE(numbers, (QStringList{"1.1", "1.2", "2", "3.1", "3.2"}));
+            if (p.isLeaf())
+                parts << p;
+        }
+        // Containers come before their contents; the attached message's
+        // multipart body shares the number of the message part.
+        QCOMPARE(numbers, (QStringList{"", "1", "1.1", "1.2", "2", "3", "3.1", "3.2"}));
+        QCOMPARE(all[0].kind, MimePart::Kind::Multipart);
+        QCOMPARE(all[5].kind, MimePart::Kind::Message);
+        QCOMPARE(all[5].mimeType, QStringLiteral("message/rfc822"));
+        QVERIFY(all[5].content.startsWith("Subject: inner"));
         QCOMPARE(parts[0].mimeType, QStringLiteral("text/plain"));
         QCOMPARE(parts[0].charset, QStringLiteral("iso-8859-1"));
         QCOMPARE(parts[0].transferEncoding, QStringLiteral("quoted-printable"));
@@ -90,6 +100,9 @@ private Q_SLOTS:
         QCOMPARE(parts[2].disposition, QStringLiteral("attachment"));
         QCOMPARE(parts[2].filename, QStringLiteral("Bericht Ü.pdf"));
         QCOMPARE(parts[2].contentId, QStringLiteral("pdf1@example.de"));
+        QCOMPARE(parts[2].rawContentId.value_or(""), QStringLiteral("<pdf1@example.de>"));
+        QCOMPARE(parts[0].encodedContent.trimmed(), QByteArray("Gr=FC=DFe"));
+        QVERIFY(!parts[0].rawContentId);
         QCOMPARE(parts[2].content, QByteArray("%PDF-1.4\n"));
         QCOMPARE(parts[3].content.trimmed(), QByteArray("inner text"));
         QCOMPARE(parts[4].mimeType, QStringLiteral("image/png"));
@@ -100,11 +113,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("raw");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("type");
-        QTest::addRow("plain message") << QByteArray("Subject: x\r\n\r\nbody\r\n") << "1" << "text/plain";
+        QTest::addRow("plain message") << QByteArray("Subject: x\r\n\r\nbody\r\n") << "" << "text/plain";
         // Nothing GMime recognises as a message: an empty one, never a crash.
-        QTest::addRow("no header at all") << QByteArray("just text") << "" << "";
-        QTest::addRow("empty") << QByteArray() << "" << "";
-        QTest::addRow("binary garbage") << QByteArray("\x00\x01\x02\xff\xfe", 5) << "" << "";
+        QTest::addRow("no header at all") << QByteArray("just text") << "none" << "";
+        QTest::addRow("empty") << QByteArray() << "none" << "";
+        QTest::addRow("binary garbage") << QByteArray("\x00\x01\x02\xff\xfe", 5) << "none" << "";
     }
 
     void singlePartAndOddInput()
@@ -113,7 +126,7 @@ private Q_SLOTS:
         QFETCH(QString, number);
         QFETCH(QString, type);
         const auto parts = MimeMessage::parse(raw).parts();
-        QCOMPARE(parts.isEmpty() ? QString() : parts[0].partNumber, number);
+        QCOMPARE(parts.isEmpty() ? QString("none") : parts[0].partNumber, number);
         QCOMPARE(parts.isEmpty() ? QString() : parts[0].mimeType, type);
     }
 

@@ -6,6 +6,7 @@
 #include "storage/storage_readiness.h"
 #include "mail/mail_service.h"
 #include "storage/secure_storage.h"
+#include "mail/sync_service.h"
 #include "storage/attachment_storage.h"
 
 #include <QSignalSpy>
@@ -90,10 +91,17 @@ private Q_SLOTS:
         const auto mail = withPath->mailService();
         const auto attachments = withPath->attachmentStorageService();
         QCOMPARE(withPath->attachmentStorageService(), attachments);
+        const auto sync = withPath->syncService();
+        QCOMPARE(withPath->syncService(), sync);
+        QSignalSpy syncClosed(sync.get(), &SyncService::progressClosed);
         QCOMPARE(attachments->getAttachmentDir(1, 2), m_dir->filePath("store") + "/attachments/1/2");
         awaitTask(withPath->storagePathSetting()->setPath(m_dir->filePath("other")));
         QCOMPARE(withPath->mailService(), mail);
         QVERIFY(withPath->attachmentStorageService() != attachments);
+        // The old archiving service's channel closes; the new one is open.
+        QCOMPARE(syncClosed.size(), 1);
+        QVERIFY(withPath->syncService() != sync);
+        QVERIFY(!withPath->syncService()->isDisposed());
         QCOMPARE(withPath->attachmentStorageService()->getAttachmentDir(1, 2), m_dir->filePath("other") + "/attachments/1/2");
 
         ServiceRegistry empty(nullptr, nullptr);

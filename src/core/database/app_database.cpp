@@ -628,17 +628,36 @@ QCoro::Task<int> AppDatabase::updateFolderSync(qint64 folderId, qint64 uidValidi
 
 QCoro::Task<qint64> AppDatabase::insertEmailReturningId(EmailValues values)
 {
+    const StoredEmail stored = co_await storeEmail(std::move(values));
+    co_return stored.id;
+}
+
+QCoro::Task<StoredEmail> AppDatabase::storeEmail(EmailValues values)
+{
     requireInsertSlots(values, "emails");
-    auto f = write<qint64>([values](SqliteConnection &c, Written &w) -> qint64 {
+    auto f = write<StoredEmail>([values](SqliteConnection &c, Written &w) -> StoredEmail {
         w.inserted |= Table::Emails;
-        insertRow(c, "INSERT OR IGNORE", "emails", values.presentSlots());
+        StoredEmail stored;
+        stored.inserted = insertRow(c, "INSERT OR IGNORE", "emails", values.presentSlots()) > 0;
         auto &s = c.statement("SELECT id FROM emails WHERE uid = ? AND account_id = ? AND folder_id = ?");
         s.bind(1, static_cast<int64_t>(*values.uid));
         s.bind(2, static_cast<int64_t>(*values.accountId));
         s.bind(3, static_cast<int64_t>(*values.folderId));
-        return s.executeStep() ? s.getColumn(0).getInt64() : 0;
+        stored.id = s.executeStep() ? s.getColumn(0).getInt64() : 0;
+        return stored;
     });
     co_return co_await f;
+}
+
+QCoro::Task<void> AppDatabase::checkpoint()
+{
+    auto f = write<bool>([](SqliteConnection &c, Written &) {
+        auto &s = c.statement("PRAGMA wal_checkpoint(FULL)");
+        if (s.executeStep() && s.getColumn(0).getInt() != 0)
+            throw DatabaseError(QStringLiteral("The archive could not be written to disk completely"));
+        return true;
+    });
+    co_await f;
 }
 
 QCoro::Task<std::optional<qint64>> AppDatabase::getEmailIdByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid)
@@ -842,6 +861,16 @@ QCoro::Task<qint64> AppDatabase::insertAttachment(AttachmentValues values)
         w.inserted |= Table::Attachments;
         insertRow(c, "INSERT OR IGNORE", "attachments", values.presentSlots());
         return c.lastInsertRowid();
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<QList<Attachment>> AppDatabase::getAttachmentsForEmail(qint64 emailId)
+{
+    auto f = read<QList<Attachment>>([emailId](SqliteConnection &c) {
+        auto &s = c.statement("SELECT * FROM attachments WHERE email_id = ?");
+        s.bind(1, static_cast<int64_t>(emailId));
+        return readAttachments(s);
     });
     co_return co_await f;
 }

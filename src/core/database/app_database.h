@@ -34,6 +34,9 @@ public:
     // Runs the queued requests to the end, then closes the connections.
     // Later requests fail with "The database is closed".
     QCoro::Task<void> close();
+    // Writes everything committed so far from the log into the database file
+    // and syncs it, so that it survives a power cut.
+    QCoro::Task<void> checkpoint();
     void closeNow();
 
     // How many times watched queries have run so far (diagnostics).
@@ -63,6 +66,9 @@ public:
 
     // E-mails
     QCoro::Task<qint64> insertEmailReturningId(EmailValues values);
+    // As insertEmailReturningId, and whether this call stored the row (false:
+    // the same account, folder and UID were there already).
+    QCoro::Task<StoredEmail> storeEmail(EmailValues values);
     QCoro::Task<std::optional<qint64>> getEmailIdByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
     QCoro::Task<Email> getEmail(qint64 id);
     QCoro::Task<int> deleteEmail(qint64 id);
@@ -82,6 +88,7 @@ public:
 
     // Attachments
     QCoro::Task<qint64> insertAttachment(AttachmentValues values);
+    QCoro::Task<QList<Attachment>> getAttachmentsForEmail(qint64 emailId);
     Watch<QList<Attachment>> watchAttachmentsForEmail(qint64 emailId, Listener<QList<Attachment>> onResult,
                                                       ErrorListener onError = {});
 

@@ -180,6 +180,11 @@ struct EmailValues {
     QStringList missingForInsert() const;
 };
 
+struct StoredEmail {
+    qint64 id = 0;
+    bool inserted = false;
+};
+
 struct AttachmentValues {
     Slot<qint64> id;
     Slot<qint64> emailId;

@@ -303,41 +303,45 @@ QCoro::Task<ParsedMessage> MailService::fetchMessageContents(ParsedMessage messa
 QCoro::Task<void> MailService::moveMessagesToTrash(QList<ParsedMessage> messages)
 {
     requireConnection();
-    const ServerFolder *trash = nullptr;
-    for (const ServerFolder &f : std::as_const(m_folders)) {
-        if (f.hasFlag("\\Trash")) {
-            trash = &f;
-            break;
-        }
-    }
-    const QByteArray trashPath = trash ? trash->encodedPath : QByteArray();
     for (const ParsedMessage &m : messages) {
         try {
-            if (m_pop3) {
-                requireConnection();
-                co_await m_pop3->dele(m.sequenceNumber);
-                continue;
-            }
-            imap::ImapClient &client = imapConnection();
-            const QByteArray prefix = m.uid ? "UID " : "";
-            const QByteArray id = address(m);
-            if (!trashPath.isEmpty() && trashPath != m_selected) {
-                if (client.hasCapability("MOVE")) {
-                    co_await client.execute({{prefix + "MOVE " + id + ' '}, imap::ImapClient::argument(trashPath)});
-                } else {
-                    co_await client.execute({{prefix + "COPY " + id + ' '}, imap::ImapClient::argument(trashPath)});
-                    co_await client.execute({{prefix + "STORE " + id + " +FLAGS.SILENT (\\Deleted)"}});
-                    if (client.hasCapability("UIDPLUS") && m.uid)
-                        co_await client.execute({{"UID EXPUNGE " + id}});
-                }
-            } else {
-                co_await client.execute({{prefix + "STORE " + id + " +FLAGS.SILENT (\\Deleted)"}});
-            }
+            co_await moveMessageToTrash(m);
         } catch (const Error &e) {
             qCWarning(lcMail).noquote() << QStringLiteral("Failed to move message %1 to trash: %2")
                                                  .arg(m.uid ? QString::number(*m.uid) : QString::number(m.sequenceNumber),
                                                       e.message());
         }
+    }
+}
+
+QCoro::Task<void> MailService::moveMessageToTrash(ParsedMessage m)
+{
+    requireConnection();
+    if (m_pop3) {
+        co_await m_pop3->dele(m.sequenceNumber);
+        co_return;
+    }
+    QByteArray trashPath;
+    for (const ServerFolder &f : std::as_const(m_folders)) {
+        if (f.hasFlag("\\Trash")) {
+            trashPath = f.encodedPath;
+            break;
+        }
+    }
+    imap::ImapClient &client = imapConnection();
+    const QByteArray prefix = m.uid ? "UID " : "";
+    const QByteArray id = address(m);
+    if (!trashPath.isEmpty() && trashPath != m_selected) {
+        if (client.hasCapability("MOVE")) {
+            co_await client.execute({{prefix + "MOVE " + id + ' '}, imap::ImapClient::argument(trashPath)});
+        } else {
+            co_await client.execute({{prefix + "COPY " + id + ' '}, imap::ImapClient::argument(trashPath)});
+            co_await client.execute({{prefix + "STORE " + id + " +FLAGS.SILENT (\\Deleted)"}});
+            if (client.hasCapability("UIDPLUS") && m.uid)
+                co_await client.execute({{"UID EXPUNGE " + id}});
+        }
+    } else {
+        co_await client.execute({{prefix + "STORE " + id + " +FLAGS.SILENT (\\Deleted)"}});
     }
 }
 

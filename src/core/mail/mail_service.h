@@ -47,6 +47,8 @@ public:
     QCoro::Task<QList<ParsedMessage>> fetchNextSearchPage(SearchBeforeResult result);
     QCoro::Task<ParsedMessage> fetchMessageContents(ParsedMessage message);
     QCoro::Task<void> moveMessagesToTrash(QList<ParsedMessage> messages);
+    // One message of the selected folder; a failure reaches the caller.
+    QCoro::Task<void> moveMessageToTrash(ParsedMessage message);
 
     // Server settings for an address, or none (a failure is logged).
     QCoro::Task<std::optional<ServerSettings>> discover(QString address);

@@ -9,6 +9,7 @@
 Q_LOGGING_CATEGORY(lcDatabase, "korvane.db")
 Q_LOGGING_CATEGORY(lcApp, "korvane.app")
 Q_LOGGING_CATEGORY(lcMail, "korvane.mail")
+Q_LOGGING_CATEGORY(lcSync, "korvane.sync")
 
 namespace korvane {
 

@@ -4,6 +4,7 @@
 #include "async/start_task.h"
 #include "database/app_database.h"
 #include "mail/mail_service.h"
+#include "mail/sync_service.h"
 #include "platform/platform_services.h"
 #include "platform/logging.h"
 #include "storage/attachment_storage.h"
@@ -102,6 +103,20 @@ std::shared_ptr<AttachmentStorageService> ServiceRegistry::attachmentStorageServ
     return m_attachments;
 }
 
+std::shared_ptr<SyncService> ServiceRegistry::syncService()
+{
+    if (!m_sync)
+        m_sync = std::make_shared<SyncService>(appDatabase(), mailService(), attachmentStorageService());
+    return m_sync;
+}
+
+void ServiceRegistry::discardSyncService()
+{
+    // Listeners of the old channel see it close; a run in progress keeps its own references.
+    if (m_sync)
+        std::exchange(m_sync, nullptr)->dispose();
+}
+
 StorageReadiness *ServiceRegistry::storageReady()
 {
     if (!m_storageReady) {
@@ -114,6 +129,7 @@ StorageReadiness *ServiceRegistry::storageReady()
 
 void ServiceRegistry::discardAppDatabase()
 {
+    discardSyncService();
     if (!m_database)
         return;
     // Holders of the old object keep it alive; it only stops taking requests.
@@ -132,6 +148,7 @@ void ServiceRegistry::onStoragePathChanged()
 {
     discardAppDatabase();
     m_attachments.reset();
+    discardSyncService();
     Q_EMIT storageScopeReset();
     if (m_storageReady)
         m_storageReady->recompute();

@@ -13,6 +13,7 @@ class AttachmentStorageService;
 class MailService;
 class SecureStorageService;
 class StorageReadiness;
+class SyncService;
 struct PlatformServices;
 
 // Creates the application's settings holders and services on first request
@@ -46,6 +47,10 @@ public:
     // Throws Error("Storage path not set") without a storage path.
     std::shared_ptr<AttachmentStorageService> attachmentStorageService();
 
+    // Built on the database, the mail service and the attachment storage;
+    // replaced (its progress channel closed) when the storage path changes.
+    std::shared_ptr<SyncService> syncService();
+
     // Computed once on first request, again after every path change and on recompute().
     StorageReadiness *storageReady();
 
@@ -59,6 +64,7 @@ Q_SIGNALS:
 
 private:
     void onStoragePathChanged();
+    void discardSyncService();
 
     std::shared_ptr<PreferenceStore> m_store;
     std::shared_ptr<const PlatformServices> m_platform;
@@ -69,6 +75,7 @@ private:
     AutoTrashTimerSetting *m_autoTrash = nullptr;
     std::shared_ptr<AppDatabase> m_database;
     std::shared_ptr<AttachmentStorageService> m_attachments;
+    std::shared_ptr<SyncService> m_sync;
     std::shared_ptr<MailService> m_mail;
     std::shared_ptr<SecureStorageService> m_secureStorage;
     StorageReadiness *m_storageReady = nullptr;

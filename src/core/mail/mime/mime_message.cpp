@@ -51,6 +51,12 @@ QList<MailAddress> addresses(InternetAddressList *list)
     return out;
 }
 
+QByteArray streamBytes(GMimeStream *stream)
+{
+    GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream));
+    return QByteArray(reinterpret_cast<const char *>(bytes->data), qsizetype(bytes->len));
+}
+
 QByteArray decodedContent(GMimePart *part)
 {
     GMimeDataWrapper *wrapper = g_mime_part_get_content(part);
@@ -58,13 +64,52 @@ QByteArray decodedContent(GMimePart *part)
         return {};
     GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new());
     g_mime_data_wrapper_write_to_stream(wrapper, stream.p);
-    GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.p));
-    return QByteArray(reinterpret_cast<const char *>(bytes->data), qsizetype(bytes->len));
+    return streamBytes(stream.p);
+}
+
+QByteArray encodedContent(GMimePart *part)
+{
+    GMimeDataWrapper *wrapper = g_mime_part_get_content(part);
+    GMimeStream *source = wrapper ? g_mime_data_wrapper_get_stream(wrapper) : nullptr;
+    if (!source)
+        return {};
+    g_mime_stream_reset(source);
+    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new());
+    g_mime_stream_write_to_stream(source, stream.p);
+    g_mime_stream_reset(source);
+    return streamBytes(stream.p);
+}
+
+// What every kind of part has in its headers.
+MimePart describe(GMimeObject *object, MimePart::Kind kind, const QString &number)
+{
+    MimePart p;
+    p.kind = kind;
+    p.partNumber = number;
+    GMimeContentType *type = g_mime_object_get_content_type(object);
+    if (type) {
+        char *mimeType = g_mime_content_type_get_mime_type(type);
+        p.mimeType = QString::fromUtf8(mimeType).toLower();
+        g_free(mimeType);
+    }
+    p.hasContentType = g_mime_object_get_header(object, "Content-Type") != nullptr;
+    if (p.mimeType.isEmpty() || !p.hasContentType)
+        p.mimeType = kind == MimePart::Kind::Message ? QStringLiteral("message/rfc822") : QStringLiteral("text/plain");
+    p.charset = fromUtf8(g_mime_object_get_content_type_parameter(object, "charset"));
+    p.disposition = fromUtf8(g_mime_object_get_disposition(object)).toLower();
+    p.filename = fromUtf8(g_mime_object_get_content_disposition_parameter(object, "filename"));
+    if (p.filename.isEmpty())
+        p.filename = fromUtf8(g_mime_object_get_content_type_parameter(object, "name"));
+    p.contentId = fromUtf8(g_mime_object_get_content_id(object));
+    if (const char *raw = g_mime_object_get_header(object, "Content-ID"))
+        p.rawContentId = QString::fromUtf8(raw).trimmed();
+    return p;
 }
 
 void collect(GMimeObject *object, const QString &number, QList<MimePart> &out)
 {
     if (GMIME_IS_MULTIPART(object)) {
+        out.append(describe(object, MimePart::Kind::Multipart, number));
         const int n = g_mime_multipart_get_count(GMIME_MULTIPART(object));
         for (int i = 0; i < n; ++i) {
             const QString child = number.isEmpty() ? QString::number(i + 1) : number + QLatin1Char('.') + QString::number(i + 1);
@@ -73,38 +118,53 @@ void collect(GMimeObject *object, const QString &number, QList<MimePart> &out)
         return;
     }
     if (GMIME_IS_MESSAGE_PART(object)) {
+        MimePart p = describe(object, MimePart::Kind::Message, number);
         GMimeMessage *inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(object));
+        if (inner) {
+            GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new());
+            g_mime_object_write_to_stream(GMIME_OBJECT(inner), nullptr, stream.p);
+            p.content = streamBytes(stream.p);
+        }
+        out.append(std::move(p));
         GMimeObject *body = inner ? g_mime_message_get_mime_part(inner) : nullptr;
         if (!body)
             return;
-        // The attached message's own parts continue below this part's number.
-        if (GMIME_IS_MULTIPART(body))
-            collect(body, number, out);
-        else
+        // The attached message's own parts continue below this part's number;
+        // a multipart body shares the number of the message part itself.
+        if (GMIME_IS_MULTIPART(body)) {
+            const int n = g_mime_multipart_get_count(GMIME_MULTIPART(body));
+            for (int i = 0; i < n; ++i)
+                collect(g_mime_multipart_get_part(GMIME_MULTIPART(body), i), number + QLatin1Char('.') + QString::number(i + 1), out);
+        } else {
             collect(body, number + QStringLiteral(".1"), out);
+        }
         return;
     }
     if (!GMIME_IS_PART(object))
         return;
     GMimePart *part = GMIME_PART(object);
-    MimePart p;
-    p.partNumber = number.isEmpty() ? QStringLiteral("1") : number;
-    GMimeContentType *type = g_mime_object_get_content_type(object);
-    if (type) {
-        char *mimeType = g_mime_content_type_get_mime_type(type);
-        p.mimeType = QString::fromUtf8(mimeType).toLower();
-        g_free(mimeType);
-    }
-    if (p.mimeType.isEmpty())
-        p.mimeType = QStringLiteral("text/plain");
-    p.charset = fromUtf8(g_mime_object_get_content_type_parameter(object, "charset"));
+    MimePart p = describe(object, MimePart::Kind::Leaf, number);
     const GMimeContentEncoding encoding = g_mime_part_get_content_encoding(part);
     if (encoding != GMIME_CONTENT_ENCODING_DEFAULT)
         p.transferEncoding = fromUtf8(g_mime_content_encoding_to_string(encoding)).toLower();
-    p.disposition = fromUtf8(g_mime_object_get_disposition(object)).toLower();
-    p.filename = fromUtf8(g_mime_part_get_filename(part));
-    p.contentId = fromUtf8(g_mime_object_get_content_id(object));
     p.content = decodedContent(part);
+    switch (encoding) {
+    case GMIME_CONTENT_ENCODING_BASE64:
+    case GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE:
+        // Text may have to stay encoded when its charset is unknown; other
+        // parts are only ever wanted decoded.
+        if (p.mimeType.startsWith(QLatin1String("text/")))
+            p.encodedContent = encodedContent(part);
+        break;
+    case GMIME_CONTENT_ENCODING_DEFAULT:
+    case GMIME_CONTENT_ENCODING_7BIT:
+    case GMIME_CONTENT_ENCODING_8BIT:
+    case GMIME_CONTENT_ENCODING_BINARY:
+        p.encodedContent = p.content;
+        break;
+    default:
+        p.encodedContent = encodedContent(part);
+    }
     out.append(std::move(p));
 }
 

@@ -17,17 +17,28 @@ struct MailAddress {
     bool operator==(const MailAddress &) const = default;
 };
 
-// A leaf part of a message, numbered as IMAP numbers body parts ("1", "2.1");
-// the parts of an attached message continue below that part's number.
+// One part of a message, numbered as IMAP numbers body parts ("1", "2.1");
+// the parts of an attached message continue below that part's number, and
+// the message itself has the empty number.
 struct MimePart {
+    enum class Kind { Leaf, Multipart, Message };
+    Kind kind = Kind::Leaf;
     QString partNumber;
     QString mimeType;         // lower case, "text/plain" when the part has none
+    bool hasContentType = false;
     QString charset;          // as written, may be empty
     QString transferEncoding; // lower case, may be empty
     QString disposition;      // lower case: "attachment", "inline" or empty
     QString filename;         // decoded, may be empty
     QString contentId;        // without angle brackets, may be empty
-    QByteArray content;       // transfer-decoded bytes
+    std::optional<QString> rawContentId; // the Content-ID field as written
+    // Leaf: the transfer-decoded bytes. Message: the attached message as text.
+    QByteArray content;
+    // Leaf: the body as written, before transfer decoding; left empty for
+    // Base64 and quoted-printable parts other than text.
+    QByteArray encodedContent;
+
+    bool isLeaf() const { return kind == Kind::Leaf; }
 };
 
 // A parsed message (GMime underneath). Parsing never throws on odd input:
@@ -46,7 +57,9 @@ public:
     QList<MailAddress> from() const;
     QList<MailAddress> to() const;
     QList<MailAddress> cc() const;
-    QList<MimePart> parts() const; // depth-first
+    // Every part depth-first, containers before their contents; a message
+    // without any part structure yields one leaf with the empty number.
+    QList<MimePart> parts() const;
 
 private:
     struct Data;

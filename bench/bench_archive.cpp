@@ -1,0 +1,345 @@
+// Archiving benchmark: a seeded Dovecot folder of 10,000 messages over
+// loopback TLS, archived into a fresh archive by SyncService, beside mbsync
+// pulling the same folder into a Maildir. Usage:
+//   bench_archive run [rounds]   wall time, messages/s, MB/s, memory (one fresh archive per round)
+//   bench_archive kill           SIGKILL the archiving halfway, run it again, check the archive
+//   bench_archive child <dir> <port> <ca>   (internal: one archiving run, progress on stdout)
+#include "bench_support.h"
+#include "common/dovecot_server.h"
+#include "synthetic_mail.h"
+
+#include "async/await_task.h"
+#include "database/app_database.h"
+#include "mail/mail_service.h"
+#include "mail/sync_service.h"
+#include "storage/attachment_storage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+constexpr int kMessages = 10000;
+const QDateTime kBefore(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC);
+
+QByteArray base64Lines(const QByteArray &bytes)
+{
+    const QByteArray b64 = bytes.toBase64();
+    QByteArray out;
+    out.reserve(b64.size() + b64.size() / 76 * 2 + 2);
+    for (qsizetype i = 0; i < b64.size(); i += 76)
+        out += b64.mid(i, 76) + "\r\n";
+    return out;
+}
+
+QByteArray randomBytes(QRandomGenerator &gen, int size)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    gen.fillRange(reinterpret_cast<quint32 *>(out.data()), size / 4);
+    return out;
+}
+
+// 70 % ~5 KB text + HTML, 25 % ~50 KB, 5 % ~1 MB with a PDF or an image.
+QByteArray benchMessage(bench::MailGenerator &words, int n)
+{
+    QRandomGenerator gen{quint32(n)};
+    const bench::SyntheticMail mail = words.next(n);
+    const int kind = n % 20; // 0: large, 1-5: medium, rest: small
+    const int textBytes = kind == 0 ? 3000 : kind <= 5 ? 15000 : 1500;
+    QString text = mail.bodyText;
+    while (text.size() < textBytes)
+        text += QLatin1Char(' ') + mail.bodyText;
+    text.truncate(textBytes);
+    QString html = QStringLiteral("<html><body><p>") + text.left(textBytes) + QStringLiteral("</p></body></html>");
+    if (kind >= 1 && kind <= 5)
+        html += mail.bodyHtml.repeated(2);
+
+    QByteArray m = "From: \"" + mail.senderName.toUtf8() + "\" <" + mail.sender.toUtf8() + ">\r\n"
+        "To: " + mail.recipients.toUtf8() + "\r\n"
+        "Subject: " + mail.subject.toUtf8() + "\r\n"
+        "Date: " + QDateTime::fromSecsSinceEpoch(mail.date, Qt::UTC).toString(Qt::RFC2822Date).toUtf8() + "\r\n"
+        "Message-ID: <bench" + QByteArray::number(n) + "@example.org>\r\n"
+        "MIME-Version: 1.0\r\n"
+        "Content-Type: multipart/mixed; boundary=\"mixed\"\r\n\r\n"
+        "--mixed\r\nContent-Type: multipart/alternative; boundary=\"alt\"\r\n\r\n"
+        "--alt\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+        + text.toUtf8() + "\r\n"
+        "--alt\r\nContent-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+        + html.toUtf8().replace("=", "=3D") + "\r\n--alt--\r\n";
+    if (kind == 0) {
+        const bool pdf = (n / 20) % 2 == 0;
+        m += "--mixed\r\nContent-Type: " + QByteArray(pdf ? "application/pdf" : "image/jpeg") + "; name=\"file"
+            + QByteArray::number(n) + (pdf ? ".pdf" : ".jpg") + "\"\r\nContent-Disposition: attachment; filename=\"file"
+            + QByteArray::number(n) + (pdf ? ".pdf" : ".jpg") + "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+            + base64Lines(randomBytes(gen, 700000 + int(gen.bounded(100000))));
+    }
+    m += "--mixed--\r\n";
+    return m;
+}
+
+Account benchAccount(quint16 port)
+{
+    Account a;
+    a.email = QStringLiteral("bench");
+    a.displayName = QStringLiteral("Bench");
+    a.imapServer = QStringLiteral("127.0.0.1");
+    a.imapPort = port;
+    a.useSsl = true;
+    return a;
+}
+
+struct Seeded {
+    DovecotServer server;
+    qint64 bytes = 0;
+};
+
+bool seed(Seeded &s)
+{
+    s.server.addUser(QStringLiteral("bench"), QStringLiteral("pw"));
+    bench::MailGenerator words;
+    for (int i = 1; i <= kMessages; ++i) {
+        const QByteArray m = benchMessage(words, i);
+        s.bytes += m.size();
+        s.server.addMessage(QStringLiteral("bench"), QStringLiteral("INBOX"), m, 1514764800 + i * 60);
+    }
+    QString error;
+    if (!s.server.start(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+struct ArchiveRun {
+    double seconds = 0;    // archiveMessages only
+    double searchMs = 0;   // connect, folders, search
+    int archived = 0;
+    long idleKb = 0;
+    long peakKb = 0;
+    long rssAt1000 = 0;
+    long rssAt9000 = 0;
+};
+
+// One archiving run into dir through the real services; progress lines on stdout when asked.
+ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertificate> &ca, bool printProgress)
+{
+    ArchiveRun run;
+    QDir().mkpath(dir);
+    auto db = std::make_shared<AppDatabase>(dir + QStringLiteral("/korvane.sqlite"));
+    MailServiceOptions options;
+    options.caCertificates = ca;
+    auto mail = std::make_shared<MailService>(options);
+    SyncService sync(db, mail, std::make_shared<AttachmentStorageService>(dir));
+
+    Account account = benchAccount(port);
+    if (auto existing = awaitTask(db->getAccountByEmail(account.email))) {
+        account.id = existing->id;
+    } else {
+        AccountValues v;
+        v.email = account.email;
+        v.displayName = account.displayName;
+        v.imapServer = account.imapServer;
+        v.imapPort = account.imapPort;
+        v.protocol = MailProtocol::imap;
+        v.authType = AuthType::password;
+        v.useSsl = true;
+        account.id = awaitTask(db->insertAccount(v));
+    }
+    run.idleKb = bench::statusKb("VmRSS");
+
+    QElapsedTimer clock;
+    clock.start();
+    ServerFolder inbox;
+    for (const auto &f : awaitTask(sync.connectAndDiscoverFolders(account, QStringLiteral("pw")))) {
+        if (f.path == u"INBOX")
+            inbox = f;
+    }
+    const SearchBeforeResult found = awaitTask(sync.fetchMessagesBeforeDate(inbox, kBefore));
+    qint64 folderId = 0;
+    for (const auto &f : awaitTask(db->getFoldersForAccount(account.id)))
+        folderId = f.path == u"INBOX" ? f.id : folderId;
+    run.searchMs = double(clock.nsecsElapsed()) / 1e6;
+
+    QObject::connect(&sync, &SyncService::progressUpdates, &sync, [&](const SyncProgress &p) {
+        const long rss = bench::statusKb("VmRSS");
+        if (p.processed == 1000)
+            run.rssAt1000 = rss;
+        if (p.processed == 9000)
+            run.rssAt9000 = rss;
+        if (printProgress) {
+            std::printf("%d\n", p.processed);
+            std::fflush(stdout);
+        }
+    });
+    clock.restart();
+    const ArchiveResult result =
+        awaitTask(sync.archiveMessages(found.messages, account, inbox, folderId, 1000), 3600 * 1000);
+    awaitTask(sync.makeDurable());
+    run.seconds = double(clock.nsecsElapsed()) / 1e9;
+    run.archived = result.archived;
+    run.peakKb = bench::statusKb("VmHWM");
+    awaitTask(db->close());
+    return run;
+}
+
+double runMbsync(const Seeded &s, const QString &dir)
+{
+    const QString ca = s.server.root() + QStringLiteral("/tls/ca.pem");
+    QDir().mkpath(dir + QStringLiteral("/mail"));
+    QFile config(dir + QStringLiteral("/mbsyncrc"));
+    config.open(QIODevice::WriteOnly);
+    config.write(QStringLiteral("IMAPAccount bench\nHost 127.0.0.1\nPort %1\nUser bench\nPass pw\nTLSType IMAPS\n"
+                                "CertificateFile %2\nAuthMechs LOGIN\n\n"
+                                "IMAPStore remote\nAccount bench\n\n"
+                                "MaildirStore local\nPath %3/mail/\nInbox %3/mail/INBOX\n\n"
+                                "Channel bench\nFar :remote:\nNear :local:\nPatterns INBOX\nCreate Near\nSync Pull\n"
+                                "SyncState *\n")
+                     .arg(s.server.ports().imaps)
+                     .arg(ca, dir)
+                     .toUtf8());
+    config.close();
+    QElapsedTimer clock;
+    clock.start();
+    QProcess mbsync;
+    mbsync.start(QStringLiteral("mbsync"), {QStringLiteral("-q"), QStringLiteral("-c"), config.fileName(), QStringLiteral("bench")});
+    mbsync.waitForFinished(3600 * 1000);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    if (mbsync.exitCode() != 0)
+        std::fprintf(stderr, "mbsync failed: %s\n", mbsync.readAllStandardError().constData());
+    return seconds;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+int benchRun(int rounds)
+{
+    Seeded s;
+    if (!seed(s))
+        return 1;
+    const double mb = double(s.bytes) / 1e6;
+    std::printf("folder: %d messages, %.0f MB\n", kMessages, mb);
+    std::vector<double> ours, theirs;
+    for (int round = 0; round < rounds; ++round) {
+        QTemporaryDir dir;
+        // Each run in a process of its own, so that memory figures start clean.
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("child"), dir.filePath(QStringLiteral("archive")), QString::number(s.server.ports().imaps),
+                     s.server.root() + QStringLiteral("/tls/ca.pem"), QStringLiteral("quiet")});
+        child.waitForFinished(3600 * 1000);
+        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+        const double seconds = fields.value(1).toDouble();
+        ours.push_back(seconds);
+        const double mbsync = runMbsync(s, dir.filePath(QStringLiteral("maildir")));
+        theirs.push_back(mbsync);
+        std::printf("round %d: archived %s in %.2f s (%.0f msg/s, %.1f MB/s; search %s ms) | mbsync %.2f s | ratio %.2f | "
+                    "memory: idle %s MB, peak +%.0f MB, at 1,000 %s MB, at 9,000 %s MB\n",
+                    round + 1, fields.value(0).constData(), seconds, kMessages / seconds, mb / seconds,
+                    fields.value(2).constData(), mbsync, seconds / mbsync,
+                    QByteArray::number(fields.value(3).toDouble() / 1024, 'f', 0).constData(),
+                    (fields.value(4).toDouble() - fields.value(3).toDouble()) / 1024,
+                    QByteArray::number(fields.value(5).toDouble() / 1024, 'f', 0).constData(),
+                    QByteArray::number(fields.value(6).toDouble() / 1024, 'f', 0).constData());
+        std::fflush(stdout);
+    }
+    std::printf("median: ours %.2f s, mbsync %.2f s, ratio %.2f\n", median(ours), median(theirs),
+                median(ours) / median(theirs));
+    return 0;
+}
+
+qint64 scalar(SQLite::Database &db, const char *sql)
+{
+    SQLite::Statement s(db, sql);
+    return s.executeStep() ? s.getColumn(0).getInt64() : -1;
+}
+
+int benchKill()
+{
+    Seeded s;
+    if (!seed(s))
+        return 1;
+    QTemporaryDir dir;
+    const QString archive = dir.filePath(QStringLiteral("archive"));
+    const QStringList args{QStringLiteral("child"), archive, QString::number(s.server.ports().imaps),
+                           s.server.root() + QStringLiteral("/tls/ca.pem")};
+    QProcess first;
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    first.start(QCoreApplication::applicationFilePath(), args);
+    int processed = 0;
+    while (processed < kMessages / 2 && first.waitForReadyRead(600000)) {
+        while (first.canReadLine())
+            processed = std::max(processed, first.readLine().trimmed().toInt());
+    }
+    ::kill(pid_t(first.processId()), SIGKILL);
+    first.waitForFinished();
+    std::printf("killed at %d processed\n", processed);
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.start(QCoreApplication::applicationFilePath(), args + QStringList{QStringLiteral("quiet")});
+    second.waitForFinished(3600 * 1000);
+    std::printf("second run: %s\n", second.readAllStandardOutput().trimmed().split('\n').last().constData());
+
+    SQLite::Database db((archive + QStringLiteral("/korvane.sqlite")).toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement integrity(db, "PRAGMA integrity_check");
+    integrity.executeStep();
+    std::printf("integrity_check: %s\n", integrity.getColumn(0).getText());
+    try {
+        db.exec("INSERT INTO emails_fts(emails_fts) VALUES('integrity-check')");
+        std::printf("FTS integrity-check: ok\n");
+    } catch (const std::exception &e) {
+        std::printf("FTS integrity-check: %s\n", e.what());
+    }
+    std::printf("rows: %lld, duplicate keys: %lld, duplicate attachment rows: %lld, attachment rows: %lld, "
+                "mails with attachments but no rows: %lld\n",
+                qlonglong(scalar(db, "SELECT COUNT(*) FROM emails")),
+                qlonglong(scalar(db, "SELECT COUNT(*) FROM (SELECT 1 FROM emails GROUP BY account_id, folder_id, uid "
+                                     "HAVING COUNT(*) > 1)")),
+                qlonglong(scalar(db, "SELECT COUNT(*) FROM (SELECT 1 FROM attachments GROUP BY email_id, filename, size "
+                                     "HAVING COUNT(*) > 1)")),
+                qlonglong(scalar(db, "SELECT COUNT(*) FROM attachments")),
+                qlonglong(scalar(db, "SELECT COUNT(*) FROM emails e WHERE has_attachments = 1 AND NOT EXISTS "
+                                     "(SELECT 1 FROM attachments a WHERE a.email_id = e.id)")));
+    return 0;
+}
+
+int child(const QStringList &args)
+{
+    QList<QSslCertificate> ca = QSslCertificate::fromPath(args.value(4));
+    const ArchiveRun run = archiveInto(args.value(2), quint16(args.value(3).toUInt()), ca, args.value(5) != u"quiet");
+    std::printf("%d %.3f %.0f %ld %ld %ld %ld\n", run.archived, run.seconds, run.searchMs, run.idleKb, run.peakKb,
+                run.rssAt1000, run.rssAt9000);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1, QStringLiteral("run"));
+    if (mode == u"child")
+        return child(args);
+    if (mode == u"kill")
+        return benchKill();
+    return benchRun(args.value(2, QStringLiteral("3")).toInt());
+}

@@ -1,0 +1,461 @@
+#include "sync_service.h"
+
+#include "async/error.h"
+#include "database/app_database.h"
+#include "mail/mail_service.h"
+#include "mail/mime/charset_table.h"
+#include "mail/mime/mime_message.h"
+#include "platform/logging.h"
+#include "storage/attachment_storage.h"
+
+#include <QCoroFuture>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QtConcurrent>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+QString formatAddresses(const QList<mime::MailAddress> &addresses)
+{
+    QStringList out;
+    out.reserve(addresses.size());
+    for (const mime::MailAddress &a : addresses) {
+        // GMime reports a name written as "" like no name at all.
+        if (a.name.isEmpty())
+            out << a.address;
+        else
+            out << QLatin1Char('"') + a.name + QStringLiteral("\" <") + a.address + QLatin1Char('>');
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+bool isTransferEncoded(const mime::MimePart &part)
+{
+    return part.transferEncoding == u"base64" || part.transferEncoding == u"quoted-printable";
+}
+
+// A text part's body, decoded by its transfer encoding and its charset.
+QString partText(const mime::MimePart &part)
+{
+    QString charset = part.charset.trimmed();
+    if (charset.isEmpty())
+        charset = QStringLiteral("utf-8");
+    if (!CharsetTable::knows(charset)) {
+        // Kept as the server sent it; the body normaliser repairs it when shown.
+        if (isTransferEncoded(part))
+            return QString::fromLatin1(part.encodedContent);
+        return QString::fromUtf8(part.content);
+    }
+    std::optional<QString> text = CharsetTable::decode(part.content, charset);
+    if (!text)
+        throw Error(QStringLiteral("the text is not valid %1").arg(charset));
+    return *text;
+}
+
+const mime::MimePart *firstOfType(const QList<mime::MimePart> &parts, QLatin1String type)
+{
+    for (const mime::MimePart &p : parts) {
+        if (p.mimeType == type)
+            return &p;
+    }
+    return nullptr;
+}
+
+QString bodyOfType(const QList<mime::MimePart> &parts, QLatin1String type, const char *failure)
+{
+    const mime::MimePart *part = firstOfType(parts, type);
+    if (!part)
+        return {};
+    try {
+        return partText(*part);
+    } catch (const std::exception &e) {
+        qCWarning(lcSync).noquote() << QString::fromLatin1(failure).arg(QString::fromUtf8(e.what()));
+        return {};
+    }
+}
+
+std::optional<QString> messageHeader(const mime::MimeMessage &parsed, const QString &name)
+{
+    return parsed.header(name);
+}
+
+QDateTime dateFromReceived(const mime::MimeMessage &parsed)
+{
+    const QString received = parsed.header(QStringLiteral("Received")).value_or(QString());
+    const qsizetype semicolon = received.lastIndexOf(QLatin1Char(';'));
+    if (semicolon >= 0 && semicolon < received.size() - 1) {
+        if (auto date = mime::parseDate(received.mid(semicolon + 1).trimmed().toUtf8()))
+            return *date;
+    }
+    qCWarning(lcSync).noquote() << QStringLiteral("No parseable date found, using epoch for message %1")
+                                         .arg(parsed.header(QStringLiteral("Message-ID")).value_or(QStringLiteral("unknown")));
+    return QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+}
+
+EmailValues emailValues(const ParsedMessage &message, const mime::MimeMessage &parsed,
+                        const QList<mime::MimePart> &parts, qint64 accountId, qint64 folderId)
+{
+    EmailValues v;
+    v.accountId = accountId;
+    v.folderId = folderId;
+    v.uid = message.uid ? qint64(*message.uid) : 0;
+    v.messageId = messageHeader(parsed, QStringLiteral("Message-ID"));
+    v.subject = parsed.subject();
+    const QList<mime::MailAddress> from = parsed.from();
+    v.sender = from.isEmpty() ? QString() : from.first().address;
+    v.senderName = from.isEmpty() ? QString() : from.first().name;
+    v.recipients = formatAddresses(parsed.to());
+    v.cc = formatAddresses(parsed.cc());
+    std::optional<QDateTime> date;
+    if (const auto header = parsed.header(QStringLiteral("Date")))
+        date = mime::parseDate(header->toUtf8());
+    v.date = date ? *date : dateFromReceived(parsed);
+    v.bodyText = bodyOfType(parts, QLatin1String("text/plain"), "Failed to decode plain text body: %1");
+    v.bodyHtml = bodyOfType(parts, QLatin1String("text/html"), "Failed to decode HTML body: %1");
+    v.hasAttachments = std::any_of(parts.cbegin(), parts.cend(),
+                                   [](const mime::MimePart &p) { return p.disposition == u"attachment"; });
+    v.size = message.size;
+    v.flags = message.flags.join(QLatin1Char(','));
+    return v;
+}
+
+QList<AttachmentPart> attachmentParts(const QList<mime::MimePart> &parts)
+{
+    QList<AttachmentPart> out;
+    for (const mime::MimePart &p : parts) {
+        if (p.disposition != u"attachment" || p.partNumber.isEmpty())
+            continue;
+        AttachmentPart a;
+        a.partNumber = p.partNumber;
+        a.headerName = p.filename;
+        a.mimeType = p.hasContentType ? p.mimeType : QStringLiteral("application/octet-stream");
+        a.contentId = p.rawContentId;
+        if (p.isLeaf())
+            a.bytes = isTransferEncoded(p) ? p.content : p.encodedContent;
+        else if (p.kind == mime::MimePart::Kind::Message)
+            a.bytes = p.content;
+        if (a.bytes.isEmpty())
+            continue;
+        out.append(std::move(a));
+    }
+    return out;
+}
+
+struct Prepared {
+    PreparedMessage message;
+    QString error;
+};
+
+// Folders whose entries must reach the disk: each written folder and the
+// folders that hold it, up to the storage folder.
+QSet<QString> withParents(const QSet<QString> &folders, int levels)
+{
+    QSet<QString> out;
+    for (const QString &f : folders) {
+        QString dir = f;
+        for (int i = 0; i <= levels && !dir.isEmpty(); ++i) {
+            out.insert(dir);
+            dir = QFileInfo(dir).path();
+        }
+    }
+    return out;
+}
+
+QString syncFolders(const QSet<QString> &folders)
+{
+#ifdef Q_OS_UNIX
+    for (const QString &dir : folders) {
+        const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            continue; // gone since (deleted by the user): nothing left to keep
+        const int rc = ::fsync(fd);
+        ::close(fd);
+        if (rc != 0)
+            return QStringLiteral("Cannot write %1 to disk: %2").arg(QDir::toNativeSeparators(dir), qt_error_string(errno));
+    }
+#else
+    Q_UNUSED(folders)
+#endif
+    return {};
+}
+
+} // namespace
+
+QString AttachmentPart::name() const
+{
+    return headerName.isEmpty() ? QStringLiteral("attachment_") + partNumber : headerName;
+}
+
+SyncService::SyncService(std::shared_ptr<AppDatabase> database, std::shared_ptr<MailService> mail,
+                         std::shared_ptr<AttachmentStorageService> attachments, QObject *parent)
+    : QObject(parent), m_database(std::move(database)), m_mail(std::move(mail)), m_attachments(std::move(attachments))
+{
+    qRegisterMetaType<SyncProgress>();
+}
+
+SyncService::~SyncService()
+{
+    dispose();
+}
+
+QCoro::Task<QList<ServerFolder>> SyncService::connectAndDiscoverFolders(Account account, QString secret)
+{
+    const auto mail = m_mail;
+    const auto database = m_database;
+    co_await mail->connect(account, secret, account.authType == AuthType::oauth2);
+    const QList<ServerFolder> folders = co_await mail->listMailboxes();
+    qCInfo(lcSync).noquote() << QStringLiteral("Found %1 mailboxes for %2").arg(folders.size()).arg(account.email);
+    for (const ServerFolder &folder : folders) {
+        FolderValues values;
+        values.accountId = account.id;
+        values.path = folder.path;
+        values.displayName = folder.name;
+        values.messageCount = folder.messageCount;
+        co_await database->upsertFolder(values);
+    }
+    co_return folders;
+}
+
+void SyncService::disconnectMail()
+{
+    m_mail->disconnect();
+}
+
+QCoro::Task<void> SyncService::selectMailbox(ServerFolder folder)
+{
+    const auto mail = m_mail;
+    co_await mail->selectMailbox(std::move(folder));
+}
+
+QCoro::Task<SearchBeforeResult> SyncService::fetchMessagesBeforeDate(ServerFolder folder, QDateTime before)
+{
+    const auto mail = m_mail;
+    co_return co_await mail->fetchMessagesBefore(std::move(folder), std::move(before));
+}
+
+QCoro::Task<QList<ParsedMessage>> SyncService::fetchNextSearchPage(SearchBeforeResult result)
+{
+    const auto mail = m_mail;
+    co_return co_await mail->fetchNextSearchPage(std::move(result));
+}
+
+QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> messages, Account account,
+                                                        ServerFolder folder, qint64 folderId, int batchSize)
+{
+    // The registry may drop its references while a run is under way.
+    const auto mail = m_mail;
+    const auto database = m_database;
+    batchSize = std::max(1, batchSize);
+    const int total = int(messages.size());
+    const int batches = (total + batchSize - 1) / batchSize;
+    m_cancel = false;
+    ArchiveResult result;
+
+    _emitProgress(0, QStringLiteral("Lade Nachrichten..."));
+    co_await mail->selectMailbox(folder);
+
+    int processed = 0;
+    for (int b = 1; b <= batches; ++b) {
+        if (m_cancel) {
+            qCInfo(lcSync).noquote() << QStringLiteral("Sync cancelled after %1 / %2 messages").arg(processed).arg(total);
+            _emitProgress(processed, QStringLiteral("Abgebrochen nach %1 / %2").arg(processed).arg(total));
+            co_await database->updateLastSync(account.id);
+            result.cancelled = true;
+            co_return result;
+        }
+        const int start = (b - 1) * batchSize;
+        const int end = std::min(b * batchSize, total);
+        _emitProgress(processed, QStringLiteral("Batch %1 / %2 ...").arg(b).arg(batches));
+        qCInfo(lcSync).noquote() << QStringLiteral("Processing batch %1/%2 (%3-%4 of %5) for %6")
+                                          .arg(b)
+                                          .arg(batches)
+                                          .arg(start)
+                                          .arg(end)
+                                          .arg(total)
+                                          .arg(folder.name);
+
+        // The next message downloads while this one is parsed and stored. A
+        // cancel is noticed before a download starts; a started one is finished.
+        std::optional<QCoro::Task<ParsedMessage>> download;
+        if (start < end)
+            download.emplace(mail->fetchMessageContents(messages[start]));
+        for (int i = start; i < end && download; ++i) {
+            QString failure;
+            std::optional<ParsedMessage> whole;
+            try {
+                whole = co_await *download;
+            } catch (const std::exception &e) {
+                failure = QString::fromUtf8(e.what());
+            }
+            download.reset();
+            if (i + 1 < end && !m_cancel)
+                download.emplace(mail->fetchMessageContents(messages[i + 1]));
+
+            if (whole) {
+                try {
+                    auto preparing = QtConcurrent::run([whole = std::move(*whole), accountId = account.id, folderId] {
+                        Prepared p;
+                        try {
+                            p.message = prepareMessage(whole, accountId, folderId);
+                        } catch (const std::exception &e) {
+                            p.error = QString::fromUtf8(e.what());
+                        }
+                        return p;
+                    });
+                    whole.reset();
+                    Prepared prepared = co_await preparing;
+                    if (!prepared.error.isEmpty())
+                        throw Error(prepared.error);
+                    const StoredEmail stored = co_await database->storeEmail(prepared.message.values);
+                    ++result.archived;
+                    if (stored.id >= 1) {
+                        result.stored.append(messages[i]);
+                        co_await _saveAttachments(std::move(prepared.message.attachments), account.id, stored.id,
+                                                  !stored.inserted);
+                    }
+                } catch (const std::exception &e) {
+                    failure = QString::fromUtf8(e.what());
+                }
+            }
+            if (!failure.isNull())
+                qCWarning(lcSync).noquote() << QStringLiteral("Failed to process message: %1").arg(failure);
+            ++processed;
+            if (processed % 10 == 0 || processed == total)
+                _emitProgress(processed, QStringLiteral("%1 / %2").arg(processed).arg(total));
+        }
+
+        if (start < end) {
+            quint64 highest = 0;
+            for (int i = start; i < end; ++i)
+                highest = std::max(highest, messages[i].uid.value_or(0));
+            co_await database->updateFolderSync(folderId, 0, 0, qint64(highest));
+            qCInfo(lcSync).noquote()
+                << QStringLiteral("Batch %1 done \u2013 saved lastSyncUid=%2 for folder %3").arg(b).arg(highest).arg(folderId);
+        }
+    }
+    co_await database->updateLastSync(account.id);
+    result.cancelled = m_cancel && processed < total;
+    co_return result;
+}
+
+QCoro::Task<void> SyncService::_saveAttachments(QList<AttachmentPart> attachments, qint64 accountId, qint64 emailId,
+                                                bool alreadyStored)
+{
+    if (attachments.isEmpty())
+        co_return;
+    const auto database = m_database;
+    const auto storage = m_attachments;
+    // A message archived before keeps the attachments it has; only the ones
+    // an interrupted run did not get to are added.
+    QList<Attachment> existing;
+    if (alreadyStored)
+        existing = co_await database->getAttachmentsForEmail(emailId);
+    for (AttachmentPart &part : attachments) {
+        try {
+            const QString name = part.name();
+            const auto same = std::find_if(existing.begin(), existing.end(), [&](const Attachment &a) {
+                return a.filename == name && a.size == part.bytes.size();
+            });
+            if (same != existing.end()) {
+                existing.erase(same);
+                continue;
+            }
+            const qint64 size = part.bytes.size();
+            const QString path = co_await storage->saveAttachment(accountId, emailId, name, std::move(part.bytes),
+                                                                  part.partNumber);
+            m_unsyncedFolders.insert(QFileInfo(path).path());
+            AttachmentValues values;
+            values.emailId = emailId;
+            values.filename = name;
+            values.mimeType = part.mimeType;
+            values.size = size;
+            values.filePath = path;
+            values.isInline = false;
+            values.contentId = part.contentId;
+            co_await database->insertAttachment(values);
+        } catch (const std::exception &e) {
+            qCWarning(lcSync).noquote() << QStringLiteral("Failed to save attachment %1 for email %2: %3")
+                                                 .arg(part.headerName)
+                                                 .arg(emailId)
+                                                 .arg(QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+QCoro::Task<void> SyncService::makeDurable()
+{
+    const auto database = m_database;
+    co_await database->checkpoint();
+    // attachments/<account>/<e-mail>: the e-mail folder, and the two above it
+    // when they were created for it.
+    const QSet<QString> folders = withParents(std::exchange(m_unsyncedFolders, {}), 2);
+    auto syncing = QtConcurrent::run([folders] { return syncFolders(folders); });
+    const QString error = co_await syncing;
+    if (!error.isEmpty())
+        throw Error(error);
+}
+
+QCoro::Task<void> SyncService::moveToTrashSingle(ParsedMessage message)
+{
+    const auto mail = m_mail;
+    co_await mail->moveMessageToTrash(std::move(message));
+}
+
+void SyncService::requestCancel()
+{
+    m_cancel = true;
+}
+
+void SyncService::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    Q_EMIT progressClosed();
+}
+
+void SyncService::_emitProgress(int processed, const QString &text)
+{
+    if (m_disposed)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, event = SyncProgress{processed, text}] {
+            if (!m_disposed)
+                Q_EMIT progressUpdates(event);
+        },
+        Qt::QueuedConnection);
+}
+
+PreparedMessage SyncService::prepareMessage(const ParsedMessage &message, qint64 accountId, qint64 folderId)
+{
+    const mime::MimeMessage parsed = mime::MimeMessage::parse(message.raw.value_or(QByteArray()));
+    const QList<mime::MimePart> parts = parsed.parts();
+    PreparedMessage prepared;
+    prepared.values = emailValues(message, parsed, parts, accountId, folderId);
+    prepared.attachments = attachmentParts(parts);
+    return prepared;
+}
+
+EmailValues SyncService::_messageToEmailValues(const ParsedMessage &message, qint64 accountId, qint64 folderId)
+{
+    const mime::MimeMessage parsed = mime::MimeMessage::parse(message.raw.value_or(QByteArray()));
+    return emailValues(message, parsed, parsed.parts(), accountId, folderId);
+}
+
+QDateTime SyncService::_parseDateFromReceived(const ParsedMessage &message)
+{
+    return dateFromReceived(mime::MimeMessage::parse(message.raw.value_or(QByteArray())));
+}
+
+} // namespace korvane

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "database/records.h"
+#include "mail_types.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QSet>
+
+#include <atomic>
+#include <memory>
+
+namespace korvane {
+
+class AppDatabase;
+class AttachmentStorageService;
+class MailService;
+
+struct SyncProgress {
+    int processed = 0;
+    QString message;
+
+    bool operator==(const SyncProgress &) const = default;
+};
+
+struct ArchiveResult {
+    int archived = 0;
+    // The given messages that are in the archive now (stored by this call or
+    // found stored already): the only ones that may go to the server's trash.
+    QList<ParsedMessage> stored;
+    bool cancelled = false;
+};
+
+// An attachment part as it will be written: the name found in its headers,
+// the decoded bytes and what its row records.
+struct AttachmentPart {
+    QString partNumber;
+    QString headerName; // as found in the headers; empty when there is none
+    QString mimeType;
+    std::optional<QString> contentId;
+    QByteArray bytes;
+
+    // The file name to store: the header's name or attachment_<part number>.
+    QString name() const;
+};
+
+// A downloaded message turned into its archive row and attachments.
+struct PreparedMessage {
+    EmailValues values;
+    QList<AttachmentPart> attachments;
+};
+
+// Turns server messages into archive rows: connects an account and records
+// its folders, and archives found messages batch by batch with progress,
+// cancel, and attachments written as files.
+class SyncService : public QObject {
+    Q_OBJECT
+
+public:
+    SyncService(std::shared_ptr<AppDatabase> database, std::shared_ptr<MailService> mail,
+                std::shared_ptr<AttachmentStorageService> attachments, QObject *parent = nullptr);
+    ~SyncService() override;
+
+    QCoro::Task<QList<ServerFolder>> connectAndDiscoverFolders(Account account, QString secret);
+    void disconnectMail();
+    QCoro::Task<void> selectMailbox(ServerFolder folder);
+    QCoro::Task<SearchBeforeResult> fetchMessagesBeforeDate(ServerFolder folder, QDateTime before);
+    QCoro::Task<QList<ParsedMessage>> fetchNextSearchPage(SearchBeforeResult result);
+
+    QCoro::Task<ArchiveResult> archiveMessages(QList<ParsedMessage> messages, Account account, ServerFolder folder,
+                                               qint64 folderId, int batchSize);
+
+    // Makes everything archived so far survive a crash or power cut: the
+    // database log is written into the file and attachment folders are synced.
+    // Run it before messages leave the server.
+    QCoro::Task<void> makeDurable();
+
+    // One message of the selected folder to the server's trash; fails when the move failed.
+    QCoro::Task<void> moveToTrashSingle(ParsedMessage message);
+
+    void requestCancel();
+
+    // Closes the progress channel; no event is sent afterwards.
+    void dispose();
+    bool isDisposed() const { return m_disposed; }
+
+    // The archive row of a whole message, and its attachment parts.
+    static PreparedMessage prepareMessage(const ParsedMessage &message, qint64 accountId, qint64 folderId);
+    static EmailValues _messageToEmailValues(const ParsedMessage &message, qint64 accountId, qint64 folderId);
+    static QDateTime _parseDateFromReceived(const ParsedMessage &message);
+
+Q_SIGNALS:
+    // The progress channel. Events are delivered after the step that sent them.
+    void progressUpdates(korvane::SyncProgress progress);
+    void progressClosed();
+
+private:
+    QCoro::Task<void> _saveAttachments(QList<AttachmentPart> attachments, qint64 accountId, qint64 emailId,
+                                       bool alreadyStored);
+    void _emitProgress(int processed, const QString &text);
+
+    std::shared_ptr<AppDatabase> m_database;
+    std::shared_ptr<MailService> m_mail;
+    std::shared_ptr<AttachmentStorageService> m_attachments;
+    bool m_cancel = false;
+    bool m_disposed = false;
+    // Attachment folders written since the last makeDurable.
+    QSet<QString> m_unsyncedFolders;
+};
+
+} // namespace korvane
+
+Q_DECLARE_METATYPE(korvane::SyncProgress)

@@ -1,0 +1,540 @@
+#include "common/dovecot_server.h"
+#include "common/test_support.h"
+#include "mail/imap/imap_client.h"
+#include "mail/mail_service.h"
+#include "mail/sync_service.h"
+#include "storage/attachment_storage.h"
+
+#include <QtTest>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+constexpr qint64 kOld = 1514764800; // 2018-01-01 00:00 UTC
+const QDateTime kBefore = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
+
+QByteArray plain(int n)
+{
+    return "From: sender" + QByteArray::number(n) + "@example.org\r\nSubject: Message " + QByteArray::number(n)
+        + "\r\nDate: Mon, 1 Jan 2018 10:00:00 +0000\r\nMessage-ID: <m" + QByteArray::number(n)
+        + "@example.org>\r\n\r\nBody " + QByteArray::number(n) + "\r\n";
+}
+
+// Text, a PDF without any name (part 2) and a named one (part 3).
+const QByteArray kWithAttachments =
+    "From: \"Jane Doe\" <jane@example.org>\r\n"
+    "To: bob@example.org, \"Jane Doe\" <jane@example.org>\r\n"
+    "Subject: =?utf-8?q?Rechnung_M=C3=A4rz?=\r\n"
+    "Date: Tue, 1 Mar 2022 10:00:00 +0100\r\n"
+    "Message-ID: <att@example.org>\r\n"
+    "MIME-Version: 1.0\r\n"
+    "Content-Type: multipart/mixed; boundary=\"b\"\r\n"
+    "\r\n"
+    "--b\r\n"
+    "Content-Type: text/plain; charset=utf-8\r\n"
+    "\r\n"
+    "See attached.\r\n"
+    "--b\r\n"
+    "Content-Type: application/pdf\r\n"
+    "Content-Disposition: attachment\r\n"
+    "Content-Transfer-Encoding: base64\r\n"
+    "\r\n"
+    "JVBERi0xLjQK\r\n"
+    "--b\r\n"
+    "Content-Type: image/png; name=\"logo.png\"\r\n"
+    "Content-Disposition: attachment; filename=\"=?utf-8?q?Logo_=C3=9C.png?=\"\r\n"
+    "Content-Transfer-Encoding: base64\r\n"
+    "Content-ID: <logo@example.org>\r\n"
+    "\r\n"
+    "iVBORw0KGgo=\r\n"
+    "--b--\r\n";
+
+// Messages as mail programs really write them, each odd in its own way.
+const QList<QByteArray> kMessy = {
+    // Bare LF line ends, 8-bit Latin-1 in an unencoded header, no MIME-Version.
+    "From: M\xfcller <mueller@example.de>\nSubject: F\xfcr dich\nDate: 3 Jan 2018 10:00 +0100\n\nGr\xfc\xdf" "e\n",
+    // The closing boundary is missing.
+    "Subject: cut\r\nContent-Type: multipart/mixed; boundary=x\r\n\r\n--x\r\nContent-Type: text/plain\r\n\r\nhello\r\n",
+    // The boundary never appears.
+    "Subject: nob\r\nContent-Type: multipart/alternative; boundary=zzz\r\n\r\njust text\r\n",
+    // Base64 with garbage inside and no padding.
+    "Subject: b64\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\nSGVsbG8g!!d29y\r\nbGQ\r\n",
+    // A forwarded message with its own attachment, and an RFC 2231 name in pieces.
+    "Subject: fwd\r\nContent-Type: multipart/mixed; boundary=o\r\n\r\n--o\r\nContent-Type: text/plain\r\n\r\nsee below\r\n"
+    "--o\r\nContent-Type: message/rfc822\r\nContent-Disposition: attachment; filename=\"old.eml\"\r\n\r\n"
+    "Subject: old\r\nContent-Type: multipart/mixed; boundary=i\r\n\r\n--i\r\nContent-Type: text/plain\r\n\r\nold text\r\n"
+    "--i\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment;\r\n filename*0*=utf-8''Gro%C3%9Fe;\r\n filename*1=\"r Plan.txt\"\r\n\r\nplan\r\n--i--\r\n--o--\r\n",
+    // Charset spellings and an unknown one, quoted-printable with a soft break and a bad escape.
+    "Subject: =?UTF8?Q?caf=C3=A9?=\r\nContent-Type: text/html; charset=\"unicode-1-1-utf-7\"\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n<p>a=\r\nb=ZZ</p>\r\n",
+    // Header without a space after the colon, an empty body, garbage in the Date and From.
+    "Subject:tight\r\nFrom: <<>>@@\r\nDate: yesterday-ish\r\n\r\n",
+    // A very long line and NUL bytes in the body.
+    "Subject: long\r\n\r\n" + QByteArray(200000, 'a') + QByteArray("\0\0end\r\n", 7),
+    // An attachment that decodes to nothing, and a disposition without a type.
+    "Subject: empty att\r\nContent-Type: multipart/mixed; boundary=e\r\n\r\n--e\r\nContent-Disposition: attachment; filename=none.bin\r\n"
+    "Content-Transfer-Encoding: base64\r\n\r\n\r\n--e\r\nContent-Disposition: attachment\r\n\r\nplain bytes\r\n--e--\r\n",
+};
+
+ParsedMessage whole(const QByteArray &raw, quint64 uid = 7)
+{
+    ParsedMessage m;
+    m.uid = uid;
+    m.sequenceNumber = 1;
+    m.size = raw.size();
+    m.flags = QStringList{"\\Seen", "\\Flagged"};
+    m.raw = raw;
+    return m;
+}
+
+struct Run {
+    QList<SyncProgress> events;
+    bool closed = false;
+    QObject context;
+
+    explicit Run(SyncService &service)
+    {
+        QObject::connect(&service, &SyncService::progressUpdates, &context, [this](SyncProgress p) { events << p; });
+        QObject::connect(&service, &SyncService::progressClosed, &context, [this] { closed = true; });
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto &e : events)
+            out << e.message;
+        return out;
+    }
+};
+
+qint64 scalar(const QString &dbPath, const char *sql)
+{
+    SQLite::Database db(dbPath.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement s(db, sql);
+    return s.executeStep() ? s.getColumn(0).getInt64() : -1;
+}
+} // namespace
+
+class TestSyncService : public QObject {
+    Q_OBJECT
+
+    DovecotServer m_server;
+
+    // A fresh archive, services over it, and the account of a server user.
+    struct Setup {
+        ArchiveFixture archive;
+        std::shared_ptr<AppDatabase> db;
+        std::shared_ptr<MailService> mail;
+        std::unique_ptr<SyncService> sync;
+        Account account;
+        ServerFolder inbox;
+
+        Setup(const DovecotServer &server, const QString &user)
+        {
+            db = std::shared_ptr<AppDatabase>(archive.db.release());
+            MailServiceOptions options;
+            options.caCertificates = server.caCertificates();
+            mail = std::make_shared<MailService>(options);
+            sync = std::make_unique<SyncService>(db, mail, std::make_shared<AttachmentStorageService>(archive.dir.path()));
+            account = awaitTask(db->getAccount(archive.account));
+            account.email = user;
+            account.imapServer = QStringLiteral("127.0.0.1");
+            account.imapPort = server.ports().imaps;
+            account.useSsl = true;
+            for (const auto &f : awaitTask(sync->connectAndDiscoverFolders(account, QStringLiteral("pw")))) {
+                if (f.path == u"INBOX")
+                    inbox = f;
+            }
+        }
+        QList<ParsedMessage> found()
+        {
+            return awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore)).messages;
+        }
+        ArchiveResult run(const QList<ParsedMessage> &messages, int batchSize)
+        {
+            return awaitTask(sync->archiveMessages(messages, account, inbox, archive.folder, batchSize), 60000);
+        }
+        qint64 count(const char *sql) { return scalar(archive.path(), sql); }
+    };
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *user : {"many", "few", "cancel", "gone", "messy"})
+            m_server.addUser(user, "pw");
+        for (int i = 1; i <= 250; ++i)
+            m_server.addMessage("many", "INBOX", plain(i), kOld + i * 60);
+        m_server.addMessage("few", "INBOX", kWithAttachments, kOld);
+        m_server.addMessage("few", "INBOX",
+                            "Received: from a by b; Tue, 1 Mar 2022 10:00:00 +0100\r\nSubject: received\r\n\r\nx\r\n", kOld);
+        m_server.addMessage("few", "INBOX", "Subject: no date\r\nMessage-ID: <nodate@example.org>\r\n\r\nx\r\n", kOld);
+        for (int i = 4; i <= 7; ++i)
+            m_server.addMessage("few", "INBOX", plain(i), kOld);
+        for (int i = 1; i <= 20; ++i)
+            m_server.addMessage("cancel", "INBOX", plain(i), kOld);
+        for (int i = 1; i <= 3; ++i)
+            m_server.addMessage("gone", "INBOX", plain(i), kOld);
+        m_server.addMessage("gone", "Archiv", plain(9), kOld);
+        for (const QByteArray &raw : kMessy)
+            m_server.addMessage("messy", "INBOX", raw, kOld);
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+    }
+
+    void messageMapping()
+    {
+        const EmailValues v = SyncService::_messageToEmailValues(whole(kWithAttachments), 3, 4);
+        QCOMPARE(*v.accountId, 3);
+        QCOMPARE(*v.folderId, 4);
+        QCOMPARE(*v.uid, 7);
+        QCOMPARE(v.messageId.value_or(std::nullopt).value_or("NULL"), QStringLiteral("<att@example.org>"));
+        QCOMPARE(*v.subject, QStringLiteral("Rechnung März"));
+        QCOMPARE(*v.sender, QStringLiteral("jane@example.org"));
+        QCOMPARE(*v.senderName, QStringLiteral("Jane Doe"));
+        QCOMPARE(*v.recipients, QStringLiteral("bob@example.org, \"Jane Doe\" <jane@example.org>"));
+        QCOMPARE(*v.cc, QString());
+        QCOMPARE(*v.date, QDateTime(QDate(2022, 3, 1), QTime(9, 0), Qt::UTC));
+        QCOMPARE(v.bodyText->trimmed(), QStringLiteral("See attached."));
+        QCOMPARE(*v.bodyHtml, QString());
+        QVERIFY(*v.hasAttachments);
+        QCOMPARE(*v.size, qint64(kWithAttachments.size()));
+        QCOMPARE(*v.flags, QStringLiteral("\\Seen,\\Flagged"));
+
+        const PreparedMessage p = SyncService::prepareMessage(whole(kWithAttachments), 3, 4);
+        QCOMPARE(p.attachments.size(), 2);
+        QCOMPARE(p.attachments[0].name(), QStringLiteral("attachment_2"));
+        QCOMPARE(p.attachments[0].mimeType, QStringLiteral("application/pdf"));
+        QCOMPARE(p.attachments[0].bytes, QByteArray("%PDF-1.4\n"));
+        QVERIFY(!p.attachments[0].contentId);
+        QCOMPARE(p.attachments[1].name(), QStringLiteral("Logo Ü.png"));
+        QCOMPARE(p.attachments[1].contentId.value_or(""), QStringLiteral("<logo@example.org>"));
+    }
+
+    void bodies_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("html");
+        QTest::addRow("no content type is plain text") << QByteArray("Subject: a\r\n\r\nhello\r\n") << "hello\r\n" << "";
+        QTest::addRow("latin-1 quoted-printable")
+            << QByteArray("Content-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\nGr=FC=DFe")
+            << "Grüße" << "";
+        QTest::addRow("malformed utf-8 becomes U+FFFD")
+            << QByteArray("Content-Type: text/plain\r\n\r\na\xff" "b") << "a\uFFFDb" << "";
+        QTest::addRow("unknown charset stays transfer-encoded")
+            << QByteArray("Content-Type: text/plain; charset=x-unknown\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\nGr=FC=DFe")
+            << "Gr=FC=DFe" << "";
+        QTest::addRow("first of each type, depth-first")
+            << QByteArray("Content-Type: multipart/mixed; boundary=o\r\n\r\n--o\r\n"
+                          "Content-Type: multipart/alternative; boundary=i\r\n\r\n--i\r\n"
+                          "Content-Type: text/html\r\n\r\n<b>one</b>\r\n--i\r\n"
+                          "Content-Type: text/plain\r\n\r\ntwo\r\n--i--\r\n--o\r\n"
+                          "Content-Type: text/plain\r\n\r\nthree\r\n--o--\r\n")
+            << "two" << "<b>one</b>";
+    }
+
+    void bodies()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        const EmailValues v = SyncService::_messageToEmailValues(whole(raw), 1, 1);
+        QCOMPARE(*v.bodyText, text);
+        QCOMPARE(*v.bodyHtml, html);
+        QVERIFY(!*v.hasAttachments);
+        QCOMPARE(*v.subject, raw.startsWith("Subject: a") ? QStringLiteral("a") : QString());
+    }
+
+    void dateFallbacks()
+    {
+        LogCapture log("korvane.sync");
+        const QByteArray received = "Received: from a by b; Tue, 1 Mar 2022 10:00:00 +0100\r\n"
+                                    "Received: from c by d; Wed, 2 Mar 2022 10:00:00 +0100\r\n"
+                                    "Date: not a date\r\n\r\nx";
+        QCOMPARE(*SyncService::_messageToEmailValues(whole(received), 1, 1).date,
+                 QDateTime(QDate(2022, 3, 1), QTime(9, 0), Qt::UTC));
+        QVERIFY(log.lines(QtWarningMsg).isEmpty());
+        const QByteArray endsInSemicolon = "Received: from a by b;\r\nMessage-ID: <x@example.org>\r\n\r\nx";
+        QCOMPARE(SyncService::_parseDateFromReceived(whole(endsInSemicolon)).toSecsSinceEpoch(), 0);
+        QCOMPARE(SyncService::_parseDateFromReceived(whole("Subject: none\r\n\r\nx")).toSecsSinceEpoch(), 0);
+        QCOMPARE(log.lines(QtWarningMsg),
+                 (QStringList{"No parseable date found, using epoch for message <x@example.org>",
+                              "No parseable date found, using epoch for message unknown"}));
+    }
+
+    void foldersAreRecorded()
+    {
+        Setup s(m_server, "gone");
+        // A folder chosen before keeps its choice; new ones start unchosen.
+        const auto folders = awaitTask(s.db->getFoldersForAccount(s.account.id));
+        QStringList paths;
+        for (const auto &f : folders) {
+            paths << f.path;
+            if (f.path == u"Archiv")
+                QVERIFY(!f.shouldSync);
+        }
+        QVERIFY(paths.contains("Archiv"));
+        QVERIFY(paths.contains("Trash"));
+        QVERIFY(paths.count("INBOX") == 1);
+        qint64 archiv = 0;
+        for (const auto &f : folders)
+            archiv = f.path == u"Archiv" ? f.id : archiv;
+        awaitTask(s.db->toggleFolderSync(archiv, true));
+        awaitTask(s.sync->connectAndDiscoverFolders(s.account, "pw"));
+        for (const auto &f : awaitTask(s.db->getFoldersForAccount(s.account.id))) {
+            if (f.id == archiv)
+                QVERIFY(f.shouldSync);
+        }
+        QCOMPARE(awaitTask(s.db->getFoldersForAccount(s.account.id)).size(), folders.size());
+    }
+
+    void batchesProgressAndLog()
+    {
+        Setup s(m_server, "many");
+        const auto messages = s.found();
+        QCOMPARE(messages.size(), 250);
+        LogCapture log("korvane.sync");
+        Run run(*s.sync);
+        const ArchiveResult result = s.run(messages, 100);
+        settle();
+        QCOMPARE(result.archived, 250);
+        QCOMPARE(result.stored.size(), 250);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 250);
+
+        QStringList expected{"Lade Nachrichten..."};
+        for (int processed = 0; processed < 250; processed += 10) {
+            if (processed % 100 == 0)
+                expected << QStringLiteral("Batch %1 / 3 ...").arg(processed / 100 + 1);
+            expected << QStringLiteral("%1 / 250").arg(processed + 10);
+        }
+        QCOMPARE(run.texts(), expected);
+        QCOMPARE(run.events[1].processed, 0);
+        QCOMPARE(run.events.last().processed, 250);
+
+        const QStringList info = log.lines(QtInfoMsg);
+        QCOMPARE(info, (QStringList{"Processing batch 1/3 (0-100 of 250) for INBOX",
+                                    "Batch 1 done \u2013 saved lastSyncUid=100 for folder " + QString::number(s.archive.folder),
+                                    "Processing batch 2/3 (100-200 of 250) for INBOX",
+                                    "Batch 2 done \u2013 saved lastSyncUid=200 for folder " + QString::number(s.archive.folder),
+                                    "Processing batch 3/3 (200-250 of 250) for INBOX",
+                                    "Batch 3 done \u2013 saved lastSyncUid=250 for folder " + QString::number(s.archive.folder)}));
+        QCOMPARE(s.count("SELECT highest_uid FROM folders WHERE path = 'INBOX' AND account_id = 1"), 250);
+        QVERIFY(awaitTask(s.db->getAccount(s.account.id)).lastSyncAt.has_value());
+
+        // Everything is already there: no second row, all count as archived.
+        const ArchiveResult again = s.run(messages.mid(0, 7), 100);
+        QCOMPARE(again.archived, 7);
+        QCOMPARE(again.stored.size(), 7);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 250);
+        QVERIFY(log.lines(QtWarningMsg).isEmpty());
+    }
+
+    void smallRunAttachmentsAndDurability()
+    {
+        Setup s(m_server, "few");
+        const auto messages = s.found();
+        QCOMPARE(messages.size(), 7);
+        Run run(*s.sync);
+        LogCapture log("korvane.sync");
+        const ArchiveResult result = s.run(messages, 100);
+        settle();
+        QCOMPARE(result.archived, 7);
+        QCOMPARE(run.texts(), (QStringList{"Lade Nachrichten...", "Batch 1 / 1 ...", "7 / 7"}));
+        QVERIFY(log.contains(QtWarningMsg, "No parseable date found, using epoch for message <nodate@example.org>"));
+
+        const qint64 id = awaitTask(s.db->getEmailIdByUniqueKey(s.account.id, s.archive.folder, *messages[0].uid)).value_or(0);
+        const auto attachments = awaitTask(s.db->getAttachmentsForEmail(id));
+        QCOMPARE(attachments.size(), 2);
+        QCOMPARE(attachments[0].filename, QStringLiteral("attachment_2"));
+        QCOMPARE(attachments[0].mimeType, QStringLiteral("application/pdf"));
+        QCOMPARE(attachments[0].size, 9);
+        QVERIFY(attachments[0].filePath.startsWith(s.archive.dir.path() + "/attachments/"));
+        QCOMPARE(readAll(attachments[0].filePath), QByteArray("%PDF-1.4\n"));
+        QCOMPARE(attachments[1].filename, QStringLiteral("Logo Ü.png"));
+        QVERIFY(attachments[1].filePath.endsWith("/Logo _.png"));
+        QCOMPARE(attachments[1].contentId.value_or(""), QStringLiteral("<logo@example.org>"));
+        QVERIFY(!attachments[1].isInline);
+        const Email received = awaitTask(s.db->getEmail(id + 1));
+        QCOMPARE(received.date, QDateTime(QDate(2022, 3, 1), QTime(9, 0), Qt::UTC));
+
+        // Archiving the same messages again stores no second set of attachments.
+        s.run(messages, 100);
+        QCOMPARE(awaitTask(s.db->getAttachmentsForEmail(id)).size(), 2);
+        // ...but adds one that an interrupted run did not get to.
+        {
+            SQLite::Database writer(s.archive.path().toStdString(), SQLite::OPEN_READWRITE);
+            writer.exec("DELETE FROM attachments WHERE filename = 'attachment_2'");
+        }
+        QCOMPARE(s.run(messages.mid(0, 1), 100).archived, 1);
+        QCOMPARE(awaitTask(s.db->getAttachmentsForEmail(id)).size(), 2);
+
+        // The main file alone (no log beside it) holds every row afterwards.
+        awaitTask(s.sync->makeDurable());
+        QTemporaryDir copy;
+        QVERIFY(QFile::copy(s.archive.path(), copy.filePath("alone.sqlite")));
+        QCOMPARE(scalar(copy.filePath("alone.sqlite"), "SELECT COUNT(*) FROM emails"), 7);
+        QCOMPARE(scalar(copy.filePath("alone.sqlite"), "SELECT COUNT(*) FROM attachments"), 2);
+    }
+
+    void attachmentThatCannotBeWritten()
+    {
+        Setup s(m_server, "few");
+        // A file where the account's attachment folder would go.
+        QDir(s.archive.dir.path()).mkpath("attachments");
+        QFile blocker(s.archive.dir.filePath("attachments/" + QString::number(s.account.id)));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        LogCapture log("korvane.sync");
+        const auto messages = s.found();
+        const ArchiveResult result = s.run(messages.mid(0, 1), 100);
+        QCOMPARE(result.archived, 1);
+        QCOMPARE(result.stored.size(), 1);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 1);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM attachments"), 0);
+        const QStringList warnings = log.lines(QtWarningMsg);
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY2(warnings[0].startsWith("Failed to save attachment  for email "), qPrintable(warnings[0]));
+        QVERIFY2(warnings[1].startsWith("Failed to save attachment Logo Ü.png for email "), qPrintable(warnings[1]));
+    }
+
+    void cancelWhileTheFifthDownloads()
+    {
+        Setup s(m_server, "cancel");
+        const auto messages = s.found();
+        QCOMPARE(messages.size(), 20);
+        Run run(*s.sync);
+        // The fourth row's notice arrives while the fifth message is on its way.
+        int inserted = 0;
+        QObject::connect(s.db.get(), &AppDatabase::tablesChanged, &run.context, [&](Tables t) {
+            if (t.testFlag(Table::Emails) && ++inserted == 4)
+                s.sync->requestCancel();
+        });
+        LogCapture log("korvane.sync");
+        const ArchiveResult result = s.run(messages, 100);
+        settle();
+        QCOMPARE(result.archived, 5);
+        QVERIFY(result.cancelled);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 5);
+        QCOMPARE(s.count("SELECT MAX(uid) FROM emails"), qint64(*messages[4].uid));
+        QCOMPARE(s.count("SELECT highest_uid FROM folders WHERE path = 'INBOX'"), qint64(*messages.last().uid));
+        QVERIFY(awaitTask(s.db->getAccount(s.account.id)).lastSyncAt.has_value());
+        QCOMPARE(run.texts(), (QStringList{"Lade Nachrichten...", "Batch 1 / 1 ..."}));
+
+        // Between batches the cancel is announced (batches of two: the fourth
+        // row ends the second batch).
+        inserted = 0;
+        run.events.clear();
+        const ArchiveResult batched = s.run(messages.mid(10), 2);
+        settle();
+        QCOMPARE(batched.archived, 4);
+        QCOMPARE(run.texts().last(), QStringLiteral("Abgebrochen nach 4 / 10"));
+        QCOMPARE(run.events.last().processed, 4);
+        QVERIFY(log.contains(QtInfoMsg, "Sync cancelled after 4 / 10 messages"));
+
+        // A cancel requested while nothing runs is forgotten by the next run.
+        s.sync->requestCancel();
+        QObject::disconnect(s.db.get(), nullptr, &run.context, nullptr);
+        QCOMPARE(s.run(messages, 100).archived, 20);
+    }
+
+    void failures()
+    {
+        Setup s(m_server, "gone");
+        auto messages = s.found();
+        QCOMPARE(messages.size(), 3);
+        // Another program removes the second message meanwhile.
+        imap::ClientOptions options;
+        options.caCertificates = m_server.caCertificates();
+        imap::ImapClient other(options);
+        awaitTask(other.connectToServer("127.0.0.1", m_server.ports().imaps, true));
+        awaitTask(other.login("gone", "pw"));
+        awaitTask(other.select("INBOX"));
+        awaitTask(other.execute({{"UID STORE " + QByteArray::number(*messages[1].uid) + " +FLAGS.SILENT (\\Deleted)"}}));
+        awaitTask(other.execute({{"EXPUNGE"}}));
+
+        // A folder that cannot be selected fails the call; last_sync_at stays unset.
+        ServerFolder missing = s.inbox;
+        missing.path = missing.name = "Nowhere";
+        missing.encodedPath = "Nowhere";
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s.sync->archiveMessages(messages, s.account, missing, s.archive.folder, 10)));
+        QVERIFY(!awaitTask(s.db->getAccount(s.account.id)).lastSyncAt);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 0);
+
+        LogCapture log("korvane.sync");
+        const ArchiveResult result = s.run(messages, 100);
+        QCOMPARE(result.archived, 2);
+        QCOMPARE(result.stored.size(), 2);
+        QCOMPARE(*result.stored[1].uid, *messages[2].uid);
+        QCOMPARE(log.lines(QtWarningMsg).size(), 1);
+        QVERIFY(log.lines(QtWarningMsg)[0].startsWith("Failed to process message: "));
+
+
+        // An empty list still selects the folder and records the run.
+        s.sync->disconnectMail();
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s.sync->archiveMessages({}, s.account, s.inbox, s.archive.folder, 10)));
+        awaitTask(s.sync->connectAndDiscoverFolders(s.account, "pw"));
+        Run run(*s.sync);
+        QCOMPARE(s.run({}, 100).archived, 0);
+        settle();
+        QCOMPARE(run.texts(), QStringList{"Lade Nachrichten..."});
+        QVERIFY(awaitTask(s.db->getAccount(s.account.id)).lastSyncAt);
+    }
+
+    void messyMessagesArchiveWithoutFailure()
+    {
+        Setup s(m_server, "messy");
+        const auto messages = s.found();
+        QCOMPARE(messages.size(), kMessy.size());
+        LogCapture log("korvane.sync");
+        const ArchiveResult result = s.run(messages, 3);
+        QCOMPARE(result.archived, int(kMessy.size()));
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), qint64(kMessy.size()));
+        for (const QString &w : log.lines(QtWarningMsg))
+            QVERIFY2(w.startsWith("No parseable date found"), qPrintable(w));
+
+        const auto emails = awaitTask(s.db->getAllEmailsInFolder(s.archive.folder));
+        QHash<QString, Email> bySubject;
+        for (const Email &e : emails)
+            bySubject.insert(e.subject, e);
+        QCOMPARE(bySubject.value("cut").bodyText.trimmed(), QStringLiteral("hello"));
+        QCOMPARE(bySubject.value("café").bodyHtml.left(4), QStringLiteral("<p>a"));
+        QCOMPARE(bySubject.value("tight").bodyText, QString());
+        QVERIFY(bySubject.value("long").bodyText.size() >= 200000);
+        // The forwarded message is kept whole, and its own attachment as well.
+        const auto forwarded = awaitTask(s.db->getAttachmentsForEmail(bySubject.value("fwd").id));
+        QCOMPARE(forwarded.size(), 2);
+        QCOMPARE(forwarded[0].filename, QStringLiteral("old.eml"));
+        QCOMPARE(forwarded[0].mimeType, QStringLiteral("message/rfc822"));
+        QVERIFY(readAll(forwarded[0].filePath).contains("old text"));
+        QCOMPARE(forwarded[1].filename, QStringLiteral("Großer Plan.txt"));
+        QCOMPARE(readAll(forwarded[1].filePath).trimmed(), QByteArray("plan"));
+        // Nothing is stored for an empty part; a part without type is octet-stream.
+        const auto empty = awaitTask(s.db->getAttachmentsForEmail(bySubject.value("empty att").id));
+        QCOMPARE(empty.size(), 1);
+        QCOMPARE(empty[0].filename, QStringLiteral("attachment_2"));
+        QCOMPARE(empty[0].mimeType, QStringLiteral("application/octet-stream"));
+        QVERIFY(bySubject.value("empty att").hasAttachments);
+    }
+
+    void trashAndDispose()
+    {
+        Setup s(m_server, "gone");
+        const auto messages = s.found();
+        awaitTask(s.sync->selectMailbox(s.inbox));
+        awaitTask(s.sync->moveToTrashSingle(messages[0]));
+        QCOMPARE(awaitTask(s.sync->fetchMessagesBeforeDate(s.inbox, kBefore)).totalCount, messages.size() - 1);
+        s.sync->disconnectMail();
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s.sync->moveToTrashSingle(messages[1])));
+
+        Run run(*s.sync);
+        s.sync->dispose();
+        QVERIFY(run.closed);
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s.sync->archiveMessages({}, s.account, s.inbox, 1, 10)));
+        settle();
+        QVERIFY(run.events.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncService)
+#include "tst_sync_service.moc"
