@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
@@ -179,6 +182,9 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
             run.rssAt1000 = rss;
         if (p.processed == 9000)
             run.rssAt9000 = rss;
+        if (qEnvironmentVariableIsSet("KORVANE_BENCH_MEMORY") && p.processed % 1000 == 0)
+            std::fprintf(stderr, "at %d: RSS %ld kB, anonymous %ld kB, SQLite %lld kB\n", p.processed, rss,
+                         bench::statusKb("RssAnon"), qlonglong(sqlite3_memory_used() / 1024));
         if (printProgress) {
             std::printf("%d\n", p.processed);
             std::fflush(stdout);
@@ -201,7 +207,7 @@ double runMbsync(const Seeded &s, const QString &dir)
     QDir().mkpath(dir + QStringLiteral("/mail"));
     QFile config(dir + QStringLiteral("/mbsyncrc"));
     config.open(QIODevice::WriteOnly);
-    config.write(QStringLiteral("IMAPAccount bench\nHost 127.0.0.1\nPort %1\nUser bench\nPass pw\nTLSType IMAPS\n"
+    config.write(QStringLiteral("IMAPAccount bench\nHost localhost\nPort %1\nUser bench\nPass pw\nSSLType IMAPS\n"
                                 "CertificateFile %2\nAuthMechs LOGIN\n\n"
                                 "IMAPStore remote\nAccount bench\n\n"
                                 "MaildirStore local\nPath %3/mail/\nInbox %3/mail/INBOX\n\n"
@@ -241,9 +247,12 @@ int benchRun(int rounds)
         // Each run in a process of its own, so that memory figures start clean.
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("child"), dir.filePath(QStringLiteral("archive")), QString::number(s.server.ports().imaps),
-                     s.server.root() + QStringLiteral("/tls/ca.pem"), QStringLiteral("quiet")});
+        QStringList command{QCoreApplication::applicationFilePath(), QStringLiteral("child"),
+                            dir.filePath(QStringLiteral("archive")), QString::number(s.server.ports().imaps),
+                            s.server.root() + QStringLiteral("/tls/ca.pem"), QStringLiteral("quiet")};
+        // KORVANE_BENCH_WRAP="perf record -g -o /tmp/perf.data" profiles the archiving process.
+        command = qEnvironmentVariable("KORVANE_BENCH_WRAP").split(QLatin1Char(' '), Qt::SkipEmptyParts) + command;
+        child.start(command.takeFirst(), command);
         child.waitForFinished(3600 * 1000);
         const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
         const double seconds = fields.value(1).toDouble();
@@ -327,6 +336,11 @@ int child(const QStringList &args)
     const ArchiveRun run = archiveInto(args.value(2), quint16(args.value(3).toUInt()), ca, args.value(5) != u"quiet");
     std::printf("%d %.3f %.0f %ld %ld %ld %ld\n", run.archived, run.seconds, run.searchMs, run.idleKb, run.peakKb,
                 run.rssAt1000, run.rssAt9000);
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "archiving process CPU: user %.1f s, system %.1f s\n",
+                 double(usage.ru_utime.tv_sec) + usage.ru_utime.tv_usec / 1e6,
+                 double(usage.ru_stime.tv_sec) + usage.ru_stime.tv_usec / 1e6);
     return 0;
 }
 

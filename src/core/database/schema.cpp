@@ -42,10 +42,12 @@ const char *const kIndexes[] = {
 };
 
 const char *const kConnectionSettings[] = {
+    "PRAGMA page_size = 8192",
     "PRAGMA foreign_keys = ON",
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
-    "PRAGMA cache_size = -64000",
+    "PRAGMA wal_autocheckpoint = 4000",
+    "PRAGMA cache_size = -16000",
     "PRAGMA mmap_size = 268435456",
     "PRAGMA temp_store = MEMORY",
 };

@@ -20,6 +20,7 @@
 #endif
 
 #include <algorithm>
+#include <deque>
 
 namespace korvane {
 
@@ -151,10 +152,39 @@ QList<AttachmentPart> attachmentParts(const QList<mime::MimePart> &parts)
     return out;
 }
 
+// Two requests keep the connection busy while a message is being stored.
+constexpr size_t kDownloadsAhead = 2;
+
 struct Prepared {
     PreparedMessage message;
-    QString error;
+    QString error; // null when the message is ready to store
 };
+
+// Downloads one whole message and turns it into its row on a pool thread;
+// failures come back in the result, never as an exception.
+QCoro::Task<Prepared> downloadAndPrepare(std::shared_ptr<MailService> mail, ParsedMessage message, qint64 accountId,
+                                         qint64 folderId)
+{
+    std::optional<ParsedMessage> whole;
+    try {
+        whole = co_await mail->fetchMessageContents(std::move(message));
+    } catch (const std::exception &e) {
+        Prepared failed;
+        failed.error = QString::fromUtf8(e.what());
+        co_return failed;
+    }
+    auto preparing = QtConcurrent::run([whole = std::move(*whole), accountId, folderId] {
+        Prepared p;
+        try {
+            p.message = SyncService::prepareMessage(whole, accountId, folderId);
+        } catch (const std::exception &e) {
+            p.error = QString::fromUtf8(e.what());
+        }
+        return p;
+    });
+    whole.reset();
+    co_return co_await preparing;
+}
 
 // Folders whose entries must reach the disk: each written folder and the
 // folders that hold it, up to the storage folder.
@@ -284,38 +314,27 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                                           .arg(total)
                                           .arg(folder.name);
 
-        // The next message downloads while this one is parsed and stored. A
-        // cancel is noticed before a download starts; a started one is finished.
-        std::optional<QCoro::Task<ParsedMessage>> download;
-        if (start < end)
-            download.emplace(mail->fetchMessageContents(messages[start]));
-        for (int i = start; i < end && download; ++i) {
-            QString failure;
-            std::optional<ParsedMessage> whole;
-            try {
-                whole = co_await *download;
-            } catch (const std::exception &e) {
-                failure = QString::fromUtf8(e.what());
+        // The next messages download and are parsed while this one is stored;
+        // the server gets the next request while it still sends the last one.
+        // A cancel is noticed before a download starts: the message downloading
+        // then is finished, ones asked for beyond it are dropped unstored.
+        std::deque<QCoro::Task<Prepared>> ahead;
+        int nextToStart = start;
+        const auto fill = [&] {
+            while (ahead.size() < kDownloadsAhead && nextToStart < end && !m_cancel) {
+                ahead.push_back(downloadAndPrepare(mail, messages[nextToStart], account.id, folderId));
+                ++nextToStart;
             }
-            download.reset();
-            if (i + 1 < end && !m_cancel)
-                download.emplace(mail->fetchMessageContents(messages[i + 1]));
+        };
+        fill();
+        for (int i = start; i < end && !ahead.empty(); ++i) {
+            Prepared prepared = co_await ahead.front();
+            ahead.pop_front();
+            fill();
 
-            if (whole) {
+            QString failure = prepared.error;
+            if (failure.isNull()) {
                 try {
-                    auto preparing = QtConcurrent::run([whole = std::move(*whole), accountId = account.id, folderId] {
-                        Prepared p;
-                        try {
-                            p.message = prepareMessage(whole, accountId, folderId);
-                        } catch (const std::exception &e) {
-                            p.error = QString::fromUtf8(e.what());
-                        }
-                        return p;
-                    });
-                    whole.reset();
-                    Prepared prepared = co_await preparing;
-                    if (!prepared.error.isEmpty())
-                        throw Error(prepared.error);
                     const StoredEmail stored = co_await database->storeEmail(prepared.message.values);
                     ++result.archived;
                     if (stored.id >= 1) {
@@ -332,6 +351,10 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
             ++processed;
             if (processed % 10 == 0 || processed == total)
                 _emitProgress(processed, QStringLiteral("%1 / %2").arg(processed).arg(total));
+            while (m_cancel && ahead.size() > 1) {
+                co_await ahead.back();
+                ahead.pop_back();
+            }
         }
 
         if (start < end) {
