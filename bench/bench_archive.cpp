@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -312,7 +313,7 @@ int benchKill()
     integrity.executeStep();
     std::printf("integrity_check: %s\n", integrity.getColumn(0).getText());
     try {
-        db.exec("INSERT INTO emails_fts(emails_fts) VALUES('integrity-check')");
+        db.exec("INSERT INTO email_fts(email_fts) VALUES('integrity-check')");
         std::printf("FTS integrity-check: ok\n");
     } catch (const std::exception &e) {
         std::printf("FTS integrity-check: %s\n", e.what());
@@ -327,6 +328,13 @@ int benchKill()
                 qlonglong(scalar(db, "SELECT COUNT(*) FROM attachments")),
                 qlonglong(scalar(db, "SELECT COUNT(*) FROM emails e WHERE has_attachments = 1 AND NOT EXISTS "
                                      "(SELECT 1 FROM attachments a WHERE a.email_id = e.id)")));
+    qlonglong files = 0;
+    QDirIterator it(archive + QStringLiteral("/attachments"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++files;
+    }
+    std::printf("attachment files on disk: %lld\n", files);
     return 0;
 }
 
