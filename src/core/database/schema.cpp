@@ -42,7 +42,6 @@ const char *const kIndexes[] = {
 };
 
 const char *const kConnectionSettings[] = {
-    "PRAGMA page_size = 8192",
     "PRAGMA foreign_keys = ON",
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
