@@ -19,6 +19,9 @@ private Q_SLOTS:
                                                   << "Hello World! This is a test.";
         QTest::addRow("short Base64 stays") << "SGVsbG8=" << "" << "" << false << "SGVsbG8=";
         QTest::addRow("short Base64 with hint") << "SGVsbG8=" << "" << "base64" << false << "Hello";
+        // Not whole groups of four: not standard Base64, even with the hint.
+        QTest::addRow("words with a Base64 hint") << "Hello from an octet stream" << "" << "base64" << false
+                                                  << "Hello from an octet stream";
         QTest::addRow("two escapes") << "a=3Db=3Dc" << "" << "" << false << "a=b=c";
         QTest::addRow("one escape stays") << "price=20" << "" << "" << false << "price=20";
         QTest::addRow("QP in UTF-8") << "Gr=C3=BC=C3=9Fe" << "utf-8" << "" << false << "Grüße";

@@ -176,7 +176,10 @@ QString _decodeTransferEncoded(const QString &body, const OptionalText &charsetH
     if (isEncoding(e, {u"base64", u"base-64", u"b"}) || _looksLikeBase64(body)) {
         QString compact = body;
         compact.remove(re(WS_CLASS));
-        const auto decoded = QByteArray::fromBase64Encoding(compact.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        // Standard Base64 comes in whole groups of four.
+        const auto decoded = compact.size() % 4 == 0
+            ? QByteArray::fromBase64Encoding(compact.toLatin1(), QByteArray::AbortOnBase64DecodingErrors)
+            : QByteArray::FromBase64Result{{}, QByteArray::Base64DecodingStatus::IllegalInputLength};
         bool ascii = true;
         for (QChar c : compact)
             ascii &= c.unicode() < 0x80;

@@ -3,7 +3,6 @@
 #include "async/error.h"
 #include "database/app_database.h"
 #include "mail/mail_service.h"
-#include "mail/mime/charset_table.h"
 #include "mail/mime/mime_message.h"
 #include "platform/logging.h"
 #include "storage/attachment_storage.h"
@@ -40,29 +39,6 @@ QString formatAddresses(const QList<mime::MailAddress> &addresses)
     return out.join(QStringLiteral(", "));
 }
 
-bool isTransferEncoded(const mime::MimePart &part)
-{
-    return part.transferEncoding == u"base64" || part.transferEncoding == u"quoted-printable";
-}
-
-// A text part's body, decoded by its transfer encoding and its charset.
-QString partText(const mime::MimePart &part)
-{
-    QString charset = part.charset.trimmed();
-    if (charset.isEmpty())
-        charset = QStringLiteral("utf-8");
-    if (!CharsetTable::knows(charset)) {
-        // Kept as the server sent it; the body normaliser repairs it when shown.
-        if (isTransferEncoded(part))
-            return QString::fromLatin1(part.encodedContent);
-        return QString::fromUtf8(part.content);
-    }
-    std::optional<QString> text = CharsetTable::decode(part.content, charset);
-    if (!text)
-        throw Error(QStringLiteral("the text is not valid %1").arg(charset));
-    return *text;
-}
-
 const mime::MimePart *firstOfType(const QList<mime::MimePart> &parts, QLatin1String type)
 {
     for (const mime::MimePart &p : parts) {
@@ -78,7 +54,7 @@ QString bodyOfType(const QList<mime::MimePart> &parts, QLatin1String type, const
     if (!part)
         return {};
     try {
-        return partText(*part);
+        return mime::partText(*part);
     } catch (const std::exception &e) {
         qCWarning(lcSync).noquote() << QString::fromLatin1(failure).arg(QString::fromUtf8(e.what()));
         return {};
@@ -142,7 +118,7 @@ QList<AttachmentPart> attachmentParts(const QList<mime::MimePart> &parts)
         a.mimeType = p.hasContentType ? p.mimeType : QStringLiteral("application/octet-stream");
         a.contentId = p.rawContentId;
         if (p.isLeaf())
-            a.bytes = isTransferEncoded(p) ? p.content : p.encodedContent;
+            a.bytes = mime::isTransferEncoded(p) ? p.content : p.encodedContent;
         else if (p.kind == mime::MimePart::Kind::Message)
             a.bytes = p.content;
         if (a.bytes.isEmpty())

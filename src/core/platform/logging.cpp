@@ -10,6 +10,7 @@ Q_LOGGING_CATEGORY(lcDatabase, "korvane.db")
 Q_LOGGING_CATEGORY(lcApp, "korvane.app")
 Q_LOGGING_CATEGORY(lcMail, "korvane.mail")
 Q_LOGGING_CATEGORY(lcSync, "korvane.sync")
+Q_LOGGING_CATEGORY(lcImport, "korvane.import")
 
 namespace korvane {
 

@@ -1,5 +1,8 @@
 #include "mime_message.h"
 
+#include "async/error.h"
+#include "charset_table.h"
+
 // GLib's headers use "signals" as an identifier; the core builds with QT_NO_KEYWORDS.
 #include <gmime/gmime.h>
 
@@ -246,6 +249,53 @@ QList<MimePart> MimeMessage::parts() const
     QList<MimePart> out;
     if (GMimeObject *body = g_mime_message_get_mime_part(d->message))
         collect(body, QString(), out);
+    return out;
+}
+
+bool isTransferEncoded(const MimePart &part)
+{
+    return part.transferEncoding == u"base64" || part.transferEncoding == u"quoted-printable";
+}
+
+QString partText(const MimePart &part)
+{
+    QString charset = part.charset.trimmed();
+    if (charset.isEmpty())
+        charset = QStringLiteral("utf-8");
+    if (!CharsetTable::knows(charset)) {
+        // Kept as the server sent it; the body normaliser repairs it when shown.
+        if (isTransferEncoded(part))
+            return QString::fromLatin1(part.encodedContent);
+        return QString::fromUtf8(part.content);
+    }
+    std::optional<QString> text = CharsetTable::decode(part.content, charset);
+    if (!text)
+        throw Error(QStringLiteral("the text is not valid %1").arg(charset));
+    return *text;
+}
+
+std::optional<QByteArray> decodeTransfer(const QByteArray &bytes, const QString &encoding)
+{
+    initOnce();
+    const QByteArray name = encoding.trimmed().toLatin1();
+    const GMimeContentEncoding e = g_mime_content_encoding_from_string(name.constData());
+    switch (e) {
+    case GMIME_CONTENT_ENCODING_DEFAULT:
+        if (!name.isEmpty())
+            return std::nullopt;
+        return bytes;
+    case GMIME_CONTENT_ENCODING_7BIT:
+    case GMIME_CONTENT_ENCODING_8BIT:
+    case GMIME_CONTENT_ENCODING_BINARY:
+        return bytes;
+    default:
+        break;
+    }
+    GMimeEncoding state;
+    g_mime_encoding_init_decode(&state, e);
+    QByteArray out(qsizetype(g_mime_encoding_outlen(&state, size_t(bytes.size()))), Qt::Uninitialized);
+    const size_t n = g_mime_encoding_flush(&state, bytes.constData(), size_t(bytes.size()), out.data());
+    out.truncate(qsizetype(n));
     return out;
 }
 

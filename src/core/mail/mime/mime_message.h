@@ -67,6 +67,17 @@ private:
     std::unique_ptr<Data> d;
 };
 
+// Base64 or quoted-printable.
+bool isTransferEncoded(const MimePart &part);
+// A text part's body decoded by its transfer encoding and its charset (UTF-8
+// when it names none). A Base64 or quoted-printable body in a charset the
+// table does not know stays as sent. Throws Error when the decoder fails.
+QString partText(const MimePart &part);
+
+// Undoes a Content-Transfer-Encoding (base64, quoted-printable, uuencode; the
+// identity encodings return the bytes); none for an encoding GMime does not know.
+std::optional<QByteArray> decodeTransfer(const QByteArray &bytes, const QString &encoding);
+
 QString decodeHeaderWords(const QByteArray &raw);
 QList<MailAddress> parseAddressList(const QByteArray &raw);
 std::optional<QDateTime> parseDate(const QByteArray &raw);

@@ -1,0 +1,609 @@
+#include "eml_import_service.h"
+
+#include "async/signal_once.h"
+#include "database/app_database.h"
+#include "mail/mime/mime_message.h"
+#include "platform/logging.h"
+#include "storage/attachment_storage.h"
+
+#include <QCoroFuture>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <deque>
+#include <mutex>
+
+namespace korvane {
+
+namespace {
+
+constexpr size_t kFilesAhead = 2;
+
+bool isZipPath(const QString &path)
+{
+    return path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+}
+
+QString entryName(archive_entry *entry)
+{
+    if (const char *utf8 = archive_entry_pathname_utf8(entry))
+        return QString::fromUtf8(utf8);
+    return QString::fromLocal8Bit(archive_entry_pathname(entry));
+}
+
+QString archiveError(archive *a, const QString &fallback)
+{
+    const char *text = a ? archive_error_string(a) : nullptr;
+    return text ? QString::fromUtf8(text) : fallback;
+}
+
+// An open reader, or none with the reason.
+archive *openZip(const QString &path, QString *error)
+{
+    archive *a = archive_read_new();
+    archive_read_support_format_zip(a);
+    if (archive_read_open_filename(a, QFile::encodeName(path).constData(), 1 << 16) != ARCHIVE_OK) {
+        *error = archiveError(a, QStringLiteral("not a ZIP archive"));
+        archive_read_free(a);
+        return nullptr;
+    }
+    return a;
+}
+
+// Sequential reading of one ZIP archive's entries; entries are asked for in
+// archive order, a broken one makes the next request start over.
+class ZipCursor {
+public:
+    explicit ZipCursor(QString path) : m_path(std::move(path)) {}
+    ~ZipCursor() { reset(); }
+    ZipCursor(const ZipCursor &) = delete;
+    ZipCursor &operator=(const ZipCursor &) = delete;
+
+    // The entry's bytes; the error text when it cannot be read or is too big.
+    QByteArray read(int wanted, qint64 maxBytes, QString *error)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_archive || m_index >= wanted)
+            reopen();
+        if (!m_archive) {
+            *error = m_openError;
+            return {};
+        }
+        archive_entry *entry = nullptr;
+        while (m_index < wanted) {
+            const int r = archive_read_next_header(m_archive, &entry);
+            if (r == ARCHIVE_EOF || r < ARCHIVE_WARN) {
+                *error = archiveError(m_archive, QStringLiteral("The entry is missing from the archive"));
+                reset();
+                return {};
+            }
+            ++m_index;
+            if (m_index < wanted)
+                archive_read_data_skip(m_archive);
+        }
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > maxBytes) {
+            *error = QStringLiteral("The entry is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+            return {};
+        }
+        QByteArray bytes;
+        char buffer[1 << 16];
+        for (;;) {
+            const la_ssize_t n = archive_read_data(m_archive, buffer, sizeof buffer);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                *error = archiveError(m_archive, QStringLiteral("The entry cannot be read"));
+                reset();
+                return {};
+            }
+            if (bytes.size() + n > maxBytes) {
+                // Inflates beyond what its header promised: stop here.
+                *error = QStringLiteral("The entry is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+                reset();
+                return {};
+            }
+            bytes.append(buffer, n);
+        }
+        return bytes;
+    }
+
+private:
+    void reopen()
+    {
+        reset();
+        m_archive = openZip(m_path, &m_openError);
+        m_index = -1;
+    }
+    void reset()
+    {
+        if (m_archive)
+            archive_read_free(m_archive);
+        m_archive = nullptr;
+        m_index = -1;
+    }
+
+    std::mutex m_mutex;
+    QString m_path;
+    archive *m_archive = nullptr;
+    int m_index = -1;
+    QString m_openError;
+};
+
+// The .eml entries of a ZIP archive; a failure is reported as one more item.
+void listZip(const QString &path, QList<ImportSource> &out)
+{
+    QString openError;
+    archive *a = openZip(path, &openError);
+    const auto failed = [&](const QString &reason) {
+        ImportSource broken;
+        broken.path = path;
+        broken.entryName = QStringLiteral("(%1)").arg(reason);
+        broken.entryIndex = std::numeric_limits<int>::max();
+        out.append(broken);
+    };
+    if (!a) {
+        failed(openError);
+        return;
+    }
+    archive_entry *entry = nullptr;
+    for (int index = 0;; ++index) {
+        const int r = archive_read_next_header(a, &entry);
+        if (r == ARCHIVE_EOF)
+            break;
+        if (r < ARCHIVE_WARN) {
+            failed(archiveError(a, QStringLiteral("the archive is damaged")));
+            break;
+        }
+        const QString name = entryName(entry);
+        if (archive_entry_filetype(entry) == AE_IFREG && name.endsWith(QLatin1String(".eml"), Qt::CaseInsensitive))
+            out.append({path, name, index});
+        archive_read_data_skip(a);
+    }
+    archive_read_free(a);
+}
+
+bool isFieldName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (QChar c : name) {
+        if (c.unicode() < 33 || c.unicode() > 126 || c == u':')
+            return false;
+    }
+    return true;
+}
+
+QString isoDate(const QDateTime &utc)
+{
+    const int year = utc.date().year();
+    const QString rest = utc.toString(QStringLiteral("-MM-ddTHH:mm:ss.zzzZ"));
+    if (year >= 0 && year <= 9999)
+        return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + rest;
+    return (year < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QStringLiteral("%1").arg(qAbs(year), 6, 10, QLatin1Char('0'))
+        + rest;
+}
+
+bool takenAsAttachment(const mime::MimePart &p)
+{
+    if (p.disposition == u"attachment")
+        return true;
+    return p.disposition == u"inline" && p.mimeType != u"text/plain" && p.mimeType != u"text/html";
+}
+
+} // namespace
+
+QString ImportSource::displayName() const
+{
+    const QString name = isZipEntry() ? entryName : path;
+    return QFileInfo(name).fileName();
+}
+
+void ImportController::pause()
+{
+    if (m_cancelled || m_paused)
+        return;
+    m_paused = true;
+}
+
+void ImportController::resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    Q_EMIT resumed();
+}
+
+void ImportController::cancel()
+{
+    m_cancelled = true;
+    if (m_paused)
+        resume();
+}
+
+QCoro::Task<void> ImportController::checkpoint()
+{
+    if (!m_cancelled && m_paused)
+        co_await signalOnce(this, &ImportController::resumed);
+    if (m_cancelled)
+        throw ImportCancelledException();
+}
+
+struct EmlImportService::PendingAttachment {
+    QString partNumber;
+    QString name;
+    QString mimeType;
+    bool isInline = false;
+    std::optional<QString> contentId;
+    QByteArray bytes;
+};
+
+// What the import knows of one file before it touches the database.
+struct EmlImportService::Prepared {
+    ImportSource source;
+    QString error;
+    QByteArray bytes;
+    _ParsedRawEml parsed;
+    qint64 uid = 0;
+};
+
+EmlImportService::EmlImportService(std::shared_ptr<AppDatabase> database,
+                                   std::shared_ptr<AttachmentStorageService> attachments, EmlImportOptions options,
+                                   QObject *parent)
+    : QObject(parent), m_database(std::move(database)), m_attachments(std::move(attachments)), m_options(options)
+{
+}
+
+EmlImportService::~EmlImportService() = default;
+
+QList<ImportSource> EmlImportService::_expandPaths(const QStringList &paths)
+{
+    QList<ImportSource> out;
+    for (const QString &given : paths) {
+        const QString path = given.trimmed();
+        if (path.isEmpty())
+            continue;
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            if (!QDir(path).isReadable())
+                throw Error(QStringLiteral("Cannot list the folder %1").arg(QDir::toNativeSeparators(path)));
+            QDirIterator it(path, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                const QFileInfo entry = it.fileInfo();
+                if (entry.isFile() && !entry.isSymLink() && file.toLower().endsWith(QLatin1String(".eml")))
+                    out.append({file, {}, -1});
+            }
+        } else if (info.isFile()) {
+            if (isZipPath(path))
+                listZip(path, out);
+            else
+                out.append({path, {}, -1});
+        }
+    }
+    return out;
+}
+
+QCoro::Task<Folder> EmlImportService::_ensureImportFolder(qint64 accountId)
+{
+    const auto database = m_database;
+    FolderValues values;
+    values.accountId = accountId;
+    values.path = QString::fromLatin1(kImportFolderPath);
+    values.displayName = QString::fromLatin1(kImportFolderName);
+    values.shouldSync = false;
+    co_await database->upsertFolder(values);
+    for (const Folder &f : co_await database->getFoldersForAccount(accountId)) {
+        if (f.path == QLatin1String(kImportFolderPath))
+            co_return f;
+    }
+    throw DatabaseError(QStringLiteral("The import folder could not be created"));
+}
+
+qint64 EmlImportService::_buildStableUid(const mime::MimeMessage &message, const QByteArray &bytes)
+{
+    const QString messageId = message.header(QStringLiteral("Message-ID")).value_or(QString()).trimmed();
+    const std::optional<QDateTime> date = message.date();
+    const QList<mime::MailAddress> from = message.from();
+    const QString key = messageId + QLatin1Char('|') + message.subject() + QLatin1Char('|')
+        + (date ? isoDate(date->toUTC()) : QString()) + QLatin1Char('|')
+        + (from.isEmpty() ? QString() : from.first().address);
+    quint32 h = 0x811C9DC5u;
+    for (QChar c : key)
+        h = ((h ^ c.unicode()) * 16777619u) & 0x7FFFFFFFu;
+    if (messageId.isEmpty()) {
+        for (char b : bytes)
+            h = ((h ^ quint8(b)) * 16777619u) & 0x7FFFFFFFu;
+    }
+    return h == 0 ? 1 : qint64(h);
+}
+
+QDateTime EmlImportService::_parseDateFromReceived(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
+{
+    const QString text = _firstNonEmpty({_sanitizeHeaderText(message.header(QStringLiteral("Received"))),
+                                         _sanitizeHeaderText(parsed.header(QStringLiteral("received")))});
+    const qsizetype semicolon = text.lastIndexOf(QLatin1Char(';'));
+    if (!text.isEmpty() && semicolon >= 0 && semicolon < text.size() - 1) {
+        if (auto date = mime::parseDate(text.mid(semicolon + 1).trimmed().toUtf8()))
+            return *date;
+    }
+    return QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+}
+
+QDateTime EmlImportService::_resolveDate(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
+{
+    if (auto date = message.date())
+        return *date;
+    if (auto text = _decodeHeader(parsed.header(QStringLiteral("date")))) {
+        if (auto date = mime::parseDate(text->toUtf8()))
+            return *date;
+    }
+    return _parseDateFromReceived(message, parsed);
+}
+
+bool EmlImportService::_hasAttachments(const mime::MimeMessage &message)
+{
+    const QList<mime::MimePart> parts = message.parts();
+    return std::any_of(parts.cbegin(), parts.cend(), takenAsAttachment);
+}
+
+EmailValues EmlImportService::_mimeToEmailValues(qint64 accountId, qint64 folderId, const mime::MimeMessage &message,
+                                                 const _ParsedRawEml &parsed, qint64 fileSize, qint64 uid)
+{
+    const auto toParsed = [](const QList<mime::MailAddress> &list) {
+        QList<ParsedAddress> out;
+        for (const mime::MailAddress &a : list)
+            out.append({a.name.isEmpty() ? std::nullopt : std::optional<QString>(a.name), a.address});
+        return out;
+    };
+    EmailValues v;
+    v.accountId = accountId;
+    v.folderId = folderId;
+    v.uid = uid;
+    v.messageId = std::optional<QString>(_firstNonEmpty({_sanitizeHeaderText(message.header(QStringLiteral("Message-ID"))),
+                                                         _sanitizeHeaderText(parsed.header(QStringLiteral("message-id")))}));
+    v.subject = _firstNonEmpty({_decodeHeader(parsed.header(QStringLiteral("subject"))), message.subject(),
+                                message.header(QStringLiteral("Subject"))});
+
+    const QList<ParsedAddress> tolerantFrom = _parseAddressHeader(parsed.header(QStringLiteral("from")));
+    const QList<mime::MailAddress> mimeFrom = message.from();
+    std::optional<QString> looseFrom;
+    if (const auto rawFrom = message.header(QStringLiteral("From"))) {
+        static const QRegularExpression address(QStringLiteral("[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,}"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const auto m = address.match(*rawFrom);
+        if (m.hasMatch())
+            looseFrom = m.captured(0);
+    }
+    v.sender = _firstNonEmpty({tolerantFrom.isEmpty() ? std::nullopt : std::optional<QString>(tolerantFrom.first().address),
+                               mimeFrom.isEmpty() ? std::nullopt : std::optional<QString>(mimeFrom.first().address),
+                               looseFrom});
+    v.senderName = _firstNonEmpty({tolerantFrom.isEmpty() ? std::nullopt : tolerantFrom.first().name,
+                                   mimeFrom.isEmpty() ? std::nullopt : std::optional<QString>(mimeFrom.first().name)});
+    v.recipients = _joinAddresses(_parseAddressHeader(parsed.header(QStringLiteral("to"))) + toParsed(message.to()));
+    v.cc = _joinAddresses(_parseAddressHeader(parsed.header(QStringLiteral("cc"))) + toParsed(message.cc()));
+    v.date = _resolveDate(message, parsed);
+    const auto [html, text] = _decodeBodies(message, parsed);
+    v.bodyText = text;
+    v.bodyHtml = html;
+    v.hasAttachments = _hasAttachments(message);
+    v.size = fileSize;
+    v.flags = QStringLiteral("imported");
+    return v;
+}
+
+std::shared_ptr<EmlImportService::Prepared> EmlImportService::prepare(ImportSource source, QByteArray bytes,
+                                                                      QString readError)
+{
+    auto p = std::make_shared<Prepared>();
+    p->source = std::move(source);
+    if (!readError.isNull()) {
+        p->error = readError;
+        return p;
+    }
+    if (bytes.isEmpty()) {
+        p->error = QStringLiteral("The file is empty");
+        return p;
+    }
+    p->parsed = _parseRawEml(bytes);
+    const auto &headers = p->parsed.headers;
+    if (std::none_of(headers.keyBegin(), headers.keyEnd(), isFieldName)) {
+        p->error = QStringLiteral("No mail header found");
+        return p;
+    }
+    // The stable number needs only header fields: the header block suffices.
+    const mime::MimeMessage head = mime::MimeMessage::parse(bytes.left(p->parsed.bodyOffset));
+    p->uid = _buildStableUid(head, bytes);
+    p->bytes = std::move(bytes);
+    return p;
+}
+
+QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, ImportController *controller,
+                                                           QStringList paths,
+                                                           std::function<void(const EmlImportProgress &)> onProgress)
+{
+    const auto database = m_database;
+    const qint64 maxBytes = m_options.maxMessageBytes;
+    const auto report = [&](int total, int processed, const QString &file) {
+        if (onProgress)
+            onProgress({total, processed, file});
+    };
+
+    struct Expanded {
+        QList<ImportSource> files;
+        QString error;
+    };
+    auto expanding = QtConcurrent::run([paths] {
+        Expanded e;
+        try {
+            e.files = _expandPaths(paths);
+        } catch (const std::exception &ex) {
+            e.error = QString::fromUtf8(ex.what());
+        }
+        return e;
+    });
+    const Expanded expanded = co_await expanding;
+    if (!expanded.error.isNull())
+        throw Error(expanded.error);
+    const QList<ImportSource> &files = expanded.files;
+    const int total = int(files.size());
+
+    const Folder folder = co_await _ensureImportFolder(account.id);
+    qint64 highestUid = folder.highestUid;
+    EmlImportResult result;
+    result.folderName = QString::fromLatin1(kImportFolderName);
+    report(total, 0, QString());
+
+    // Files are read and their headers parsed ahead, one after another on a
+    // thread of their own, while the current one is stored.
+    QThreadPool readers;
+    readers.setMaxThreadCount(1);
+    QHash<QString, std::shared_ptr<ZipCursor>> zips;
+    std::deque<QFuture<std::shared_ptr<Prepared>>> ahead;
+    int nextToRead = 0;
+    const auto fill = [&] {
+        while (ahead.size() < kFilesAhead && nextToRead < total) {
+            const ImportSource source = files[nextToRead++];
+            std::shared_ptr<ZipCursor> zip;
+            if (source.isZipEntry()) {
+                auto &cursor = zips[source.path];
+                if (!cursor)
+                    cursor = std::make_shared<ZipCursor>(source.path);
+                zip = cursor;
+            }
+            ahead.push_back(QtConcurrent::run(&readers, [source, zip, maxBytes] {
+                QString error;
+                QByteArray bytes;
+                if (source.entryIndex == std::numeric_limits<int>::max()) {
+                    error = QStringLiteral("Cannot read the archive %1: %2")
+                                .arg(QDir::toNativeSeparators(source.path), source.entryName.mid(1).chopped(1));
+                } else if (zip) {
+                    bytes = zip->read(source.entryIndex, maxBytes, &error);
+                } else {
+                    QFile file(source.path);
+                    if (!file.open(QIODevice::ReadOnly))
+                        error = file.errorString();
+                    else if (file.size() > maxBytes)
+                        error = QStringLiteral("The file is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+                    else
+                        bytes = file.readAll();
+                }
+                return prepare(source, std::move(bytes), error);
+            }));
+        }
+    };
+
+    for (int i = 0; i < total; ++i) {
+        if (controller)
+            co_await controller->checkpoint();
+        report(total, i, files[i].displayName());
+        fill();
+        auto next = std::move(ahead.front());
+        ahead.pop_front();
+        const std::shared_ptr<Prepared> prepared = co_await next;
+        fill();
+        const QString shownPath = prepared->source.isZipEntry()
+            ? QDir::toNativeSeparators(prepared->source.path) + QLatin1Char('/') + prepared->source.entryName
+            : QDir::toNativeSeparators(prepared->source.path);
+        try {
+            if (!prepared->error.isNull())
+                throw Error(prepared->error);
+            const auto existing = co_await database->getEmailIdByUniqueKey(account.id, folder.id, prepared->uid);
+            if (existing) {
+                ++result.skipped;
+                continue;
+            }
+            struct Mapped {
+                EmailValues values;
+                QList<PendingAttachment> attachments;
+                QString error;
+            };
+            auto mapping = QtConcurrent::run([prepared, accountId = account.id, folderId = folder.id] {
+                Mapped m;
+                try {
+                    const mime::MimeMessage message = mime::MimeMessage::parse(prepared->bytes);
+                    m.values = _mimeToEmailValues(accountId, folderId, message, prepared->parsed,
+                                                  prepared->bytes.size(), prepared->uid);
+                    for (const mime::MimePart &p : message.parts()) {
+                        if (!takenAsAttachment(p) || p.partNumber.isEmpty())
+                            continue;
+                        PendingAttachment a;
+                        a.partNumber = p.partNumber;
+                        a.name = p.filename.isEmpty() ? QStringLiteral("attachment_") + p.partNumber : p.filename;
+                        a.mimeType = p.hasContentType ? p.mimeType : QStringLiteral("application/octet-stream");
+                        a.isInline = p.disposition == u"inline";
+                        a.contentId = p.rawContentId;
+                        a.bytes = !p.isLeaf() ? p.content : mime::isTransferEncoded(p) ? p.content : p.encodedContent;
+                        if (!a.bytes.isEmpty())
+                            m.attachments.append(std::move(a));
+                    }
+                } catch (const std::exception &e) {
+                    m.error = QString::fromUtf8(e.what());
+                }
+                return m;
+            });
+            Mapped mapped = co_await mapping;
+            if (!mapped.error.isNull())
+                throw Error(mapped.error);
+            const qint64 id = co_await database->insertEmailReturningId(mapped.values);
+            if (id < 1) {
+                ++result.failed;
+                continue;
+            }
+            co_await _saveAttachments(std::move(mapped.attachments), account.id, id);
+            ++result.imported;
+            highestUid = std::max(highestUid, prepared->uid);
+        } catch (const std::exception &e) {
+            ++result.failed;
+            qCWarning(lcImport).noquote() << QStringLiteral("Failed to import EML file %1: %2")
+                                                   .arg(shownPath, QString::fromUtf8(e.what()));
+        }
+    }
+
+    FolderValues values;
+    values.accountId = account.id;
+    values.path = QString::fromLatin1(kImportFolderPath);
+    values.displayName = QString::fromLatin1(kImportFolderName);
+    values.shouldSync = false;
+    values.messageCount = folder.messageCount + result.imported;
+    co_await database->upsertFolder(values);
+    co_await database->updateFolderSync(folder.id, folder.uidValidity, folder.highestModSeq, highestUid);
+    co_await database->updateLastSync(account.id);
+    report(total, total, QString());
+    co_return result;
+}
+
+QCoro::Task<void> EmlImportService::_saveAttachments(QList<PendingAttachment> attachments, qint64 accountId,
+                                                     qint64 emailId)
+{
+    const auto database = m_database;
+    const auto storage = m_attachments;
+    for (PendingAttachment &a : attachments) {
+        try {
+            const qint64 size = a.bytes.size();
+            const QString path = co_await storage->saveAttachment(accountId, emailId, a.name, std::move(a.bytes), a.partNumber);
+            AttachmentValues values;
+            values.emailId = emailId;
+            values.filename = a.name;
+            values.mimeType = a.mimeType;
+            values.size = size;
+            values.filePath = path;
+            values.isInline = a.isInline;
+            values.contentId = a.contentId;
+            co_await database->insertAttachment(values);
+        } catch (const std::exception &e) {
+            qCWarning(lcImport).noquote() << QStringLiteral("Failed to save EML attachment %1: %2")
+                                                   .arg(a.name, QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+} // namespace korvane

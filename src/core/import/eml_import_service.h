@@ -1,0 +1,163 @@
+#pragma once
+
+#include "async/error.h"
+#include "database/records.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace korvane {
+
+class AppDatabase;
+class AttachmentStorageService;
+
+namespace mime {
+class MimeMessage;
+}
+
+struct EmlImportProgress {
+    int total = 0;
+    int processed = 0;
+    QString currentFile;
+
+    bool operator==(const EmlImportProgress &) const = default;
+};
+
+struct EmlImportResult {
+    int imported = 0;
+    int skipped = 0;
+    int failed = 0;
+    QString folderName;
+};
+
+class ImportCancelledException : public Error {
+public:
+    ImportCancelledException() : Error(QStringLiteral("The import was cancelled")) {}
+};
+
+// Shared by the view that runs an import and the service: pause, resume and
+// cancel take effect before the next file.
+class ImportController : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    bool isPaused() const { return m_paused; }
+    bool isCancelled() const { return m_cancelled; }
+
+    void pause();
+    void resume();
+    void cancel();
+    // Waits while paused; throws ImportCancelledException once cancelled.
+    QCoro::Task<void> checkpoint();
+
+Q_SIGNALS:
+    void resumed();
+
+private:
+    bool m_paused = false;
+    bool m_cancelled = false;
+};
+
+// One address as the tolerant reader understands it.
+struct ParsedAddress {
+    std::optional<QString> name;
+    QString address;
+
+    bool operator==(const ParsedAddress &) const = default;
+};
+
+// The tolerant reading of a file: its headers (last occurrence wins), its
+// bytes and where the body starts.
+struct _ParsedRawEml {
+    QHash<QString, QString> headers;
+    QByteArray bytes;
+    qsizetype bodyOffset = 0;
+
+    std::optional<QString> header(const QString &name) const;
+    QString body() const; // at most 256 KiB, UTF-8 or else Latin-1, trimmed
+};
+
+// One file to import: a file on disk, or an entry of a ZIP archive.
+struct ImportSource {
+    QString path;      // the file, or the ZIP archive
+    QString entryName; // inside the archive; empty for a plain file
+    int entryIndex = -1;
+
+    bool isZipEntry() const { return entryIndex >= 0; }
+    QString displayName() const;
+};
+
+struct EmlImportOptions {
+    // Files and ZIP entries above this size count as failed without being read whole.
+    qint64 maxMessageBytes = 256LL * 1024 * 1024;
+};
+
+// Imports .eml files (also from ZIP archives) into the import folder of one
+// account, with a stable number per file so that importing again adds nothing.
+class EmlImportService : public QObject {
+    Q_OBJECT
+
+public:
+    EmlImportService(std::shared_ptr<AppDatabase> database, std::shared_ptr<AttachmentStorageService> attachments,
+                     EmlImportOptions options = {}, QObject *parent = nullptr);
+    ~EmlImportService() override;
+
+    static constexpr const char *kImportFolderPath = "__local_eml_import__";
+    static constexpr const char *kImportFolderName = "EML-Import";
+
+    QCoro::Task<EmlImportResult> importFiles(Account account, ImportController *controller, QStringList paths,
+                                             std::function<void(const EmlImportProgress &)> onProgress);
+
+    // Files, folders (.eml files within, recursively) and ZIP archives (their
+    // .eml entries) in order. Throws when a folder or archive cannot be listed.
+    static QList<ImportSource> _expandPaths(const QStringList &paths);
+    QCoro::Task<Folder> _ensureImportFolder(qint64 accountId);
+
+    // The tolerant reader and its header, address and body operations.
+    static _ParsedRawEml _parseRawEml(const QByteArray &bytes);
+    static qsizetype _findBodyOffset(const QByteArray &bytes);
+    static QString _decodeRawText(const QByteArray &bytes);
+    static std::optional<QString> _decodeHeader(const std::optional<QString> &raw);
+    static std::optional<QString> _sanitizeHeaderText(const std::optional<QString> &text);
+    static QList<ParsedAddress> _parseAddressHeader(const std::optional<QString> &raw);
+    static QStringList _splitAddresses(const QString &text);
+    static std::optional<ParsedAddress> _parseAddressFallback(const QString &text);
+    static QString _joinAddresses(const QList<ParsedAddress> &addresses);
+    static QString _firstNonEmpty(const QList<std::optional<QString>> &values);
+    static std::optional<QString> _extractCharset(const std::optional<QString> &contentType);
+    static bool _allowRawBodyFallback(const std::optional<QString> &contentType);
+    static bool _looksLikeBase64(const QString &text);
+    static bool _looksLikeHtml(const QString &text);
+    static std::pair<QString, QString> _decodeBodies(const mime::MimeMessage &message, const _ParsedRawEml &parsed);
+    static QString _decodeRawBody(const _ParsedRawEml &parsed, const mime::MimeMessage &message);
+
+    // The mapping of one file to its archive row.
+    static qint64 _buildStableUid(const mime::MimeMessage &message, const QByteArray &bytes);
+    static EmailValues _mimeToEmailValues(qint64 accountId, qint64 folderId, const mime::MimeMessage &message,
+                                          const _ParsedRawEml &parsed, qint64 fileSize, qint64 uid);
+    static QDateTime _resolveDate(const mime::MimeMessage &message, const _ParsedRawEml &parsed);
+    static QDateTime _parseDateFromReceived(const mime::MimeMessage &message, const _ParsedRawEml &parsed);
+    static bool _hasAttachments(const mime::MimeMessage &message);
+
+private:
+    struct PendingAttachment;
+    struct Prepared;
+    static std::shared_ptr<Prepared> prepare(ImportSource source, QByteArray bytes, QString readError);
+    QCoro::Task<void> _saveAttachments(QList<PendingAttachment> attachments, qint64 accountId, qint64 emailId);
+
+    std::shared_ptr<AppDatabase> m_database;
+    std::shared_ptr<AttachmentStorageService> m_attachments;
+    EmlImportOptions m_options;
+};
+
+} // namespace korvane

@@ -1,0 +1,422 @@
+// The tolerant reading of .eml files that mail programs saved carelessly:
+// bare line feeds, raw 8-bit headers, broken address lists, bodies encoded
+// without headers saying so. Every value here can also come from GMime; the
+// import takes whichever reading yields something usable.
+#include "eml_import_service.h"
+
+#include "mail/message_body_normalizer.h"
+#include "mail/mime/charset_table.h"
+#include "mail/mime/mime_message.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace korvane {
+
+namespace nbn = message_body_normalizer;
+
+namespace {
+
+constexpr qsizetype kMaxRawBody = 262144;
+
+bool isWhiteSpace(char16_t c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A)
+        || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+// CR and LF become spaces, runs of white space one space, both ends trimmed.
+QString collapsed(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool pendingSpace = false;
+    for (QChar ch : text) {
+        if (isWhiteSpace(ch.unicode())) {
+            pendingSpace = true;
+            continue;
+        }
+        if (pendingSpace && !out.isEmpty())
+            out += QLatin1Char(' ');
+        pendingSpace = false;
+        out += ch;
+    }
+    return nbn::trimmed(out);
+}
+
+QString withoutWhiteSpace(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        if (!isWhiteSpace(ch.unicode()))
+            out += ch;
+    }
+    return out;
+}
+
+std::optional<QString> strictUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> nonEmpty(const std::optional<QString> &text)
+{
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+// The bytes as text in a charset (UTF-8 when none); none when that fails.
+std::optional<QString> textInCharset(const QByteArray &bytes, const std::optional<QString> &charset)
+{
+    const QString name = charset && !charset->isEmpty() ? *charset : QStringLiteral("utf-8");
+    return CharsetTable::decode(bytes, name);
+}
+
+std::optional<QByteArray> strictBase64(const QString &text)
+{
+    auto result = QByteArray::fromBase64Encoding(withoutWhiteSpace(text).toLatin1(),
+                                                 QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        return std::nullopt;
+    return *result;
+}
+
+} // namespace
+
+std::optional<QString> _ParsedRawEml::header(const QString &name) const
+{
+    const auto it = headers.constFind(name.toLower());
+    if (it == headers.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QString _ParsedRawEml::body() const
+{
+    if (bodyOffset >= bytes.size())
+        return {};
+    const QByteArray slice = bytes.mid(bodyOffset, kMaxRawBody);
+    return nbn::trimmed(EmlImportService::_decodeRawText(slice));
+}
+
+qsizetype EmlImportService::_findBodyOffset(const QByteArray &bytes)
+{
+    const qsizetype crlf = bytes.indexOf("\r\n\r\n");
+    if (crlf >= 0)
+        return crlf + 4;
+    const qsizetype lf = bytes.indexOf("\n\n");
+    if (lf >= 0)
+        return lf + 2;
+    return bytes.size();
+}
+
+QString EmlImportService::_decodeRawText(const QByteArray &bytes)
+{
+    if (auto text = strictUtf8(bytes))
+        return *text;
+    return QString::fromLatin1(bytes);
+}
+
+_ParsedRawEml EmlImportService::_parseRawEml(const QByteArray &bytes)
+{
+    _ParsedRawEml parsed;
+    parsed.bytes = bytes;
+    parsed.bodyOffset = _findBodyOffset(bytes);
+    const QByteArray headerBytes = parsed.bodyOffset < 1 ? bytes : bytes.left(parsed.bodyOffset);
+    QString text = _decodeRawText(headerBytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+
+    std::optional<QString> name;
+    QString value;
+    const auto close = [&] {
+        if (name)
+            parsed.headers.insert(*name, nbn::trimmed(value));
+        name.reset();
+        value.clear();
+    };
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.startsWith(u' ') || line.startsWith(u'\t')) {
+            if (!name)
+                continue;
+            value += QLatin1Char(' ');
+            value += nbn::trimmed(line.toString());
+            continue;
+        }
+        const qsizetype colon = line.indexOf(u':');
+        if (colon <= 0)
+            continue; // the open header stays open for later continuation lines
+        close();
+        name = nbn::trimmed(line.left(colon).toString()).toLower();
+        value = nbn::trimmed(line.mid(colon + 1).toString());
+    }
+    close();
+    return parsed;
+}
+
+std::optional<QString> EmlImportService::_sanitizeHeaderText(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    return nonEmpty(collapsed(*text));
+}
+
+std::optional<QString> EmlImportService::_decodeHeader(const std::optional<QString> &raw)
+{
+    if (!raw || nbn::trimmed(*raw).isEmpty())
+        return std::nullopt;
+    return _sanitizeHeaderText(mime::decodeHeaderWords(raw->toUtf8()));
+}
+
+QStringList EmlImportService::_splitAddresses(const QString &text)
+{
+    QStringList pieces;
+    QString current;
+    bool quoted = false;
+    int depth = 0;
+    for (QChar ch : text) {
+        if (ch == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && ch == u'<') {
+            ++depth;
+        } else if (!quoted && ch == u'>') {
+            if (depth > 0)
+                --depth;
+        } else if (!quoted && depth == 0 && ch == u',') {
+            pieces << current;
+            current.clear();
+            continue;
+        }
+        current += ch;
+    }
+    if (!current.isEmpty())
+        pieces << current;
+    return pieces;
+}
+
+std::optional<ParsedAddress> EmlImportService::_parseAddressFallback(const QString &text)
+{
+    static const QRegularExpression bracketed(QStringLiteral(
+        "^(?:\"?([^\"]+)\"?[\\t\\n\\x{0B}\\f\\r \\x{A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}"
+        "\\x{205F}\\x{3000}\\x{FEFF}]*)?<([^>]+)>$"));
+    const QRegularExpressionMatch m = bracketed.match(text);
+    if (m.hasMatch()) {
+        const std::optional<QString> address = _sanitizeHeaderText(m.captured(2));
+        if (address && address->contains(QLatin1Char('@'))) {
+            const QString name = m.captured(1);
+            return ParsedAddress{name.isEmpty() ? std::nullopt : _sanitizeHeaderText(name), *address};
+        }
+    }
+    static const QRegularExpression loose(QStringLiteral("([A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,})"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = loose.match(text);
+    if (found.hasMatch())
+        return ParsedAddress{std::nullopt, found.captured(1)};
+    return std::nullopt;
+}
+
+QList<ParsedAddress> EmlImportService::_parseAddressHeader(const std::optional<QString> &raw)
+{
+    const std::optional<QString> decoded = _decodeHeader(raw);
+    QList<ParsedAddress> out;
+    if (!decoded || decoded->isEmpty())
+        return out;
+    for (const QString &rawPiece : _splitAddresses(*decoded)) {
+        const QString piece = nbn::trimmed(rawPiece);
+        if (piece.isEmpty())
+            continue;
+        const QList<mime::MailAddress> parsed = mime::parseAddressList(piece.toUtf8());
+        if (!parsed.isEmpty()) {
+            const mime::MailAddress &first = parsed.first();
+            out.append({first.name.isEmpty() ? std::nullopt : std::optional<QString>(first.name), first.address});
+        } else if (auto fallback = _parseAddressFallback(piece)) {
+            out.append(*fallback);
+        }
+    }
+    return out;
+}
+
+QString EmlImportService::_joinAddresses(const QList<ParsedAddress> &addresses)
+{
+    QStringList taken;
+    for (const ParsedAddress &a : addresses) {
+        QString text;
+        if (!a.name)
+            text = a.address;
+        else if (!collapsed(*a.name).isEmpty())
+            text = QLatin1Char('"') + *a.name + QStringLiteral("\" <") + a.address + QLatin1Char('>');
+        else
+            text = QLatin1Char('<') + a.address + QLatin1Char('>');
+        text = collapsed(text);
+        if (text.isEmpty() || taken.contains(text))
+            continue;
+        taken << text;
+    }
+    return taken.join(QStringLiteral(", "));
+}
+
+QString EmlImportService::_firstNonEmpty(const QList<std::optional<QString>> &values)
+{
+    for (const auto &v : values) {
+        if (!v)
+            continue;
+        const QString text = collapsed(*v);
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+std::optional<QString> EmlImportService::_extractCharset(const std::optional<QString> &contentType)
+{
+    if (!contentType || contentType->isEmpty())
+        return std::nullopt;
+    static const QRegularExpression charset(
+        QStringLiteral("charset[\\t\\n\\x{0B}\\f\\r \\x{A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}"
+                       "\\x{205F}\\x{3000}\\x{FEFF}]*=[\\t\\n\\x{0B}\\f\\r \\x{A0}\\x{1680}\\x{2000}-\\x{200A}"
+                       "\\x{2028}\\x{2029}\\x{202F}\\x{205F}\\x{3000}\\x{FEFF}]*\"?([^\";]+)\"?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = charset.match(*contentType);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return _sanitizeHeaderText(m.captured(1));
+}
+
+bool EmlImportService::_allowRawBodyFallback(const std::optional<QString> &contentType)
+{
+    return !contentType || contentType->isEmpty() || !contentType->toLower().startsWith(QLatin1String("multipart/"));
+}
+
+bool EmlImportService::_looksLikeBase64(const QString &text)
+{
+    return nbn::_looksLikeBase64(text);
+}
+
+bool EmlImportService::_looksLikeHtml(const QString &text)
+{
+    return nbn::_looksLikeHtml(text);
+}
+
+namespace {
+
+struct BodyHints {
+    std::optional<QString> transferEncoding;
+    std::optional<QString> contentType;
+    std::optional<QString> charset;
+};
+
+BodyHints bodyHints(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
+{
+    BodyHints h;
+    h.transferEncoding = nonEmpty(EmlImportService::_firstNonEmpty(
+        {EmlImportService::_sanitizeHeaderText(message.header(QStringLiteral("content-transfer-encoding"))),
+         EmlImportService::_sanitizeHeaderText(parsed.header(QStringLiteral("content-transfer-encoding")))}));
+    h.contentType = nonEmpty(EmlImportService::_firstNonEmpty(
+        {EmlImportService::_sanitizeHeaderText(message.header(QStringLiteral("content-type"))),
+         EmlImportService::_sanitizeHeaderText(parsed.header(QStringLiteral("content-type")))}));
+    h.charset = EmlImportService::_extractCharset(h.contentType);
+    return h;
+}
+
+QString firstTextOfType(const QList<mime::MimePart> &parts, QLatin1String type)
+{
+    for (const mime::MimePart &p : parts) {
+        if (p.mimeType != type)
+            continue;
+        try {
+            return nbn::trimmed(mime::partText(p));
+        } catch (const std::exception &) {
+            return {};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::pair<QString, QString> EmlImportService::_decodeBodies(const mime::MimeMessage &message,
+                                                            const _ParsedRawEml &parsed)
+{
+    const BodyHints hints = bodyHints(message, parsed);
+    const bool rawAllowed = _allowRawBodyFallback(hints.contentType);
+    const QList<mime::MimePart> parts = message.parts();
+    QString text = firstTextOfType(parts, QLatin1String("text/plain"));
+    QString html = firstTextOfType(parts, QLatin1String("text/html"));
+    const auto place = [&](const QString &body) {
+        if (_looksLikeHtml(body))
+            html = body;
+        else
+            text = body;
+    };
+    if (rawAllowed && text.isEmpty() && html.isEmpty() && !parts.isEmpty() && parts.first().isLeaf()
+        && parts.first().partNumber.isEmpty()) {
+        try {
+            const QString own = nbn::trimmed(mime::partText(parts.first()));
+            if (!own.isEmpty())
+                place(own);
+        } catch (const std::exception &) {
+        }
+    }
+    // The transfer-encoding hint describes the body as written; a body the
+    // decoders have been through must not be decoded by it once more.
+    bool stillEncoded = false;
+    if (rawAllowed && text.isEmpty() && html.isEmpty()) {
+        const QString raw = nbn::trimmed(_decodeRawBody(parsed, message));
+        if (!raw.isEmpty())
+            place(raw);
+        stillEncoded = !raw.isEmpty() && raw == nbn::trimmed(parsed.body());
+    }
+    return nbn::normalizeEmailBodies(html, text, hints.charset,
+                                     stillEncoded ? hints.transferEncoding : std::nullopt);
+}
+
+QString EmlImportService::_decodeRawBody(const _ParsedRawEml &parsed, const mime::MimeMessage &message)
+{
+    const QString body = nbn::trimmed(parsed.body());
+    if (body.isEmpty())
+        return {};
+    const BodyHints hints = bodyHints(message, parsed);
+    const QString enc = hints.transferEncoding ? hints.transferEncoding->toLower() : QString();
+
+    if (enc == u"base64" || enc == u"base-64" || enc == u"b") {
+        if (const auto bytes = strictBase64(body)) {
+            if (const auto text = textInCharset(*bytes, hints.charset)) {
+                const QString result = nbn::trimmed(*text);
+                if (!result.isEmpty())
+                    return result;
+            }
+        }
+    }
+    if (hints.transferEncoding || hints.charset) {
+        if (enc == u"quoted-printable" || enc == u"q") {
+            const QString result = nbn::trimmed(nbn::decodeQuotedPrintableSafely(body, hints.charset));
+            if (!result.isEmpty())
+                return result;
+        }
+        // The body's own bytes through the transfer and charset decoders.
+        const QByteArray raw = parsed.bytes.mid(parsed.bodyOffset, kMaxRawBody).trimmed();
+        if (const auto bytes = mime::decodeTransfer(raw, enc == u"b" ? QStringLiteral("base64") : enc)) {
+            if (const auto text = textInCharset(*bytes, hints.charset)) {
+                const QString result = nbn::trimmed(*text);
+                if (!result.isEmpty())
+                    return result;
+            }
+        }
+    }
+    if (!_looksLikeBase64(body))
+        return body;
+    const auto bytes = strictBase64(body);
+    if (!bytes)
+        return body;
+    const auto text = textInCharset(*bytes, hints.charset);
+    if (!text)
+        return body;
+    return nbn::trimmed(*text);
+}
+
+} // namespace korvane

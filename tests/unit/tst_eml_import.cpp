@@ -1,0 +1,501 @@
+#include "common/test_support.h"
+#include "import/eml_import_service.h"
+#include "mail/mime/mime_message.h"
+#include "storage/attachment_storage.h"
+
+#include <QtTest>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+using S = EmlImportService;
+using OptText = std::optional<QString>;
+
+QByteArray mail(const QByteArray &subject, const QByteArray &messageId = {}, const QByteArray &body = "Hello\r\n")
+{
+    QByteArray m = "From: Ann <ann@example.org>\r\nTo: bob@example.org\r\nSubject: " + subject
+        + "\r\nDate: Tue, 1 Mar 2022 10:00:00 +0100\r\n";
+    if (!messageId.isEmpty())
+        m += "Message-ID: " + messageId + "\r\n";
+    return m + "\r\n" + body;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A ZIP archive of (name, bytes) entries, compressed.
+void writeZip(const QString &path, const QList<std::pair<QByteArray, QByteArray>> &entries)
+{
+    archive *a = archive_write_new();
+    archive_write_set_format_zip(a);
+    archive_write_set_options(a, "zip:compression=deflate");
+    QCOMPARE(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK);
+    for (const auto &[name, bytes] : entries) {
+        archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, name.constData());
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        archive_entry_set_size(e, bytes.size());
+        archive_write_header(a, e);
+        archive_write_data(a, bytes.constData(), size_t(bytes.size()));
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+struct Importer {
+    ArchiveFixture archive;
+    std::shared_ptr<AppDatabase> db{archive.db.release()};
+    std::unique_ptr<EmlImportService> service;
+    Account account;
+    QList<EmlImportProgress> progress;
+    std::function<void(const EmlImportProgress &)> hook;
+
+    explicit Importer(EmlImportOptions options = {})
+    {
+        service = std::make_unique<EmlImportService>(db, std::make_shared<AttachmentStorageService>(archive.dir.path()),
+                                                     options);
+        account = awaitTask(db->getAccount(archive.account));
+    }
+    EmlImportResult run(const QStringList &paths, ImportController *controller = nullptr)
+    {
+        progress.clear();
+        return awaitTask(service->importFiles(account, controller, paths,
+                                              [this](const EmlImportProgress &p) {
+                                                  progress << p;
+                                                  if (hook)
+                                                      hook(p);
+                                              }),
+                         60000);
+    }
+    Folder importFolder()
+    {
+        for (const Folder &f : awaitTask(db->getFoldersForAccount(account.id))) {
+            if (f.path == u"__local_eml_import__")
+                return f;
+        }
+        return {};
+    }
+    QList<Email> emails() { return awaitTask(db->getAllEmailsInFolder(importFolder().id)); }
+};
+
+} // namespace
+
+class TestEmlImport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_files;
+    QString file(const QString &name) const { return m_files.filePath(name); }
+
+private Q_SLOTS:
+    void tolerantReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("body");
+        QTest::addRow("bare LF") << QByteArray("Subject: lf\nFrom: a@b.org\n\nthe body\n") << "lf" << "the body";
+        QTest::addRow("last of repeated headers") << QByteArray("Subject: first\r\nX: y\r\nSubject: second\r\n\r\nb")
+                                                  << "second" << "b";
+        QTest::addRow("folded with a tab") << QByteArray("Subject: Hello\r\n\tworld\r\n\r\n") << "Hello world" << "";
+        QTest::addRow("Latin-1 header") << QByteArray("Subject: Gr\xfc\xdf" "e\r\n\r\nx") << "Grüße" << "x";
+        QTest::addRow("no blank line: all header") << QByteArray("Subject: only\r\nFrom: a@b.org") << "only" << "";
+        QTest::addRow("continuation before any header, line without colon")
+            << QByteArray(" lost\r\nSubject: a\r\nno colon here\r\n more\r\n\r\nz") << "a more" << "z";
+        QTest::addRow("later CRLF CRLF wins over LF LF")
+            << QByteArray("Subject: s\n\nX-Not: header\r\n\r\nbody") << "s" << "body";
+    }
+
+    void tolerantReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, subject);
+        QFETCH(QString, body);
+        const _ParsedRawEml parsed = S::_parseRawEml(bytes);
+        QCOMPARE(parsed.header("SUBJECT").value_or("none"), subject);
+        QCOMPARE(parsed.body(), body);
+        QCOMPARE(parsed.bytes, bytes);
+    }
+
+    void bodyIsCutAt256KiB()
+    {
+        QByteArray bytes = "Subject: big\r\n\r\n" + QByteArray(300000, 'a');
+        QCOMPARE(S::_parseRawEml(bytes).body().size(), 262144);
+        // A multi-byte sequence cut at the limit: read as Latin-1 instead.
+        bytes = "Subject: big\r\n\r\n" + QByteArray(262143, 'a') + "\xc3\xa4";
+        QCOMPARE(S::_parseRawEml(bytes).body().right(1), QStringLiteral("\u00c3"));
+    }
+
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("joined");
+        QTest::addRow("quoted comma, then a bare address")
+            << "\"Doe, John\" <john@example.org>, jane@example.org" << "\"Doe, John\" <john@example.org>, jane@example.org";
+        QTest::addRow("encoded name") << "=?utf-8?q?J=C3=BCrgen?= <j@example.de>" << "\"Jürgen\" <j@example.de>";
+        QTest::addRow("same address twice") << "a@example.org, a@example.org" << "a@example.org";
+        QTest::addRow("address between words") << "write to me at x.y@example.com please" << "x.y@example.com";
+        QTest::addRow("nothing usable") << "undisclosed-recipients:;" << "";
+        QTest::addRow("empty") << "" << "";
+    }
+
+    void addresses()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, joined);
+        QCOMPARE(S::_joinAddresses(S::_parseAddressHeader(header)), joined);
+    }
+
+    void addressHelpers()
+    {
+        QCOMPARE(S::_splitAddresses("\"A, B\" <a@b.org>,c@d.org,, <x,y@z.org>"),
+                 (QStringList{"\"A, B\" <a@b.org>", "c@d.org", "", " <x,y@z.org>"}));
+        QCOMPARE(S::_parseAddressFallback("Jane Doe <jane@example.org>"),
+                 (ParsedAddress{QStringLiteral("Jane Doe"), "jane@example.org"}));
+        QCOMPARE(S::_parseAddressFallback("\"Jane\"  <jane@example.org>"), (ParsedAddress{QStringLiteral("Jane"), "jane@example.org"}));
+        QCOMPARE(S::_parseAddressFallback("mail x@example.co now"), (ParsedAddress{std::nullopt, "x@example.co"}));
+        QVERIFY(!S::_parseAddressFallback("x@example.c"));
+        QVERIFY(!S::_parseAddressFallback("<no-at-sign>"));
+        QCOMPARE(S::_joinAddresses({{std::nullopt, "a@b.org"}, {QStringLiteral(" "), "c@d.org"}, {QStringLiteral("N"), "e@f.org"}}),
+                 QStringLiteral("a@b.org, <c@d.org>, \"N\" <e@f.org>"));
+        QCOMPARE(S::_firstNonEmpty({std::nullopt, QStringLiteral(" \r\n "), QStringLiteral(" a\r\n  b ")}), QStringLiteral("a b"));
+        QCOMPARE(S::_firstNonEmpty({}), QString());
+        QCOMPARE(S::_sanitizeHeaderText(QStringLiteral("  ")), OptText());
+        QCOMPARE(S::_decodeHeader(QStringLiteral("=?iso-8859-1?q?Gr=FC=DFe?=  \r\n x")), OptText("Grüße x"));
+        QCOMPARE(S::_decodeHeader(QStringLiteral(" \t")), OptText());
+    }
+
+    void bodyHelpers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("base64");
+        QTest::addRow("28 characters") << QString(28, 'A') << false;
+        QTest::addRow("33 characters") << QString(33, 'A') << false;
+        QTest::addRow("32 characters over two lines") << QString(16, 'A') + "\r\n" + QString(14, 'A') + "==" << true;
+        QTest::addRow("not the alphabet") << QString(31, 'A') + "!" << false;
+    }
+
+    void bodyHelpers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, base64);
+        QCOMPARE(S::_looksLikeBase64(text), base64);
+        QCOMPARE(S::_extractCharset(QStringLiteral("text/plain; CHARSET = \"ISO-8859-1\"; format=flowed")),
+                 OptText("ISO-8859-1"));
+        QCOMPARE(S::_extractCharset(QStringLiteral("text/plain")), OptText());
+        QVERIFY(!S::_allowRawBodyFallback(QStringLiteral("Multipart/Mixed; boundary=x")));
+        QVERIFY(S::_allowRawBodyFallback(std::nullopt));
+        QVERIFY(S::_looksLikeHtml("<PRE>x</pre>"));
+    }
+
+    void bodies_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("html");
+        QTest::addRow("plain") << QByteArray("Subject: a\r\n\r\nhello") << "hello" << "";
+        QTest::addRow("Base64 in an octet stream")
+            << QByteArray("Content-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                          "SGVsbG8gZnJvbSBhbiBvY3RldCBzdHJlYW0=")
+            << "Hello from an octet stream" << "";
+        // Decoded once by the MIME parser; its letters must not be read as Base64 again.
+        QTest::addRow("Base64 text of letters only")
+            << QByteArray("Content-Type: text/plain\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                          + QByteArray("Test mail body").toBase64())
+            << "Test mail body" << "";
+        QTest::addRow("multipart without text parts stays empty")
+            << QByteArray("Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\nContent-Type: image/png\r\n\r\nxx\r\n--b--\r\n")
+            << "" << "";
+    }
+
+    void bodies()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        const auto message = mime::MimeMessage::parse(bytes);
+        const auto [h, t] = S::_decodeBodies(message, S::_parseRawEml(bytes));
+        QCOMPARE(t, text);
+        QCOMPARE(h, html);
+    }
+
+    void rawBodyFallbacks()
+    {
+        // The headers say Base64 in Latin-1; only the tolerant reading is used here.
+        const QByteArray b64 = "Content-Transfer-Encoding: base64\r\nContent-Type: text/plain; charset=iso-8859-1\r\n\r\n"
+            + QByteArray("Gr\xfc\xdf" "e aus K\xf6ln").toBase64();
+        QCOMPARE(S::_decodeRawBody(S::_parseRawEml(b64), mime::MimeMessage::parse("")), QStringLiteral("Grüße aus Köln"));
+        const QByteArray qp = "Content-Transfer-Encoding: quoted-printable\r\n\r\nK=C3=B6ln=\r\n ist sch=C3=B6n";
+        QCOMPARE(S::_decodeRawBody(S::_parseRawEml(qp), mime::MimeMessage::parse("")), QStringLiteral("Köln ist schön"));
+        // No hint at all: Base64 is recognised by its look.
+        const QByteArray bare = "Subject: x\r\n\r\n" + QByteArray("A text long enough to look like Base64!").toBase64();
+        QCOMPARE(S::_decodeRawBody(S::_parseRawEml(bare), mime::MimeMessage::parse("")),
+                 QStringLiteral("A text long enough to look like Base64!"));
+        QCOMPARE(S::_decodeRawBody(S::_parseRawEml("Subject: x\r\n\r\n  plain words  "), mime::MimeMessage::parse("")),
+                 QStringLiteral("plain words"));
+    }
+
+    void stableUid_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("uid");
+        // Pinned: 31-bit FNV-1a over "<a@b>|Grüße 😀|2022-03-01T09:00:00.000Z|x@example.org" in UTF-16.
+        QTest::addRow("with Message-ID")
+            << QByteArray("Message-ID: <a@b>\r\nSubject: =?utf-8?q?Gr=C3=BC=C3=9Fe_=F0=9F=98=80?=\r\n"
+                          "Date: Tue, 1 Mar 2022 10:00:00 +0100\r\nFrom: X <x@example.org>\r\n\r\nbody\r\n")
+            << qint64(787460613);
+        // Without Message-ID the file's bytes follow "|Hi||".
+        QTest::addRow("without Message-ID") << QByteArray("Subject: Hi\r\n\r\nbody\r\n") << qint64(2037560546);
+    }
+
+    void stableUid()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, uid);
+        QCOMPARE(S::_buildStableUid(mime::MimeMessage::parse(bytes), bytes), uid);
+        for (int i = 0; i < 2000; ++i) {
+            const QByteArray b = "Subject: " + QByteArray::number(i) + "\r\n\r\n";
+            const qint64 n = S::_buildStableUid(mime::MimeMessage::parse(b), b);
+            QVERIFY(n >= 1 && n <= 2147483647);
+        }
+    }
+
+    void importAndSkipDuplicates()
+    {
+        Importer im;
+        writeFile(file("dup/one.eml"), mail("One", "<one@example.org>"));
+        writeFile(file("dup/same-id.eml"), mail("One", "<one@example.org>", "another body\r\n"));
+        writeFile(file("dup/no-id.eml"), mail("No id"));
+        writeFile(file("dup/no-id-copy.eml"), mail("No id", {}, "Hellp\r\n"));
+        const QStringList paths{file("dup/one.eml"), file("dup/same-id.eml"), file("dup/no-id.eml"),
+                                file("dup/no-id-copy.eml")};
+        EmlImportResult r = im.run(paths);
+        QCOMPARE(r.imported, 3);
+        QCOMPARE(r.skipped, 1);
+        QCOMPARE(r.failed, 0);
+        QCOMPARE(r.folderName, QStringLiteral("EML-Import"));
+        QCOMPARE(im.progress.size(), 6);
+        QCOMPARE(im.progress.first(), (EmlImportProgress{4, 0, ""}));
+        QCOMPARE(im.progress[2], (EmlImportProgress{4, 1, "same-id.eml"}));
+        QCOMPARE(im.progress.last(), (EmlImportProgress{4, 4, ""}));
+
+        Email e;
+        for (const Email &m : im.emails())
+            e = m.subject == u"One" ? m : e;
+        QCOMPARE(e.subject, QStringLiteral("One"));
+        QCOMPARE(e.sender, QStringLiteral("ann@example.org"));
+        QCOMPARE(e.senderName, QStringLiteral("Ann"));
+        QCOMPARE(e.recipients, QStringLiteral("bob@example.org"));
+        QCOMPARE(e.flags, QStringLiteral("imported"));
+        QCOMPARE(e.messageId.value_or("NULL"), QStringLiteral("<one@example.org>"));
+        QCOMPARE(e.date, QDateTime(QDate(2022, 3, 1), QTime(9, 0), Qt::UTC));
+        QCOMPARE(e.bodyText, QStringLiteral("Hello"));
+        QCOMPARE(e.size, qint64(mail("One", "<one@example.org>").size()));
+
+        // Again: everything is a duplicate; counts and the highest number add up over runs.
+        r = im.run(paths);
+        QCOMPARE(r.imported, 0);
+        QCOMPARE(r.skipped, 4);
+        writeFile(file("dup/four.eml"), mail("Four", "<four@example.org>"));
+        writeFile(file("dup/five.eml"), mail("Five", "<five@example.org>"));
+        r = im.run({file("dup/four.eml"), file("dup/five.eml")});
+        QCOMPARE(r.imported, 2);
+        const Folder f = im.importFolder();
+        QCOMPARE(f.messageCount, 5);
+        QCOMPARE(f.displayName, QStringLiteral("EML-Import"));
+        QVERIFY(!f.shouldSync);
+        qint64 highest = 0;
+        for (const Email &m : im.emails())
+            highest = std::max(highest, m.uid);
+        QCOMPARE(f.highestUid, highest);
+        QVERIFY(awaitTask(im.db->getAccount(im.account.id)).lastSyncAt);
+    }
+
+    void messyFiles()
+    {
+        Importer im;
+        writeFile(file("messy/nodate.eml"), "Subject: no date\r\nFrom: a@example.org\r\n\r\nx");
+        writeFile(file("messy/attachment.eml"),
+                  "Subject: att\r\nFrom: a@example.org\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
+                  "--b\r\nContent-Type: text/plain\r\n\r\ntext\r\n"
+                  "--b\r\nContent-Type: application/pdf\r\nContent-Disposition: attachment\r\nContent-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjQK\r\n"
+                  "--b\r\nContent-Type: image/png\r\nContent-Disposition: inline; filename=logo.png\r\nContent-ID: <logo@x>\r\n\r\npng\r\n"
+                  "--b--\r\n");
+        writeFile(file("messy/broken-from.eml"), "From: Broken Name <broken@example.org\r\nSubject: bf\r\n\r\nx");
+        const EmlImportResult r = im.run({file("messy")});
+        QCOMPARE(r.imported, 3);
+        QHash<QString, Email> bySubject;
+        for (const Email &e : im.emails())
+            bySubject.insert(e.subject, e);
+        QCOMPARE(bySubject.value("no date").date, QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+        QVERIFY(bySubject.value("att").hasAttachments);
+        const auto attachments = awaitTask(im.db->getAttachmentsForEmail(bySubject.value("att").id));
+        QCOMPARE(attachments.size(), 2);
+        QCOMPARE(attachments[0].filename, QStringLiteral("attachment_2"));
+        QCOMPARE(attachments[0].mimeType, QStringLiteral("application/pdf"));
+        QVERIFY(!attachments[0].isInline);
+        QCOMPARE(attachments[1].filename, QStringLiteral("logo.png"));
+        QVERIFY(attachments[1].isInline);
+        QCOMPARE(attachments[1].contentId.value_or(""), QStringLiteral("<logo@x>"));
+        QCOMPARE(readAll(attachments[0].filePath), QByteArray("%PDF-1.4\n"));
+        QCOMPARE(bySubject.value("bf").sender, QStringLiteral("broken@example.org"));
+    }
+
+    void expandPaths()
+    {
+        writeFile(file("tree/a.EML"), mail("a"));
+        writeFile(file("tree/b.eml"), mail("b"));
+        writeFile(file("tree/c.txt"), mail("c"));
+        writeFile(file("tree/sub/d.eml"), mail("d"));
+        writeFile(file("notes.txt"), mail("notes"));
+        QFile::link(file("tree/b.eml"), file("tree/link.eml"));
+        QStringList names;
+        for (const ImportSource &s : S::_expandPaths({file("tree"), "  ", file("nothing-here"), " " + file("notes.txt") + " "}))
+            names << s.displayName();
+        names.sort();
+        QCOMPARE(names, (QStringList{"a.EML", "b.eml", "d.eml", "notes.txt"}));
+    }
+
+    void pauseResumeCancel()
+    {
+        Importer im;
+        QStringList paths;
+        for (int i = 0; i < 5; ++i) {
+            writeFile(file(QStringLiteral("pause/%1.eml").arg(i)), mail("p" + QByteArray::number(i)));
+            paths << file(QStringLiteral("pause/%1.eml").arg(i));
+        }
+        ImportController controller;
+        bool finished = false;
+        EmlImportResult result;
+        QString error;
+        auto run = [&]() -> QCoro::Task<void> {
+            try {
+                result = co_await im.service->importFiles(im.account, &controller, paths, [&](const EmlImportProgress &p) {
+                    im.progress << p;
+                    if (p.processed == 2 && !p.currentFile.isEmpty())
+                        controller.pause();
+                });
+            } catch (const ImportCancelledException &) {
+                error = "cancelled";
+            }
+            finished = true;
+        };
+        auto task = run();
+        // Paused before the fourth file: the third finishes first.
+        QVERIFY(waitUntil([&] { return im.emails().size() == 3; }));
+        settle(100);
+        QCOMPARE(im.emails().size(), 3);
+        QVERIFY(!finished);
+        controller.resume();
+        // Pauses again at the next report? No: only once at processed == 2.
+        QVERIFY(waitUntil([&] { return finished; }));
+        QCOMPARE(result.imported, 5);
+
+        // Cancel while paused: nothing more is processed, what is there stays.
+        Importer second;
+        ImportController stopper;
+        finished = false;
+        error.clear();
+        auto cancelled = [&]() -> QCoro::Task<void> {
+            try {
+                co_await second.service->importFiles(second.account, &stopper, paths, [&](const EmlImportProgress &p) {
+                    if (p.processed == 1 && !p.currentFile.isEmpty())
+                        stopper.pause();
+                });
+            } catch (const ImportCancelledException &) {
+                error = "cancelled";
+            }
+            finished = true;
+        };
+        auto task2 = cancelled();
+        QVERIFY(waitUntil([&] { return second.emails().size() == 2; }));
+        stopper.cancel();
+        QVERIFY(waitUntil([&] { return finished; }));
+        QCOMPARE(error, QStringLiteral("cancelled"));
+        QCOMPARE(second.emails().size(), 2);
+        // The folder's count is not updated after a cancel.
+        QCOMPARE(second.importFolder().messageCount, 0);
+    }
+
+    void badInput()
+    {
+        Importer im(EmlImportOptions{64 * 1024});
+        writeFile(file("bad/empty.eml"), {});
+        writeFile(file("bad/garbage.eml"), QByteArray("\x00\x01\x02\xff\xfe\x80 binary\x00", 13));
+        writeFile(file("bad/too-big.eml"), mail("big", {}, QByteArray(100 * 1024, 'x')));
+        writeFile(file("bad/headers-only.eml"), "Subject: just headers\r\nFrom: a@example.org");
+        writeFile(file("bad/vanishing.eml"), mail("vanishing"));
+        writeFile(file("bad/good.eml"), mail("good", "<good@example.org>"));
+        // Gone after the folder was listed and before it is read.
+        im.hook = [&](const EmlImportProgress &p) {
+            if (p.processed == 0 && !p.currentFile.isEmpty())
+                QFile::remove(file("bad/vanishing.eml"));
+        };
+        LogCapture log("korvane.import");
+        const EmlImportResult r = im.run({file("bad/vanishing.eml"), file("bad/empty.eml"), file("bad/garbage.eml"),
+                                          file("bad/too-big.eml"), file("bad/headers-only.eml"), file("bad/good.eml")});
+        QCOMPARE(log.lines(QtWarningMsg).size(), 4);
+        QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + file("bad/empty.eml") + ": The file is empty"));
+        QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + file("bad/vanishing.eml")));
+        QCOMPARE(r.failed, 4);
+        QCOMPARE(r.imported, 2);
+        QCOMPARE(im.emails().size(), 2);
+    }
+
+    void zipArchives()
+    {
+        Importer im(EmlImportOptions{256 * 1024});
+        writeZip(file("mails.zip"), {{"first.eml", mail("zip one", "<z1@example.org>")},
+                                     {"readme.txt", "not mail"},
+                                     {"deep/er/SECOND.EML", mail("zip two", "<z2@example.org>")},
+                                     {"bomb.eml", mail("bomb", {}, QByteArray(1024 * 1024, 'x'))},
+                                     {"third.eml", mail("zip three", "<z3@example.org>")}});
+        writeFile(file("not-a.zip"), "this is no archive");
+        const auto sources = S::_expandPaths({file("mails.zip")});
+        QCOMPARE(sources.size(), 4);
+        QCOMPARE(sources[1].entryName, QStringLiteral("deep/er/SECOND.EML"));
+        QCOMPARE(sources[1].displayName(), QStringLiteral("SECOND.EML"));
+
+        const EmlImportResult r = im.run({file("mails.zip"), file("not-a.zip")});
+        QCOMPARE(r.imported, 3);
+        QCOMPARE(r.failed, 2); // the entry above the limit and the file that is no archive
+        QCOMPARE(im.progress.first().total, 5);
+        QStringList subjects;
+        for (const Email &e : im.emails())
+            subjects << e.subject;
+        subjects.sort();
+        QCOMPARE(subjects, (QStringList{"zip one", "zip three", "zip two"}));
+        // Nothing was unpacked beside the archive.
+        QCOMPARE(QDir(m_files.path()).entryList({"*.eml"}, QDir::Files).size(), 0);
+
+        // A damaged entry fails alone; the others still come in.
+        QByteArray zip = readAll(file("mails.zip"));
+        const qsizetype at = zip.indexOf("zip two");
+        QVERIFY(at < 0); // compressed, so the text is not there as such
+        Importer again;
+        writeZip(file("damaged.zip"), {{"a.eml", mail("dmg a", "<da@example.org>", QByteArray(4000, 'a') + "\r\n")},
+                                       {"b.eml", mail("dmg b", "<db@example.org>", QByteArray(4000, 'b') + "\r\n")},
+                                       {"c.eml", mail("dmg c", "<dc@example.org>")}});
+        QByteArray damaged = readAll(file("damaged.zip"));
+        const qsizetype second = damaged.indexOf("b.eml");
+        for (qsizetype i = second + 40; i < second + 60; ++i)
+            damaged[i] = char(damaged[i] ^ 0x5a);
+        writeFile(file("damaged.zip"), damaged);
+        const EmlImportResult d = again.run({file("damaged.zip")});
+        QCOMPARE(d.failed, 1);
+        QCOMPARE(d.imported, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEmlImport)
+#include "tst_eml_import.moc"
