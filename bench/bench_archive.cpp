@@ -39,61 +39,6 @@ namespace {
 constexpr int kMessages = 10000;
 const QDateTime kBefore(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC);
 
-QByteArray base64Lines(const QByteArray &bytes)
-{
-    const QByteArray b64 = bytes.toBase64();
-    QByteArray out;
-    out.reserve(b64.size() + b64.size() / 76 * 2 + 2);
-    for (qsizetype i = 0; i < b64.size(); i += 76)
-        out += b64.mid(i, 76) + "\r\n";
-    return out;
-}
-
-QByteArray randomBytes(QRandomGenerator &gen, int size)
-{
-    QByteArray out(size, Qt::Uninitialized);
-    gen.fillRange(reinterpret_cast<quint32 *>(out.data()), size / 4);
-    return out;
-}
-
-// 70 % ~5 KB text + HTML, 25 % ~50 KB, 5 % ~1 MB with a PDF or an image.
-QByteArray benchMessage(bench::MailGenerator &words, int n)
-{
-    QRandomGenerator gen{quint32(n)};
-    const bench::SyntheticMail mail = words.next(n);
-    const int kind = n % 20; // 0: large, 1-5: medium, rest: small
-    const int textBytes = kind == 0 ? 3000 : kind <= 5 ? 15000 : 1500;
-    QString text = mail.bodyText;
-    while (text.size() < textBytes)
-        text += QLatin1Char(' ') + mail.bodyText;
-    text.truncate(textBytes);
-    QString html = QStringLiteral("<html><body><p>") + text.left(textBytes) + QStringLiteral("</p></body></html>");
-    if (kind >= 1 && kind <= 5)
-        html += mail.bodyHtml.repeated(2);
-
-    QByteArray m = "From: \"" + mail.senderName.toUtf8() + "\" <" + mail.sender.toUtf8() + ">\r\n"
-        "To: " + mail.recipients.toUtf8() + "\r\n"
-        "Subject: " + mail.subject.toUtf8() + "\r\n"
-        "Date: " + QDateTime::fromSecsSinceEpoch(mail.date, Qt::UTC).toString(Qt::RFC2822Date).toUtf8() + "\r\n"
-        "Message-ID: <bench" + QByteArray::number(n) + "@example.org>\r\n"
-        "MIME-Version: 1.0\r\n"
-        "Content-Type: multipart/mixed; boundary=\"mixed\"\r\n\r\n"
-        "--mixed\r\nContent-Type: multipart/alternative; boundary=\"alt\"\r\n\r\n"
-        "--alt\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
-        + text.toUtf8() + "\r\n"
-        "--alt\r\nContent-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
-        + html.toUtf8().replace("=", "=3D") + "\r\n--alt--\r\n";
-    if (kind == 0) {
-        const bool pdf = (n / 20) % 2 == 0;
-        m += "--mixed\r\nContent-Type: " + QByteArray(pdf ? "application/pdf" : "image/jpeg") + "; name=\"file"
-            + QByteArray::number(n) + (pdf ? ".pdf" : ".jpg") + "\"\r\nContent-Disposition: attachment; filename=\"file"
-            + QByteArray::number(n) + (pdf ? ".pdf" : ".jpg") + "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
-            + base64Lines(randomBytes(gen, 700000 + int(gen.bounded(100000))));
-    }
-    m += "--mixed--\r\n";
-    return m;
-}
-
 Account benchAccount(quint16 port)
 {
     Account a;
@@ -115,7 +60,7 @@ bool seed(Seeded &s)
     s.server.addUser(QStringLiteral("bench"), QStringLiteral("pw"));
     bench::MailGenerator words;
     for (int i = 1; i <= kMessages; ++i) {
-        const QByteArray m = benchMessage(words, i);
+        const QByteArray m = bench::mixedMessage(words, i);
         s.bytes += m.size();
         s.server.addMessage(QStringLiteral("bench"), QStringLiteral("INBOX"), m, 1514764800 + i * 60);
     }

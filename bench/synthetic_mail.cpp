@@ -1,5 +1,8 @@
 #include "synthetic_mail.h"
 
+#include <QDateTime>
+#include <QRandomGenerator>
+
 namespace bench {
 
 namespace {
@@ -77,6 +80,61 @@ SyntheticMail MailGenerator::next(qint64 index)
     html += QStringLiteral("</div></body></html>");
     m.bodyHtml = html; // ~10 KB
     m.date = 1262304000 + index * 3000 + std::uniform_int_distribution<int>(0, 2999)(m_rng);
+    return m;
+}
+
+static QByteArray base64Lines(const QByteArray &bytes)
+{
+    const QByteArray b64 = bytes.toBase64();
+    QByteArray out;
+    out.reserve(b64.size() + b64.size() / 76 * 2 + 2);
+    for (qsizetype i = 0; i < b64.size(); i += 76)
+        out += b64.mid(i, 76) + "\r\n";
+    return out;
+}
+
+static QByteArray randomBytes(QRandomGenerator &gen, int size)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    gen.fillRange(reinterpret_cast<quint32 *>(out.data()), size / 4);
+    return out;
+}
+
+// 70 % ~5 KB text + HTML, 25 % ~50 KB, 5 % ~1 MB with a PDF or an image.
+QByteArray mixedMessage(MailGenerator &words, int n)
+{
+    QRandomGenerator gen{quint32(n)};
+    const SyntheticMail mail = words.next(n);
+    const int kind = n % 20; // 0: large, 1-5: medium, rest: small
+    const int textBytes = kind == 0 ? 3000 : kind <= 5 ? 15000 : 1500;
+    QString text = mail.bodyText;
+    while (text.size() < textBytes)
+        text += QLatin1Char(' ') + mail.bodyText;
+    text.truncate(textBytes);
+    QString html = QStringLiteral("<html><body><p>") + text.left(textBytes) + QStringLiteral("</p></body></html>");
+    if (kind >= 1 && kind <= 5)
+        html += mail.bodyHtml.repeated(2);
+
+    QByteArray m = "From: \"" + mail.senderName.toUtf8() + "\" <" + mail.sender.toUtf8() + ">\r\n"
+        "To: " + mail.recipients.toUtf8() + "\r\n"
+        "Subject: " + mail.subject.toUtf8() + "\r\n"
+        "Date: " + QDateTime::fromSecsSinceEpoch(mail.date, Qt::UTC).toString(Qt::RFC2822Date).toUtf8() + "\r\n"
+        "Message-ID: <bench" + QByteArray::number(n) + "@example.org>\r\n"
+        "MIME-Version: 1.0\r\n"
+        "Content-Type: multipart/mixed; boundary=\"mixed\"\r\n\r\n"
+        "--mixed\r\nContent-Type: multipart/alternative; boundary=\"alt\"\r\n\r\n"
+        "--alt\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+        + text.toUtf8() + "\r\n"
+        "--alt\r\nContent-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+        + html.toUtf8().replace("=", "=3D") + "\r\n--alt--\r\n";
+    if (kind == 0) {
+        const bool pdf = (n / 20) % 2 == 0;
+        m += "--mixed\r\nContent-Type: " + QByteArray(pdf ? "application/pdf" : "image/jpeg") + "; name=\"file"
+            + QByteArray::number(n) + (pdf ? ".pdf" : ".jpg") + "\"\r\nContent-Disposition: attachment; filename=\"file"
+            + QByteArray::number(n) + (pdf ? ".pdf" : ".jpg") + "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+            + base64Lines(randomBytes(gen, 700000 + int(gen.bounded(100000))));
+    }
+    m += "--mixed--\r\n";
     return m;
 }
 

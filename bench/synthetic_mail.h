@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -42,5 +43,9 @@ private:
     std::discrete_distribution<int> m_pick;
     std::vector<QString> m_people;
 };
+
+// A whole message as a mail program would send it, of a mixed size: 70 % ~5 KB
+// text + HTML, 25 % ~50 KB, 5 % ~1 MB with a PDF or JPEG attachment.
+QByteArray mixedMessage(MailGenerator &words, int n);
 
 } // namespace bench

@@ -6,6 +6,7 @@
 #include "storage/storage_readiness.h"
 #include "mail/mail_service.h"
 #include "storage/secure_storage.h"
+#include "import/eml_import_service.h"
 #include "mail/sync_service.h"
 #include "storage/attachment_storage.h"
 
@@ -94,6 +95,8 @@ private Q_SLOTS:
         const auto sync = withPath->syncService();
         QCOMPARE(withPath->syncService(), sync);
         QSignalSpy syncClosed(sync.get(), &SyncService::progressClosed);
+        const auto import = withPath->emlImportService();
+        QCOMPARE(withPath->emlImportService(), import);
         QCOMPARE(attachments->getAttachmentDir(1, 2), m_dir->filePath("store") + "/attachments/1/2");
         awaitTask(withPath->storagePathSetting()->setPath(m_dir->filePath("other")));
         QCOMPARE(withPath->mailService(), mail);
@@ -102,6 +105,7 @@ private Q_SLOTS:
         QCOMPARE(syncClosed.size(), 1);
         QVERIFY(withPath->syncService() != sync);
         QVERIFY(!withPath->syncService()->isDisposed());
+        QVERIFY(withPath->emlImportService() != import);
         QCOMPARE(withPath->attachmentStorageService()->getAttachmentDir(1, 2), m_dir->filePath("other") + "/attachments/1/2");
 
         ServiceRegistry empty(nullptr, nullptr);

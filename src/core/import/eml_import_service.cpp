@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -25,7 +27,8 @@ namespace korvane {
 
 namespace {
 
-constexpr size_t kFilesAhead = 2;
+constexpr size_t kFilesAhead = 3;
+constexpr size_t kSavesInFlight = 2;
 
 bool isZipPath(const QString &path)
 {
@@ -57,6 +60,8 @@ archive *openZip(const QString &path, QString *error)
     }
     return a;
 }
+
+} // namespace
 
 // Sequential reading of one ZIP archive's entries; entries are asked for in
 // archive order, a broken one makes the next request start over.
@@ -136,6 +141,8 @@ private:
     int m_index = -1;
     QString m_openError;
 };
+
+namespace {
 
 // The .eml entries of a ZIP archive; a failure is reported as one more item.
 void listZip(const QString &path, QList<ImportSource> &out)
@@ -252,6 +259,9 @@ struct EmlImportService::Prepared {
     QByteArray bytes;
     _ParsedRawEml parsed;
     qint64 uid = 0;
+    bool duplicate = false; // already in the import folder when looked up
+    EmailValues values;
+    QList<PendingAttachment> attachments;
 };
 
 EmlImportService::EmlImportService(std::shared_ptr<AppDatabase> database,
@@ -426,6 +436,77 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::prepare(ImportSour
     return p;
 }
 
+std::shared_ptr<EmlImportService::Prepared> EmlImportService::readSource(ImportSource source,
+                                                                         std::shared_ptr<ZipCursor> zip, qint64 maxBytes)
+{
+    QString error;
+    QByteArray bytes;
+    if (source.entryIndex == std::numeric_limits<int>::max()) {
+        error = QStringLiteral("Cannot read the archive %1: %2")
+                    .arg(QDir::toNativeSeparators(source.path), source.entryName.mid(1).chopped(1));
+    } else if (zip) {
+        bytes = zip->read(source.entryIndex, maxBytes, &error);
+    } else {
+        QFile file(source.path);
+        if (!file.open(QIODevice::ReadOnly))
+            error = file.errorString();
+        else if (file.size() > maxBytes)
+            error = QStringLiteral("The file is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+        else
+            bytes = file.readAll();
+    }
+    return prepare(std::move(source), std::move(bytes), error);
+}
+
+void EmlImportService::map(Prepared &p, qint64 accountId, qint64 folderId)
+{
+    try {
+        const mime::MimeMessage message = mime::MimeMessage::parse(p.bytes);
+        p.values = _mimeToEmailValues(accountId, folderId, message, p.parsed, p.bytes.size(), p.uid);
+        for (const mime::MimePart &part : message.parts()) {
+            if (!takenAsAttachment(part) || part.partNumber.isEmpty())
+                continue;
+            PendingAttachment a;
+            a.partNumber = part.partNumber;
+            a.name = part.filename.isEmpty() ? QStringLiteral("attachment_") + part.partNumber : part.filename;
+            a.mimeType = part.hasContentType ? part.mimeType : QStringLiteral("application/octet-stream");
+            a.isInline = part.disposition == u"inline";
+            a.contentId = part.rawContentId;
+            a.bytes = !part.isLeaf() || mime::isTransferEncoded(part) ? part.content : part.encodedContent;
+            if (!a.bytes.isEmpty())
+                p.attachments.append(std::move(a));
+        }
+    } catch (const std::exception &e) {
+        p.error = QString::fromUtf8(e.what());
+    }
+    p.bytes.clear(); // the row and the attachments hold what is needed now
+}
+
+QCoro::Task<std::shared_ptr<EmlImportService::Prepared>> EmlImportService::prepareAhead(ImportSource source,
+                                                                                      std::shared_ptr<ZipCursor> zip,
+                                                                                      QThreadPool *readers,
+                                                                                      QThreadPool *mappers,
+                                                                                      qint64 accountId, qint64 folderId)
+{
+    const auto database = m_database;
+    const qint64 maxBytes = m_options.maxMessageBytes;
+    auto reading = QtConcurrent::run(readers, [source, zip, maxBytes] { return readSource(source, zip, maxBytes); });
+    std::shared_ptr<Prepared> p = co_await reading;
+    if (!p->error.isNull())
+        co_return p;
+    try {
+        p->duplicate = (co_await database->getEmailIdByUniqueKey(accountId, folderId, p->uid)).has_value();
+    } catch (const std::exception &e) {
+        p->error = QString::fromUtf8(e.what());
+        co_return p;
+    }
+    if (p->duplicate)
+        co_return p;
+    auto mapping = QtConcurrent::run(mappers, [p, accountId, folderId] { map(*p, accountId, folderId); });
+    co_await mapping;
+    co_return p;
+}
+
 QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, ImportController *controller,
                                                            QStringList paths,
                                                            std::function<void(const EmlImportProgress &)> onProgress)
@@ -462,16 +543,21 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, Impo
     result.folderName = QString::fromLatin1(kImportFolderName);
     report(total, 0, QString());
 
-    // Files are read and their headers parsed ahead, one after another on a
-    // thread of their own, while the current one is stored.
+    // Files are read, numbered, looked up and mapped ahead of the one being
+    // stored: reading one after another on a thread of its own (ZIP entries
+    // come in archive order), mapping on the pool.
     QThreadPool readers;
     readers.setMaxThreadCount(1);
+    // Mapping has its own threads so that attachment files, written on the
+    // global pool, never queue behind it.
+    QThreadPool mappers;
+    mappers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
     QHash<QString, std::shared_ptr<ZipCursor>> zips;
-    std::deque<QFuture<std::shared_ptr<Prepared>>> ahead;
+    std::deque<QCoro::Task<std::shared_ptr<Prepared>>> ahead;
     int nextToRead = 0;
     const auto fill = [&] {
         while (ahead.size() < kFilesAhead && nextToRead < total) {
-            const ImportSource source = files[nextToRead++];
+            const ImportSource &source = files[nextToRead++];
             std::shared_ptr<ZipCursor> zip;
             if (source.isZipEntry()) {
                 auto &cursor = zips[source.path];
@@ -479,36 +565,39 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, Impo
                     cursor = std::make_shared<ZipCursor>(source.path);
                 zip = cursor;
             }
-            ahead.push_back(QtConcurrent::run(&readers, [source, zip, maxBytes] {
-                QString error;
-                QByteArray bytes;
-                if (source.entryIndex == std::numeric_limits<int>::max()) {
-                    error = QStringLiteral("Cannot read the archive %1: %2")
-                                .arg(QDir::toNativeSeparators(source.path), source.entryName.mid(1).chopped(1));
-                } else if (zip) {
-                    bytes = zip->read(source.entryIndex, maxBytes, &error);
-                } else {
-                    QFile file(source.path);
-                    if (!file.open(QIODevice::ReadOnly))
-                        error = file.errorString();
-                    else if (file.size() > maxBytes)
-                        error = QStringLiteral("The file is larger than %1 MB").arg(maxBytes / (1024 * 1024));
-                    else
-                        bytes = file.readAll();
-                }
-                return prepare(source, std::move(bytes), error);
-            }));
+            ahead.push_back(prepareAhead(source, std::move(zip), &readers, &mappers, account.id, folder.id));
         }
     };
+    std::deque<QCoro::Task<void>> saving; // never throws: failures are logged per attachment
+    // Numbers stored by this run: a copy further down the list is a duplicate
+    // even though it was looked up before the first one was stored.
+    QSet<qint64> storedNow;
 
     for (int i = 0; i < total; ++i) {
-        if (controller)
-            co_await controller->checkpoint();
+        bool cancelled = false;
+        if (controller) {
+            try {
+                co_await controller->checkpoint();
+            } catch (const ImportCancelledException &) {
+                cancelled = true;
+            }
+        }
+        if (cancelled) {
+            // Nothing may still be running for this run when it ends.
+            while (!ahead.empty()) {
+                co_await ahead.front();
+                ahead.pop_front();
+            }
+            while (!saving.empty()) {
+                co_await saving.front();
+                saving.pop_front();
+            }
+            throw ImportCancelledException();
+        }
         report(total, i, files[i].displayName());
         fill();
-        auto next = std::move(ahead.front());
+        const std::shared_ptr<Prepared> prepared = co_await ahead.front();
         ahead.pop_front();
-        const std::shared_ptr<Prepared> prepared = co_await next;
         fill();
         const QString shownPath = prepared->source.isZipEntry()
             ? QDir::toNativeSeparators(prepared->source.path) + QLatin1Char('/') + prepared->source.entryName
@@ -516,49 +605,24 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, Impo
         try {
             if (!prepared->error.isNull())
                 throw Error(prepared->error);
-            const auto existing = co_await database->getEmailIdByUniqueKey(account.id, folder.id, prepared->uid);
-            if (existing) {
+            if (prepared->duplicate || storedNow.contains(prepared->uid)) {
                 ++result.skipped;
                 continue;
             }
-            struct Mapped {
-                EmailValues values;
-                QList<PendingAttachment> attachments;
-                QString error;
-            };
-            auto mapping = QtConcurrent::run([prepared, accountId = account.id, folderId = folder.id] {
-                Mapped m;
-                try {
-                    const mime::MimeMessage message = mime::MimeMessage::parse(prepared->bytes);
-                    m.values = _mimeToEmailValues(accountId, folderId, message, prepared->parsed,
-                                                  prepared->bytes.size(), prepared->uid);
-                    for (const mime::MimePart &p : message.parts()) {
-                        if (!takenAsAttachment(p) || p.partNumber.isEmpty())
-                            continue;
-                        PendingAttachment a;
-                        a.partNumber = p.partNumber;
-                        a.name = p.filename.isEmpty() ? QStringLiteral("attachment_") + p.partNumber : p.filename;
-                        a.mimeType = p.hasContentType ? p.mimeType : QStringLiteral("application/octet-stream");
-                        a.isInline = p.disposition == u"inline";
-                        a.contentId = p.rawContentId;
-                        a.bytes = !p.isLeaf() ? p.content : mime::isTransferEncoded(p) ? p.content : p.encodedContent;
-                        if (!a.bytes.isEmpty())
-                            m.attachments.append(std::move(a));
-                    }
-                } catch (const std::exception &e) {
-                    m.error = QString::fromUtf8(e.what());
-                }
-                return m;
-            });
-            Mapped mapped = co_await mapping;
-            if (!mapped.error.isNull())
-                throw Error(mapped.error);
-            const qint64 id = co_await database->insertEmailReturningId(mapped.values);
+            const qint64 id = co_await database->insertEmailReturningId(prepared->values);
             if (id < 1) {
                 ++result.failed;
                 continue;
             }
-            co_await _saveAttachments(std::move(mapped.attachments), account.id, id);
+            storedNow.insert(prepared->uid);
+            if (!prepared->attachments.isEmpty()) {
+                // Files are written while the next messages are stored.
+                saving.push_back(_saveAttachments(std::move(prepared->attachments), account.id, id));
+                while (saving.size() > kSavesInFlight) {
+                    co_await saving.front();
+                    saving.pop_front();
+                }
+            }
             ++result.imported;
             highestUid = std::max(highestUid, prepared->uid);
         } catch (const std::exception &e) {
@@ -566,6 +630,11 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, Impo
             qCWarning(lcImport).noquote() << QStringLiteral("Failed to import EML file %1: %2")
                                                    .arg(shownPath, QString::fromUtf8(e.what()));
         }
+    }
+
+    while (!saving.empty()) {
+        co_await saving.front();
+        saving.pop_front();
     }
 
     FolderValues values;

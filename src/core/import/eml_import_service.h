@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QHash>
 #include <QObject>
+#include <QThreadPool>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ namespace korvane {
 
 class AppDatabase;
 class AttachmentStorageService;
+class ZipCursor;
 
 namespace mime {
 class MimeMessage;
@@ -153,6 +155,11 @@ private:
     struct PendingAttachment;
     struct Prepared;
     static std::shared_ptr<Prepared> prepare(ImportSource source, QByteArray bytes, QString readError);
+    static std::shared_ptr<Prepared> readSource(ImportSource source, std::shared_ptr<ZipCursor> zip, qint64 maxBytes);
+    static void map(Prepared &prepared, qint64 accountId, qint64 folderId);
+    QCoro::Task<std::shared_ptr<Prepared>> prepareAhead(ImportSource source, std::shared_ptr<ZipCursor> zip,
+                                                        QThreadPool *readers, QThreadPool *mappers, qint64 accountId,
+                                                        qint64 folderId);
     QCoro::Task<void> _saveAttachments(QList<PendingAttachment> attachments, qint64 accountId, qint64 emailId);
 
     std::shared_ptr<AppDatabase> m_database;

@@ -3,6 +3,7 @@
 #include "async/error.h"
 #include "async/start_task.h"
 #include "database/app_database.h"
+#include "import/eml_import_service.h"
 #include "mail/mail_service.h"
 #include "mail/sync_service.h"
 #include "platform/platform_services.h"
@@ -110,6 +111,13 @@ std::shared_ptr<SyncService> ServiceRegistry::syncService()
     return m_sync;
 }
 
+std::shared_ptr<EmlImportService> ServiceRegistry::emlImportService()
+{
+    if (!m_import)
+        m_import = std::make_shared<EmlImportService>(appDatabase(), attachmentStorageService());
+    return m_import;
+}
+
 void ServiceRegistry::discardSyncService()
 {
     // Listeners of the old channel see it close; a run in progress keeps its own references.
@@ -130,6 +138,7 @@ StorageReadiness *ServiceRegistry::storageReady()
 void ServiceRegistry::discardAppDatabase()
 {
     discardSyncService();
+    m_import.reset();
     if (!m_database)
         return;
     // Holders of the old object keep it alive; it only stops taking requests.
@@ -149,6 +158,7 @@ void ServiceRegistry::onStoragePathChanged()
     discardAppDatabase();
     m_attachments.reset();
     discardSyncService();
+    m_import.reset();
     Q_EMIT storageScopeReset();
     if (m_storageReady)
         m_storageReady->recompute();

@@ -10,6 +10,7 @@ namespace korvane {
 
 class AppDatabase;
 class AttachmentStorageService;
+class EmlImportService;
 class MailService;
 class SecureStorageService;
 class StorageReadiness;
@@ -51,6 +52,9 @@ public:
     // replaced (its progress channel closed) when the storage path changes.
     std::shared_ptr<SyncService> syncService();
 
+    // Built on the database and the attachment storage; replaced when the storage path changes.
+    std::shared_ptr<EmlImportService> emlImportService();
+
     // Computed once on first request, again after every path change and on recompute().
     StorageReadiness *storageReady();
 
@@ -76,6 +80,7 @@ private:
     std::shared_ptr<AppDatabase> m_database;
     std::shared_ptr<AttachmentStorageService> m_attachments;
     std::shared_ptr<SyncService> m_sync;
+    std::shared_ptr<EmlImportService> m_import;
     std::shared_ptr<MailService> m_mail;
     std::shared_ptr<SecureStorageService> m_secureStorage;
     StorageReadiness *m_storageReady = nullptr;

@@ -175,6 +175,7 @@ void collect(GMimeObject *object, const QString &number, QList<MimePart> &out)
 
 struct MimeMessage::Data {
     GMimeMessage *message = nullptr;
+    std::optional<QList<MimePart>> parts;
     ~Data()
     {
         if (message)
@@ -246,10 +247,14 @@ QList<MailAddress> MimeMessage::cc() const
 
 QList<MimePart> MimeMessage::parts() const
 {
-    QList<MimePart> out;
-    if (GMimeObject *body = g_mime_message_get_mime_part(d->message))
-        collect(body, QString(), out);
-    return out;
+    // Decoding every part is the expensive step; callers ask more than once.
+    if (!d->parts) {
+        QList<MimePart> out;
+        if (GMimeObject *body = g_mime_message_get_mime_part(d->message))
+            collect(body, QString(), out);
+        d->parts = std::move(out);
+    }
+    return *d->parts;
 }
 
 bool isTransferEncoded(const MimePart &part)

@@ -59,6 +59,7 @@ public:
     QList<MailAddress> cc() const;
     // Every part depth-first, containers before their contents; a message
     // without any part structure yields one leaf with the empty number.
+    // Decoded once and kept: one thread at a time per message.
     QList<MimePart> parts() const;
 
 private:

@@ -1,0 +1,208 @@
+// EML import benchmark: 10,000 .eml files of mixed size (the same mix as the
+// archiving benchmark) in a Maildir, imported into a fresh archive, beside
+// `notmuch new` and `mu index` indexing the same files; then the same files
+// imported again (all duplicates). Usage:
+//   bench_import [rounds]
+//   bench_import big         one ~200 MB file: time and peak memory
+#include "bench_support.h"
+#include "synthetic_mail.h"
+
+#include "async/await_task.h"
+#include "database/app_database.h"
+#include "import/eml_import_service.h"
+#include "storage/attachment_storage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace korvane;
+
+namespace {
+
+constexpr int kFiles = 10000;
+
+QString benchDir()
+{
+    return qEnvironmentVariable("KORVANE_BENCH_DIR", QStringLiteral("/tmp/korvane-bench"));
+}
+
+// The Maildir of 10,000 files, made once and kept for later runs.
+QString ensureMaildir(qint64 *bytes)
+{
+    const QString root = benchDir() + QStringLiteral("/eml-10k");
+    const QString cur = root + QStringLiteral("/mail/cur");
+    *bytes = 0;
+    if (QDir(cur).count() >= kFiles + 2) {
+        for (const QFileInfo &f : QDir(cur).entryInfoList(QDir::Files))
+            *bytes += f.size();
+        return root;
+    }
+    QDir(root).removeRecursively();
+    for (const char *sub : {"cur", "new", "tmp"})
+        QDir().mkpath(root + QStringLiteral("/mail/") + QLatin1String(sub));
+    bench::MailGenerator words;
+    for (int i = 1; i <= kFiles; ++i) {
+        const QByteArray m = bench::mixedMessage(words, i).replace("Message-ID: <bench", "Message-ID: <import");
+        QFile f(QStringLiteral("%1/%2.eml").arg(cur).arg(i, 5, 10, QLatin1Char('0')));
+        f.open(QIODevice::WriteOnly);
+        f.write(m);
+        *bytes += m.size();
+    }
+    return root;
+}
+
+double runTool(const QString &program, const QStringList &args, const QStringList &env = {})
+{
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const QString &kv : env)
+        e.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    p.setProcessEnvironment(e);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(program, args);
+    p.waitForFinished(3600 * 1000);
+    const double s = double(clock.nsecsElapsed()) / 1e9;
+    if (p.exitCode() != 0)
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), p.readAllStandardError().constData());
+    return s;
+}
+
+double notmuchNew(const QString &root, const QString &work)
+{
+    const QString config = work + QStringLiteral("/notmuch-config");
+    QFile f(config);
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("[database]\npath=%1/mail\n[user]\nname=Bench\nprimary_email=bench@example.org\n"
+                           "[new]\ntags=inbox;\n[maildir]\nsynchronize_flags=false\n")
+                .arg(root)
+                .toUtf8());
+    f.close();
+    QDir(root + QStringLiteral("/mail/.notmuch")).removeRecursively();
+    const double s = runTool(QStringLiteral("notmuch"), {QStringLiteral("new"), QStringLiteral("--quiet")},
+                             {QStringLiteral("NOTMUCH_CONFIG=") + config});
+    QDir(root + QStringLiteral("/mail/.notmuch")).removeRecursively();
+    return s;
+}
+
+double muIndex(const QString &root, const QString &work)
+{
+    const QString home = work + QStringLiteral("/mu");
+    runTool(QStringLiteral("mu"), {QStringLiteral("init"), QStringLiteral("--maildir=") + root + QStringLiteral("/mail"),
+                                   QStringLiteral("--muhome=") + home});
+    return runTool(QStringLiteral("mu"), {QStringLiteral("index"), QStringLiteral("--quiet"), QStringLiteral("--muhome=") + home});
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+// One message of ~200 MB (a large Base64 attachment): time and peak memory.
+int importBig()
+{
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("big.eml"));
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("From: Big <big@example.org>\r\nSubject: big\r\nMessage-ID: <big@example.org>\r\n"
+                "Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\nsee attachment\r\n"
+                "--b\r\nContent-Type: application/octet-stream; name=big.bin\r\nContent-Disposition: attachment; filename=big.bin\r\n"
+                "Content-Transfer-Encoding: base64\r\n\r\n");
+        const QByteArray line = QByteArray(57, 'x').toBase64() + "\r\n";
+        while (f.size() < 200LL * 1000 * 1000)
+            f.write(line.repeated(1000));
+        f.write("--b--\r\n");
+    }
+    auto db = std::make_shared<AppDatabase>(work.filePath(QStringLiteral("korvane.sqlite")));
+    AccountValues v;
+    v.email = QStringLiteral("local@import");
+    v.displayName = QStringLiteral("Import");
+    v.imapServer = QString();
+    v.imapPort = 0;
+    v.protocol = MailProtocol::local;
+    v.authType = AuthType::password;
+    v.useSsl = false;
+    const Account account = awaitTask(db->getAccount(awaitTask(db->insertAccount(v))));
+    EmlImportService service(db, std::make_shared<AttachmentStorageService>(work.path()));
+    const long idle = bench::statusKb("VmRSS");
+    QElapsedTimer clock;
+    clock.start();
+    const EmlImportResult r = awaitTask(service.importFiles(account, nullptr, {path}, {}), 600 * 1000);
+    std::printf("200 MB file: imported %d, failed %d in %.2f s, peak +%ld MB\n", r.imported, r.failed,
+                double(clock.nsecsElapsed()) / 1e9, (bench::statusKb("VmHWM") - idle) / 1024);
+    awaitTask(db->close());
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == u"big")
+        return importBig();
+    const int rounds = app.arguments().value(1, QStringLiteral("3")).toInt();
+    qint64 bytes = 0;
+    const QString root = ensureMaildir(&bytes);
+    std::printf("%d files, %.0f MB\n", kFiles, double(bytes) / 1e6);
+    std::fflush(stdout);
+
+    std::vector<double> ours, again, notmuch, mu;
+    for (int round = 0; round < rounds; ++round) {
+        QTemporaryDir work;
+        double importSeconds = 0, reimportSeconds = 0;
+        EmlImportResult first, second;
+        {
+            auto db = std::make_shared<AppDatabase>(work.filePath(QStringLiteral("korvane.sqlite")));
+            AccountValues v;
+            v.email = QStringLiteral("local@import");
+            v.displayName = QStringLiteral("Import");
+            v.imapServer = QString();
+            v.imapPort = 0;
+            v.protocol = MailProtocol::local;
+            v.authType = AuthType::password;
+            v.useSsl = false;
+            const qint64 id = awaitTask(db->insertAccount(v));
+            const Account account = awaitTask(db->getAccount(id));
+            EmlImportService service(db, std::make_shared<AttachmentStorageService>(work.path()));
+            const long idle = bench::statusKb("VmRSS");
+            QElapsedTimer clock;
+            clock.start();
+            first = awaitTask(service.importFiles(account, nullptr, {root + QStringLiteral("/mail")}, {}), 3600 * 1000);
+            importSeconds = double(clock.nsecsElapsed()) / 1e9;
+            const long peak = bench::statusKb("VmHWM");
+            clock.restart();
+            second = awaitTask(service.importFiles(account, nullptr, {root + QStringLiteral("/mail")}, {}), 3600 * 1000);
+            reimportSeconds = double(clock.nsecsElapsed()) / 1e9;
+            awaitTask(db->close());
+            std::printf("round %d: import %d (failed %d) in %.2f s = %.0f files/s, peak +%ld MB | again: %d skipped in %.2f s = %.0f files/s\n",
+                        round + 1, first.imported, first.failed, importSeconds, kFiles / importSeconds, (peak - idle) / 1024,
+                        second.skipped, reimportSeconds, kFiles / reimportSeconds);
+            std::fflush(stdout);
+        }
+        ours.push_back(importSeconds);
+        again.push_back(reimportSeconds);
+        if (qEnvironmentVariableIsSet("KORVANE_BENCH_ONLY_OURS"))
+            continue;
+        const double n = notmuchNew(root, work.path());
+        const double m = muIndex(root, work.path());
+        notmuch.push_back(n);
+        mu.push_back(m);
+        std::printf("round %d: notmuch new %.2f s = %.0f files/s | mu index %.2f s = %.0f files/s\n", round + 1, n,
+                    kFiles / n, m, kFiles / m);
+        std::fflush(stdout);
+    }
+    std::printf("median files/s: import %.0f, re-import %.0f, notmuch %.0f, mu %.0f\n", kFiles / median(ours),
+                kFiles / median(again), kFiles / median(notmuch), kFiles / median(mu));
+    return 0;
+}
