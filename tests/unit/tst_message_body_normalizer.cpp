@@ -147,6 +147,11 @@ private Q_SLOTS:
         QTest::addRow("break and escape") << "a=\nb=3D" << true << false;
         QTest::addRow("Base64 with line breaks") << "SGVsbG8gV29y\r\nbGQhIFRoaXMg\r\naXMgYSB0ZXN0Lg==" << false << true;
         QTest::addRow("length not multiple of 4") << "SGVsbG8gV29ybGQhIFRoaXMgaXMgYSB0ZXN0Lg=" << false << false;
+        QTest::addRow("padding inside") << "SGVsbG8gV29ybGQh=FRoaXMgaXMgYSB0ZXN0Lg==" << false << false;
+        QTest::addRow("three padding characters") << "SGVsbG8gV29ybGQhIFRoaXMgaXMgYSB0ZXN0L===" << false << false;
+        QTest::addRow("only padding") << QString(32, '=') << false << false;
+        // U+0085 is not white space to the pattern: it breaks the alphabet.
+        QTest::addRow("next line inside") << "SGVsbG8gV29y\u0085bGQhIFRoaXMgaXMgYSB0ZXN0Lg==" << false << false;
     }
 
     void tests()

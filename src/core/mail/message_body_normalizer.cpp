@@ -17,6 +17,23 @@ bool isWhiteSpace(char16_t c)
         || c == 0xFEFF;
 }
 
+// The same set without U+0085, as the patterns' white-space class has it.
+bool isPatternWhiteSpace(char16_t c)
+{
+    return c != 0x0085 && isWhiteSpace(c);
+}
+
+QString withoutPatternWhiteSpace(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        if (!isPatternWhiteSpace(ch.unicode()))
+            out += ch;
+    }
+    return out;
+}
+
 #define WS_CLASS "[\\t\\n\\x{0B}\\f\\r \\x{A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}\\x{205F}\\x{3000}\\x{FEFF}]"
 
 const QRegularExpression &re(const char *pattern, QRegularExpression::PatternOptions options = {})
@@ -97,9 +114,25 @@ bool _looksLikeQuotedPrintable(const QString &text)
 
 bool _looksLikeBase64(const QString &text)
 {
-    QString compact = text;
-    compact.remove(re(WS_CLASS "+"));
-    return compact.size() >= 32 && compact.size() % 4 == 0 && re("^[A-Za-z0-9+/]+={0,2}$").match(compact).hasMatch();
+    // One pass without building the compact text: bodies are large, and most
+    // fail at their first character outside the alphabet.
+    qsizetype letters = 0, padding = 0;
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (isPatternWhiteSpace(c))
+            continue;
+        if (c == u'=') {
+            ++padding;
+            continue;
+        }
+        const bool alphabet = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+            || c == u'+' || c == u'/';
+        if (!alphabet || padding > 0)
+            return false;
+        ++letters;
+    }
+    const qsizetype length = letters + padding;
+    return letters > 0 && padding <= 2 && length >= 32 && length % 4 == 0;
 }
 
 QString _decodeBytesWithCharset(const QByteArray &bytes, const OptionalText &charset)
@@ -174,8 +207,7 @@ QString _decodeTransferEncoded(const QString &body, const OptionalText &charsetH
 {
     const OptionalText e = normalizedHint(transferEncodingHint);
     if (isEncoding(e, {u"base64", u"base-64", u"b"}) || _looksLikeBase64(body)) {
-        QString compact = body;
-        compact.remove(re(WS_CLASS));
+        const QString compact = withoutPatternWhiteSpace(body);
         // Standard Base64 comes in whole groups of four.
         const auto decoded = compact.size() % 4 == 0
             ? QByteArray::fromBase64Encoding(compact.toLatin1(), QByteArray::AbortOnBase64DecodingErrors)
