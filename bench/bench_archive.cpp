@@ -174,12 +174,6 @@ double runMbsync(const Seeded &s, const QString &dir)
     return seconds;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 int benchRun(int rounds)
 {
     Seeded s;
@@ -215,8 +209,8 @@ int benchRun(int rounds)
                     QByteArray::number(fields.value(6).toDouble() / 1024, 'f', 0).constData());
         std::fflush(stdout);
     }
-    std::printf("median: ours %.2f s, mbsync %.2f s, ratio %.2f\n", median(ours), median(theirs),
-                median(ours) / median(theirs));
+    std::printf("median: ours %.2f s, mbsync %.2f s, ratio %.2f\n", bench::median(ours), bench::median(theirs),
+                bench::median(ours) / bench::median(theirs));
     return 0;
 }
 

@@ -40,12 +40,6 @@ QByteArray message(int n, int bodyBytes)
         + "@example.org>\r\n\r\n" + body;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 Account benchAccount(quint16 port)
 {
     Account a;
@@ -134,8 +128,8 @@ int benchThroughput(int rounds)
     }
     std::printf("median of %d: envelope page %.0f ms; 2 KB %.2f ms/msg vs imaplib %.2f (%.2fx); 100 KB %.2f ms/msg vs "
                 "imaplib %.2f (%.2fx)\n",
-                rounds, median(page), median(small), median(pySmall), median(small) / median(pySmall), median(large),
-                median(pyLarge), median(large) / median(pyLarge));
+                rounds, bench::median(page), bench::median(small), bench::median(pySmall), bench::median(small) / bench::median(pySmall), bench::median(large),
+                bench::median(pyLarge), bench::median(large) / bench::median(pyLarge));
     return 0;
 }
 

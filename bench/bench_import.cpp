@@ -100,10 +100,18 @@ double muIndex(const QString &root, const QString &work)
     return runTool(QStringLiteral("mu"), {QStringLiteral("index"), QStringLiteral("--quiet"), QStringLiteral("--muhome=") + home});
 }
 
-double median(std::vector<double> v)
+// The local account imports go to.
+Account localAccount(AppDatabase &db)
 {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    AccountValues v;
+    v.email = QStringLiteral("local@import");
+    v.displayName = QStringLiteral("Import");
+    v.imapServer = QString();
+    v.imapPort = 0;
+    v.protocol = MailProtocol::local;
+    v.authType = AuthType::password;
+    v.useSsl = false;
+    return awaitTask(db.getAccount(awaitTask(db.insertAccount(v))));
 }
 
 } // namespace
@@ -126,15 +134,7 @@ int importBig()
         f.write("--b--\r\n");
     }
     auto db = std::make_shared<AppDatabase>(work.filePath(QStringLiteral("korvane.sqlite")));
-    AccountValues v;
-    v.email = QStringLiteral("local@import");
-    v.displayName = QStringLiteral("Import");
-    v.imapServer = QString();
-    v.imapPort = 0;
-    v.protocol = MailProtocol::local;
-    v.authType = AuthType::password;
-    v.useSsl = false;
-    const Account account = awaitTask(db->getAccount(awaitTask(db->insertAccount(v))));
+    const Account account = localAccount(*db);
     EmlImportService service(db, std::make_shared<AttachmentStorageService>(work.path()));
     const long idle = bench::statusKb("VmRSS");
     QElapsedTimer clock;
@@ -164,16 +164,7 @@ int main(int argc, char **argv)
         EmlImportResult first, second;
         {
             auto db = std::make_shared<AppDatabase>(work.filePath(QStringLiteral("korvane.sqlite")));
-            AccountValues v;
-            v.email = QStringLiteral("local@import");
-            v.displayName = QStringLiteral("Import");
-            v.imapServer = QString();
-            v.imapPort = 0;
-            v.protocol = MailProtocol::local;
-            v.authType = AuthType::password;
-            v.useSsl = false;
-            const qint64 id = awaitTask(db->insertAccount(v));
-            const Account account = awaitTask(db->getAccount(id));
+            const Account account = localAccount(*db);
             EmlImportService service(db, std::make_shared<AttachmentStorageService>(work.path()));
             const long idle = bench::statusKb("VmRSS");
             QElapsedTimer clock;
@@ -202,7 +193,7 @@ int main(int argc, char **argv)
                     kFiles / n, m, kFiles / m);
         std::fflush(stdout);
     }
-    std::printf("median files/s: import %.0f, re-import %.0f, notmuch %.0f, mu %.0f\n", kFiles / median(ours),
-                kFiles / median(again), kFiles / median(notmuch), kFiles / median(mu));
+    std::printf("median files/s: import %.0f, re-import %.0f, notmuch %.0f, mu %.0f\n", kFiles / bench::median(ours),
+                kFiles / bench::median(again), kFiles / bench::median(notmuch), kFiles / bench::median(mu));
     return 0;
 }
