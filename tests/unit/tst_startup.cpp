@@ -6,6 +6,7 @@
 #include "storage/storage_readiness.h"
 #include "mail/mail_service.h"
 #include "storage/secure_storage.h"
+#include "export/export_service.h"
 #include "import/eml_import_service.h"
 #include "mail/sync_service.h"
 #include "storage/attachment_storage.h"
@@ -96,6 +97,8 @@ private Q_SLOTS:
         QCOMPARE(withPath->syncService(), sync);
         QSignalSpy syncClosed(sync.get(), &SyncService::progressClosed);
         const auto import = withPath->emlImportService();
+        const auto exporter = withPath->exportService();
+        QCOMPARE(withPath->exportService(), exporter);
         QCOMPARE(withPath->emlImportService(), import);
         QCOMPARE(attachments->getAttachmentDir(1, 2), m_dir->filePath("store") + "/attachments/1/2");
         awaitTask(withPath->storagePathSetting()->setPath(m_dir->filePath("other")));
@@ -106,6 +109,7 @@ private Q_SLOTS:
         QVERIFY(withPath->syncService() != sync);
         QVERIFY(!withPath->syncService()->isDisposed());
         QVERIFY(withPath->emlImportService() != import);
+        QVERIFY(withPath->exportService() != exporter);
         QCOMPARE(withPath->attachmentStorageService()->getAttachmentDir(1, 2), m_dir->filePath("other") + "/attachments/1/2");
 
         ServiceRegistry empty(nullptr, nullptr);

@@ -798,6 +798,34 @@ QCoro::Task<QList<Email>> AppDatabase::getAllEmailsInFolder(qint64 folderId)
     co_return co_await f;
 }
 
+QCoro::Task<QList<Email>> AppDatabase::getEmailsInFolderPage(qint64 folderId,
+                                                            std::optional<std::pair<QDateTime, qint64>> after, int limit)
+{
+    // The page's keys come from the index and only those rows are read, so
+    // SQLite sorts ids rather than whole rows. "date >= ?" on its own lets the
+    // index start at the page; with only the OR, SQLite would walk the folder
+    // from its start for every page.
+    const qint64 date = after ? toUnixSeconds(after->first) : std::numeric_limits<qint64>::min();
+    const qint64 id = after ? after->second : std::numeric_limits<qint64>::min();
+    auto f = read<QList<Email>>([folderId, date, id, limit](SqliteConnection &c) {
+        auto &s = c.statement("SELECT emails.* FROM (SELECT id FROM emails WHERE folder_id = ? AND date >= ? "
+                              "AND (date > ? OR id > ?) ORDER BY date ASC, id ASC LIMIT ?) AS page "
+                              "JOIN emails ON emails.id = page.id");
+        s.bind(1, static_cast<int64_t>(folderId));
+        s.bind(2, static_cast<int64_t>(date));
+        s.bind(3, static_cast<int64_t>(date));
+        s.bind(4, static_cast<int64_t>(id));
+        s.bind(5, limit);
+        QList<Email> rows = readEmails(s);
+        // The join keeps no order of its own.
+        std::sort(rows.begin(), rows.end(), [](const Email &a, const Email &b) {
+            return a.date != b.date ? a.date < b.date : a.id < b.id;
+        });
+        return rows;
+    });
+    co_return co_await f;
+}
+
 QCoro::Task<qint64> AppDatabase::countEmailsOlderThan(QDateTime date)
 {
     const qint64 seconds = toUnixSeconds(date);

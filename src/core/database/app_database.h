@@ -79,6 +79,10 @@ public:
     Watch<qint64> watchEmailCountForAccount(qint64 accountId, Listener<qint64> onResult, ErrorListener onError = {});
     QCoro::Task<QHash<qint64, qint64>> getEmailCountsPerFolder(qint64 accountId);
     QCoro::Task<QList<Email>> getAllEmailsInFolder(qint64 folderId);
+    // At most limit e-mails of a folder, oldest first (ties by id), starting
+    // after the (date, id) of the last one of the previous page.
+    QCoro::Task<QList<Email>> getEmailsInFolderPage(qint64 folderId, std::optional<std::pair<QDateTime, qint64>> after,
+                                                    int limit);
     QCoro::Task<qint64> countEmailsOlderThan(QDateTime date);
     QCoro::Task<int> deleteEmailsOlderThan(QDateTime date);
 

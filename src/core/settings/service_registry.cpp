@@ -3,6 +3,7 @@
 #include "async/error.h"
 #include "async/start_task.h"
 #include "database/app_database.h"
+#include "export/export_service.h"
 #include "import/eml_import_service.h"
 #include "mail/mail_service.h"
 #include "mail/sync_service.h"
@@ -111,6 +112,13 @@ std::shared_ptr<SyncService> ServiceRegistry::syncService()
     return m_sync;
 }
 
+std::shared_ptr<ExportService> ServiceRegistry::exportService()
+{
+    if (!m_export)
+        m_export = std::make_shared<ExportService>(appDatabase());
+    return m_export;
+}
+
 std::shared_ptr<EmlImportService> ServiceRegistry::emlImportService()
 {
     if (!m_import)
@@ -139,6 +147,7 @@ void ServiceRegistry::discardAppDatabase()
 {
     discardSyncService();
     m_import.reset();
+    m_export.reset();
     if (!m_database)
         return;
     // Holders of the old object keep it alive; it only stops taking requests.
@@ -159,6 +168,7 @@ void ServiceRegistry::onStoragePathChanged()
     m_attachments.reset();
     discardSyncService();
     m_import.reset();
+    m_export.reset();
     Q_EMIT storageScopeReset();
     if (m_storageReady)
         m_storageReady->recompute();

@@ -11,6 +11,7 @@ namespace korvane {
 class AppDatabase;
 class AttachmentStorageService;
 class EmlImportService;
+class ExportService;
 class MailService;
 class SecureStorageService;
 class StorageReadiness;
@@ -54,6 +55,8 @@ public:
 
     // Built on the database and the attachment storage; replaced when the storage path changes.
     std::shared_ptr<EmlImportService> emlImportService();
+    // Built on the database; replaced when the storage path changes.
+    std::shared_ptr<ExportService> exportService();
 
     // Computed once on first request, again after every path change and on recompute().
     StorageReadiness *storageReady();
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<AttachmentStorageService> m_attachments;
     std::shared_ptr<SyncService> m_sync;
     std::shared_ptr<EmlImportService> m_import;
+    std::shared_ptr<ExportService> m_export;
     std::shared_ptr<MailService> m_mail;
     std::shared_ptr<SecureStorageService> m_secureStorage;
     StorageReadiness *m_storageReady = nullptr;

@@ -1,0 +1,681 @@
+#include "export_service.h"
+
+#include "async/error.h"
+#include "database/app_database.h"
+#include "storage/attachment_storage.h"
+
+#include <QCoroFuture>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace korvane {
+
+namespace {
+
+constexpr char kBoundary[] = "----=_KorvaneExport_Boundary";
+constexpr const char *kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr const char *kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// A page holds about this much body text (UTF-16) so that big mails make
+// short pages; the next page is read while one is written, so two are in memory.
+constexpr qsizetype kPageBytes = 8 * 1024 * 1024;
+constexpr int kFirstPage = 20;
+constexpr int kMaxPage = 200;
+
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+QString encodedWord(const QString &text)
+{
+    return QStringLiteral("=?utf-8?B?") + QString::fromLatin1(text.toUtf8().toBase64()) + QStringLiteral("?=");
+}
+
+// RFC 5322 atext: what a display name may hold without quotes, besides spaces.
+bool isAtext(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+        || QStringView(u"!#$%&'*+-/=?^_`{|}~").contains(QChar(c));
+}
+
+bool isControl(char16_t c)
+{
+    return (c < 0x20 && c != u'\t') || c == 0x7F;
+}
+
+QString encodeDisplayName(const QString &name)
+{
+    // A line break inside a quoted string would end the header; an encoded word cannot.
+    if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= 128 || isControl(c.unicode()); }))
+        return encodedWord(name);
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return isAtext(c.unicode()) || c == u' '; }))
+        return name;
+    QString quoted = QStringLiteral("\"");
+    for (QChar c : name) {
+        if (c == u'\\' || c == u'"')
+            quoted += u'\\';
+        quoted += c;
+    }
+    return quoted + u'"';
+}
+
+// Splits at commas outside double quotes and angle brackets.
+QStringList splitAddressList(const QString &text)
+{
+    QStringList pieces;
+    bool quoted = false;
+    int angle = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted && c == u'\\') {
+            ++i;
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && c == u'<') {
+            ++angle;
+        } else if (!quoted && c == u'>' && angle > 0) {
+            --angle;
+        } else if (!quoted && angle == 0 && c == u',') {
+            pieces << text.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    pieces << text.mid(start);
+    return pieces;
+}
+
+bool isPlainAddress(const QString &address)
+{
+    return !address.isEmpty() && std::none_of(address.begin(), address.end(), [](QChar c) {
+        return c.isSpace() || isControl(c.unicode()) || QStringView(u"<>\",;:()[]\\").contains(c);
+    });
+}
+
+struct Mailbox {
+    QString name;
+    QString address;
+};
+
+// [optional "]name[optional "] <address>, or a bare address.
+std::optional<Mailbox> parseMailbox(const QString &piece)
+{
+    if (isPlainAddress(piece))
+        return Mailbox{{}, piece};
+    if (!piece.endsWith(u'>'))
+        return std::nullopt;
+    const qsizetype open = piece.lastIndexOf(u'<');
+    if (open < 0)
+        return std::nullopt;
+    const QString address = piece.mid(open + 1, piece.size() - open - 2);
+    if (!isPlainAddress(address))
+        return std::nullopt;
+    QString name = piece.left(open).trimmed();
+    if (name.size() >= 2 && name.startsWith(u'"') && name.endsWith(u'"')) {
+        QString inner;
+        for (qsizetype i = 1; i < name.size() - 1; ++i) {
+            if (name[i] == u'\\' && i + 1 < name.size() - 1)
+                ++i;
+            inner += name[i];
+        }
+        name = inner;
+    } else if (name.contains(u'"') || name.contains(u'<') || name.contains(u'>')) {
+        return std::nullopt;
+    }
+    return Mailbox{name, address};
+}
+
+QDateTime validOrEpoch(const QDateTime &date)
+{
+    return date.isValid() ? date : QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+}
+
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+void appendHeader(QByteArray &out, const char *name, const QString &value)
+{
+    out += name;
+    out += ": ";
+    out += value.toUtf8();
+    out += '\n';
+}
+
+// Base64 in lines of 76 (57 input bytes each), no line break after the last
+// line; written straight into out, as the bodies are most of every file.
+void appendBase64(QByteArray &out, const QByteArray &bytes)
+{
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const qsizetype size = bytes.size();
+    if (size == 0)
+        return;
+    const qsizetype chars = (size + 2) / 3 * 4;
+    const qsizetype at = out.size();
+    out.resize(at + chars + (chars - 1) / 76);
+    char *o = out.data() + at;
+    const auto *in = reinterpret_cast<const uchar *>(bytes.constData());
+    const auto quad = [&o](uint v) {
+        o[0] = kAlphabet[(v >> 18) & 63];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        o[2] = kAlphabet[(v >> 6) & 63];
+        o[3] = kAlphabet[v & 63];
+        o += 4;
+    };
+    qsizetype i = 0;
+    while (size - i >= 57) {
+        for (const qsizetype end = i + 57; i < end; i += 3)
+            quad(uint(in[i]) << 16 | uint(in[i + 1]) << 8 | in[i + 2]);
+        if (i < size)
+            *o++ = '\n';
+    }
+    for (; size - i >= 3; i += 3)
+        quad(uint(in[i]) << 16 | uint(in[i + 1]) << 8 | in[i + 2]);
+    if (size - i == 2) {
+        quad(uint(in[i]) << 16 | uint(in[i + 1]) << 8);
+        o[-1] = '=';
+    } else if (size - i == 1) {
+        quad(uint(in[i]) << 16);
+        o[-2] = o[-1] = '=';
+    }
+}
+
+void appendPart(QByteArray &out, const char *contentType, const QString &text)
+{
+    out += "Content-Type: ";
+    out += contentType;
+    out += "; charset=\"utf-8\"\nContent-Transfer-Encoding: base64\n\n";
+    appendBase64(out, text.toUtf8());
+    out += "\n\n";
+}
+
+// The separator line must stay one line with the address as its first field.
+QByteArray envelopeSender(const QString &sender)
+{
+    if (sender.isEmpty())
+        return QByteArrayLiteral("unknown@unknown");
+    QByteArray out = sender.toUtf8();
+    for (char &c : out) {
+        if (c == ' ' || c == '\t' || isControl(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return out;
+}
+
+QString fileStem(const Email &email)
+{
+    return ExportService::_formatDateForFilename(email.date) + u'_' + ExportService::_sanitizeFilename(email.subject);
+}
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    return name.isEmpty() ? folder : QDir(folder).filePath(name);
+}
+
+QString cannotWrite(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Pool-thread helpers report failures as text; QtConcurrent would wrap exceptions.
+QString makeFolder(const QString &dir)
+{
+    if (dir.isEmpty())
+        return {};
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(dir.toStdU16String()), ec);
+    if (ec)
+        return QStringLiteral("Cannot create the folder %1: %2")
+            .arg(QDir::toNativeSeparators(dir), QString::fromLocal8Bit(ec.message()));
+    return {};
+}
+
+// A short write carries no reason; writing the rest again reports it.
+bool writeAll(QFile &file, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// A truncated file would look like a whole message, so a failed one is removed.
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return cannotWrite(path, file.errorString());
+    if (!writeAll(file, bytes)) {
+        const QString reason = file.errorString();
+        file.close();
+        file.remove();
+        return cannotWrite(path, reason);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.remove();
+        return cannotWrite(path, reason);
+    }
+    return {};
+}
+
+qsizetype expectedSize(const Email &email)
+{
+    // UTF-8 of mostly ASCII text, as base64 in lines of 76 + LF.
+    return 2048 + (email.bodyText.size() + email.bodyHtml.size()) * 4 / 3 * 77 / 76;
+}
+
+void appendEml(QByteArray &out, const Email &email)
+{
+    appendHeader(out, "From", ExportService::_encodeMailbox(email.senderName, email.sender));
+    appendHeader(out, "To", ExportService::_encodeAddressList(email.recipients));
+    if (!email.cc.isEmpty())
+        appendHeader(out, "Cc", ExportService::_encodeAddressList(email.cc));
+    appendHeader(out, "Subject", ExportService::_encodeHeader(email.subject));
+    appendHeader(out, "Date", ExportService::_formatRfc2822Date(email.date));
+    if (email.messageId && !email.messageId->isEmpty())
+        appendHeader(out, "Message-ID", *email.messageId);
+    out += "MIME-Version: 1.0\n";
+
+    if (!email.bodyHtml.isEmpty() && !email.bodyText.isEmpty()) {
+        out += "Content-Type: multipart/alternative; boundary=\"";
+        out += kBoundary;
+        out += "\"\n\n--";
+        out += kBoundary;
+        out += '\n';
+        appendPart(out, "text/plain", email.bodyText);
+        out += "--";
+        out += kBoundary;
+        out += '\n';
+        appendPart(out, "text/html", email.bodyHtml);
+        out += "--";
+        out += kBoundary;
+        out += "--\n\n";
+    } else if (!email.bodyHtml.isEmpty()) {
+        appendPart(out, "text/html", email.bodyHtml);
+    } else {
+        appendPart(out, "text/plain", email.bodyText);
+    }
+}
+
+// Lines end in LF, CR LF or CR; each is written with LF, and one starting
+// with "From " gets ">" in front (mboxo).
+void appendMboxLines(QByteArray &out, QByteArray eml)
+{
+    if (eml.contains('\r')) {
+        eml.replace("\r\n", "\n");
+        eml.replace('\r', '\n');
+    }
+    const char *data = eml.constData();
+    const qsizetype size = eml.size();
+    qsizetype copied = 0;
+    qsizetype line = 0;
+    while (line < size) {
+        if (size - line >= 5 && std::memcmp(data + line, "From ", 5) == 0) {
+            out.append(data + copied, line - copied);
+            out += '>';
+            copied = line;
+        }
+        const void *end = std::memchr(data + line, '\n', size_t(size - line));
+        if (!end)
+            break;
+        line = static_cast<const char *>(end) - data + 1;
+    }
+    out.append(data + copied, size - copied);
+    if (size > 0 && data[size - 1] != '\n')
+        out += '\n';
+}
+
+struct PageWritten {
+    int written = 0;
+    QString error;
+};
+
+// Receives the pages of a folder one after the other, each on a pool thread.
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    virtual PageWritten write(const QList<Email> &page) = 0;
+    // Flushes and closes; returns an error text or nothing.
+    virtual QString finish() { return {}; }
+};
+
+class EmlSink : public PageSink {
+public:
+    explicit EmlSink(QString dir) : m_dir(std::move(dir)) {}
+
+    PageWritten write(const QList<Email> &page) override
+    {
+        PageWritten result;
+        if (!m_folderReady) {
+            result.error = makeFolder(m_dir);
+            if (!result.error.isEmpty())
+                return result;
+            m_folderReady = true;
+        }
+        for (const Email &email : page) {
+            result.error = writeFile(joinPath(m_dir, freeName(fileStem(email))), ExportService::emlBytes(email));
+            if (!result.error.isEmpty())
+                return result;
+            ++result.written;
+        }
+        return result;
+    }
+
+private:
+    // Names written by this run are never reused, so every e-mail gets a file
+    // of its own; a file left by an earlier export is replaced. Compared
+    // without case, as the file system may do.
+    QString freeName(const QString &stem)
+    {
+        QString name = stem + QStringLiteral(".eml");
+        for (int n = 2; m_used.contains(name.toCaseFolded()); ++n)
+            name = stem + QStringLiteral(" (%1).eml").arg(n);
+        m_used.insert(name.toCaseFolded());
+        return name;
+    }
+
+    QString m_dir;
+    bool m_folderReady = false;
+    QSet<QString> m_used;
+};
+
+class MboxSink : public PageSink {
+public:
+    MboxSink(QString dir, QString path) : m_dir(std::move(dir)), m_file(std::move(path)) {}
+
+    PageWritten write(const QList<Email> &page) override
+    {
+        PageWritten result;
+        if (!m_file.isOpen()) {
+            result.error = makeFolder(m_dir);
+            if (!result.error.isEmpty())
+                return result;
+            if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+                result.error = cannotWrite(m_file.fileName(), m_file.errorString());
+                return result;
+            }
+        }
+        for (const Email &email : page) {
+            const QByteArray entry = ExportService::mboxEntryBytes(email);
+            if (!writeAll(m_file, entry)) {
+                result.error = cannotWrite(m_file.fileName(), m_file.errorString());
+                return result;
+            }
+            ++result.written;
+        }
+        return result;
+    }
+
+    QString finish() override
+    {
+        if (!m_file.isOpen())
+            return {};
+        m_file.flush();
+        m_file.close();
+        if (m_file.error() != QFileDevice::NoError)
+            return cannotWrite(m_file.fileName(), m_file.errorString());
+        return {};
+    }
+
+private:
+    QString m_dir;
+    QFile m_file;
+};
+
+int nextPageSize(const QList<Email> &page)
+{
+    qsizetype biggest = 1;
+    for (const Email &email : page)
+        biggest = std::max(biggest, (email.bodyText.size() + email.bodyHtml.size()) * qsizetype(sizeof(QChar)));
+    return int(std::clamp<qsizetype>(kPageBytes / biggest, 1, kMaxPage));
+}
+
+// Writes the folder page by page, reading the next page while one is written.
+// Returns how many e-mails were written; the sink is finished also on failure.
+QCoro::Task<int> writePages(std::shared_ptr<AppDatabase> database, qint64 folderId, QList<Email> page, int total,
+                            std::shared_ptr<PageSink> sink, std::function<void(int, int)> onProgress)
+{
+    int done = 0;
+    std::exception_ptr failure;
+    try {
+        while (!page.isEmpty()) {
+            const std::pair<QDateTime, qint64> last{page.constLast().date, page.constLast().id};
+            auto next = database->getEmailsInFolderPage(folderId, last, nextPageSize(page));
+            auto writing = QtConcurrent::run([sink, page = std::move(page)] { return sink->write(page); });
+            const PageWritten written = co_await writing;
+            for (int i = 0; i < written.written; ++i) {
+                ++done;
+                // The folder may gain e-mails while it is exported.
+                total = std::max(total, done);
+                if (onProgress)
+                    onProgress(done, total);
+            }
+            if (!written.error.isEmpty())
+                throw Error(written.error);
+            page = co_await next;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    auto finishing = QtConcurrent::run([sink] { return sink->finish(); });
+    const QString finishError = co_await finishing;
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!finishError.isEmpty())
+        throw Error(finishError);
+    co_return done;
+}
+
+struct Written {
+    QString path;
+    QString error;
+};
+
+} // namespace
+
+ExportService::ExportService(std::shared_ptr<AppDatabase> database) : m_database(std::move(database)) {}
+
+QCoro::Task<ExportResult> ExportService::exportFolder(qint64 folderId, QString folderName, ExportFormat format,
+                                                      std::function<void(int, int)> onProgress, QString destination)
+{
+    // The caller may drop the service while the export runs.
+    const auto database = m_database;
+    QList<Email> first = co_await database->getEmailsInFolderPage(folderId, std::nullopt, kFirstPage);
+    if (first.isEmpty())
+        co_return ExportResult{destination, 0};
+    const QHash<qint64, qint64> counts = co_await database->getEmailCountsPerFolder(first.constFirst().accountId);
+    const int total = int(counts.value(folderId));
+    if (format == ExportFormat::eml)
+        co_return co_await _exportAsEml(database, folderId, std::move(first), total, std::move(folderName),
+                                        std::move(onProgress), std::move(destination));
+    co_return co_await _exportAsMbox(database, folderId, std::move(first), total, std::move(folderName),
+                                     std::move(onProgress), std::move(destination));
+}
+
+QCoro::Task<ExportResult> ExportService::_exportAsEml(std::shared_ptr<AppDatabase> database, qint64 folderId,
+                                                      QList<Email> first, int total, QString folderName,
+                                                      std::function<void(int, int)> onProgress, QString destination)
+{
+    QString subfolder = _sanitizeFilename(folderName);
+    // "." or ".." would put the files beside or above the destination.
+    if (subfolder == u"." || subfolder == u"..")
+        subfolder.fill(u'_');
+    const QString path = joinPath(destination, subfolder);
+    const int count =
+        co_await writePages(database, folderId, std::move(first), total, std::make_shared<EmlSink>(path), std::move(onProgress));
+    co_return ExportResult{path, count};
+}
+
+QCoro::Task<ExportResult> ExportService::_exportAsMbox(std::shared_ptr<AppDatabase> database, qint64 folderId,
+                                                       QList<Email> first, int total, QString folderName,
+                                                       std::function<void(int, int)> onProgress, QString destination)
+{
+    const QString path = joinPath(destination, _sanitizeFilename(folderName) + QStringLiteral(".mbox"));
+    const int count = co_await writePages(database, folderId, std::move(first), total,
+                                          std::make_shared<MboxSink>(destination, path), std::move(onProgress));
+    co_return ExportResult{path, count};
+}
+
+QCoro::Task<ExportResult> ExportService::exportSingleEmail(Email email, QString destination)
+{
+    auto writing = QtConcurrent::run([email = std::move(email), destination] {
+        Written w;
+        w.error = makeFolder(destination);
+        if (!w.error.isEmpty())
+            return w;
+        w.path = joinPath(destination, fileStem(email) + QStringLiteral(".eml"));
+        w.error = writeFile(w.path, emlBytes(email));
+        return w;
+    });
+    const Written written = co_await writing;
+    if (!written.error.isEmpty())
+        throw Error(written.error);
+    co_return ExportResult{written.path, 1};
+}
+
+QByteArray ExportService::emlBytes(const Email &email)
+{
+    QByteArray out;
+    out.reserve(expectedSize(email));
+    appendEml(out, email);
+    return out;
+}
+
+QString ExportService::_buildEmlContent(const Email &email)
+{
+    return QString::fromUtf8(emlBytes(email));
+}
+
+QByteArray ExportService::mboxEntryBytes(const Email &email)
+{
+    QByteArray out;
+    out.reserve(expectedSize(email) + 128);
+    out += "From ";
+    out += envelopeSender(email.sender);
+    out += ' ';
+    out += _formatAsctimeDate(email.date).toLatin1();
+    out += '\n';
+    const qsizetype start = out.size();
+    appendEml(out, email);
+    // Only stored header values can bring a CR or a line starting with "From ";
+    // the rest is copied over only when one of them is there.
+    const char *data = out.constData();
+    bool rewrite = out.indexOf('\r', start) >= 0;
+    for (qsizetype line = start; !rewrite && line < out.size();) {
+        rewrite = out.size() - line >= 5 && std::memcmp(data + line, "From ", 5) == 0;
+        const void *end = std::memchr(data + line, '\n', size_t(out.size() - line));
+        line = end ? static_cast<const char *>(end) - data + 1 : out.size();
+    }
+    if (rewrite) {
+        QByteArray eml = out.mid(start);
+        out.truncate(start);
+        appendMboxLines(out, std::move(eml));
+    } else if (!out.endsWith('\n')) {
+        out += '\n';
+    }
+    out += '\n';
+    return out;
+}
+
+QString ExportService::_buildMboxEntry(const Email &email)
+{
+    return QString::fromUtf8(mboxEntryBytes(email));
+}
+
+QString ExportService::_encodeHeader(const QString &text)
+{
+    return isAscii(text) ? text : encodedWord(text);
+}
+
+QString ExportService::_encodeMailbox(const QString &name, const QString &address)
+{
+    if (name.trimmed().isEmpty())
+        return address;
+    return encodeDisplayName(name) + QStringLiteral(" <") + address + u'>';
+}
+
+QString ExportService::_encodeAddressList(const QString &text)
+{
+    QStringList out;
+    for (const QString &raw : splitAddressList(text)) {
+        const QString piece = raw.trimmed();
+        if (piece.isEmpty())
+            continue;
+        if (const auto mailbox = parseMailbox(piece))
+            out << _encodeMailbox(mailbox->name, mailbox->address);
+        else
+            out << _encodeHeader(piece);
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+QString ExportService::_base64Encode(const QString &text)
+{
+    QByteArray out;
+    appendBase64(out, text.toUtf8());
+    return QString::fromLatin1(out);
+}
+
+QString ExportService::_formatRfc2822Date(const QDateTime &date)
+{
+    const QDateTime utc = validOrEpoch(date).toUTC();
+    const QDate d = utc.date();
+    const QTime t = utc.time();
+    return QStringLiteral("%1, %2 %3 %4 %5:%6:%7 +0000")
+        .arg(QLatin1String(kWeekdays[d.dayOfWeek() - 1]), twoDigits(d.day()), QLatin1String(kMonths[d.month() - 1]),
+             QString::number(d.year()), twoDigits(t.hour()), twoDigits(t.minute()), twoDigits(t.second()));
+}
+
+QString ExportService::_formatAsctimeDate(const QDateTime &date)
+{
+    const QDateTime utc = validOrEpoch(date).toUTC();
+    const QDate d = utc.date();
+    const QTime t = utc.time();
+    return QStringLiteral("%1 %2 %3 %4:%5:%6 %7")
+        .arg(QLatin1String(kWeekdays[d.dayOfWeek() - 1]), QLatin1String(kMonths[d.month() - 1]),
+             QString::number(d.day()).leftJustified(2, u' '), twoDigits(t.hour()), twoDigits(t.minute()),
+             twoDigits(t.second()), QString::number(d.year()));
+}
+
+QString ExportService::_sanitizeFilename(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("untitled");
+    QString out = AttachmentStorageService::sanitizeFilename(name).left(80);
+    // Only ASCII name characters and the kept white space remain; of those,
+    // QChar::isSpace() leaves out just U+FEFF.
+    const auto isWhite = [](QChar c) { return c.isSpace() || c.unicode() == 0xFEFF; };
+    qsizetype begin = 0, end = out.size();
+    while (begin < end && isWhite(out[begin]))
+        ++begin;
+    while (end > begin && isWhite(out[end - 1]))
+        --end;
+    return out.mid(begin, end - begin);
+}
+
+QString ExportService::_formatDateForFilename(const QDateTime &date)
+{
+    const QDateTime local = validOrEpoch(date).toLocalTime();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    return QString::number(d.year()) + twoDigits(d.month()) + twoDigits(d.day()) + u'_' + twoDigits(t.hour())
+        + twoDigits(t.minute());
+}
+
+} // namespace korvane

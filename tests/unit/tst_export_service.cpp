@@ -1,0 +1,810 @@
+#include "common/test_support.h"
+#include "export/export_service.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+
+#include <sys/resource.h>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+}
+
+const QDateTime kDate = at(2024, 1, 5, 9, 3, 7);
+
+Email mail(const QString &subject = QStringLiteral("Hello"))
+{
+    Email e;
+    e.sender = QStringLiteral("alice@example.org");
+    e.senderName = QStringLiteral("Alice");
+    e.recipients = QStringLiteral("bob@example.org");
+    e.subject = subject;
+    e.date = kDate;
+    e.bodyText = QStringLiteral("Hi");
+    return e;
+}
+
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+using Progress = QList<std::pair<int, int>>;
+
+std::function<void(int, int)> recordInto(Progress &progress)
+{
+    return [&progress](int done, int total) { progress.append({done, total}); };
+}
+
+Progress steps(int count, int total)
+{
+    Progress out;
+    for (int i = 1; i <= count; ++i)
+        out.append({i, total});
+    return out;
+}
+
+QStringList filesIn(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+// Sets TZ for as long as it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const QByteArray &zone) : m_saved(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        qputenv("TZ", m_saved);
+        tzset();
+    }
+
+private:
+    QByteArray m_saved;
+};
+
+// Files may grow to limit bytes while it lives; writes beyond fail with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit l = m_saved;
+        l.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(korvane::ExportFormat)
+Q_DECLARE_METATYPE(korvane::Email)
+
+class TestExportService : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ArchiveFixture> m_archive;
+    std::unique_ptr<QTemporaryDir> m_out;
+    std::unique_ptr<ExportService> m_service;
+
+    AppDatabase &db() { return *m_archive->db; }
+    ExportService &service() { return *m_service; }
+    QString out(const QString &relative = {}) const { return relative.isEmpty() ? m_out->path() : m_out->filePath(relative); }
+
+    qint64 addMail(qint64 uid, const QString &subject, const QDateTime &date,
+                   const std::function<void(EmailValues &)> &adjust = {})
+    {
+        EmailValues v = emailValues(m_archive->account, m_archive->folder, uid, subject, date);
+        v.messageId = std::optional<QString>(QStringLiteral("<%1@example.org>").arg(uid));
+        if (adjust)
+            adjust(v);
+        return awaitTask(db().insertEmailReturningId(v));
+    }
+
+    // The folder's e-mails in export order: by date, then by id.
+    QList<Email> storedInOrder()
+    {
+        QList<Email> all = awaitTask(db().getAllEmailsInFolder(m_archive->folder));
+        std::sort(all.begin(), all.end(),
+                  [](const Email &a, const Email &b) { return std::pair(a.date, a.id) < std::pair(b.date, b.id); });
+        return all;
+    }
+
+    ExportResult exportFolder(ExportFormat format, const QString &destination, Progress *progress = nullptr,
+                              const QString &folderName = QStringLiteral("INBOX"))
+    {
+        std::function<void(int, int)> onProgress;
+        if (progress)
+            onProgress = recordInto(*progress);
+        return awaitTask(service().exportFolder(m_archive->folder, folderName, format, onProgress, destination));
+    }
+
+    static QString python()
+    {
+        return QStandardPaths::findExecutable(QStringLiteral("python3"));
+    }
+
+    static QJsonArray runPython(const QString &script, const QString &file)
+    {
+        QProcess p;
+        p.start(python(), {QStringLiteral("-c"), script, file});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            qWarning().noquote() << p.readAllStandardError();
+            return {};
+        }
+        return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_archive = std::make_unique<ArchiveFixture>();
+        m_out = std::make_unique<QTemporaryDir>();
+        m_service = std::make_unique<ExportService>(std::shared_ptr<AppDatabase>(m_archive->db.get(), [](AppDatabase *) {}));
+    }
+
+    void cleanup()
+    {
+        m_service.reset();
+        m_out.reset();
+        m_archive.reset();
+    }
+
+    void emlFile_data()
+    {
+        QTest::addColumn<Email>("email");
+        QTest::addColumn<QString>("expected");
+
+        Email both = mail();
+        both.cc = QStringLiteral("carol@example.org");
+        both.messageId = QStringLiteral("<m1@example.org>");
+        both.bodyHtml = QStringLiteral("<p>Hi</p>");
+        QTest::addRow("text and html: multipart/alternative, plain first")
+            << both
+            << QStringLiteral("From: Alice <alice@example.org>\n"
+                              "To: bob@example.org\n"
+                              "Cc: carol@example.org\n"
+                              "Subject: Hello\n"
+                              "Date: Fri, 05 Jan 2024 09:03:07 +0000\n"
+                              "Message-ID: <m1@example.org>\n"
+                              "MIME-Version: 1.0\n"
+                              "Content-Type: multipart/alternative; boundary=\"----=_KorvaneExport_Boundary\"\n"
+                              "\n"
+                              "------=_KorvaneExport_Boundary\n"
+                              "Content-Type: text/plain; charset=\"utf-8\"\n"
+                              "Content-Transfer-Encoding: base64\n"
+                              "\n"
+                              "SGk=\n"
+                              "\n"
+                              "------=_KorvaneExport_Boundary\n"
+                              "Content-Type: text/html; charset=\"utf-8\"\n"
+                              "Content-Transfer-Encoding: base64\n"
+                              "\n"
+                              "PHA+SGk8L3A+\n"
+                              "\n"
+                              "------=_KorvaneExport_Boundary--\n"
+                              "\n");
+
+        Email html = mail();
+        html.senderName.clear();
+        html.recipients.clear();
+        html.messageId = QString();
+        html.bodyText.clear();
+        html.bodyHtml = QStringLiteral("<p>Hi</p>");
+        QTest::addRow("html only, no name, no recipients, empty message id")
+            << html
+            << QStringLiteral("From: alice@example.org\n"
+                              "To: \n"
+                              "Subject: Hello\n"
+                              "Date: Fri, 05 Jan 2024 09:03:07 +0000\n"
+                              "MIME-Version: 1.0\n"
+                              "Content-Type: text/html; charset=\"utf-8\"\n"
+                              "Content-Transfer-Encoding: base64\n"
+                              "\n"
+                              "PHA+SGk8L3A+\n"
+                              "\n");
+
+        Email none = mail();
+        none.bodyText.clear();
+        none.subject.clear();
+        QTest::addRow("no body: text/plain with an empty block")
+            << none
+            << QStringLiteral("From: Alice <alice@example.org>\n"
+                              "To: bob@example.org\n"
+                              "Subject: \n"
+                              "Date: Fri, 05 Jan 2024 09:03:07 +0000\n"
+                              "MIME-Version: 1.0\n"
+                              "Content-Type: text/plain; charset=\"utf-8\"\n"
+                              "Content-Transfer-Encoding: base64\n"
+                              "\n"
+                              "\n"
+                              "\n");
+    }
+
+    void emlFile()
+    {
+        QFETCH(Email, email);
+        QFETCH(QString, expected);
+        QCOMPARE(ExportService::_buildEmlContent(email), expected);
+
+        const ExportResult result = awaitTask(service().exportSingleEmail(email, out(QStringLiteral("a/b"))));
+        const QString name = email.subject.isEmpty() ? QStringLiteral("20240105_0903_untitled.eml")
+                                                     : QStringLiteral("20240105_0903_Hello.eml");
+        QCOMPARE(result, (ExportResult{out(QStringLiteral("a/b/") + name), 1}));
+        QCOMPARE(readAll(result.path), expected.toUtf8());
+    }
+
+    void encodeHeader_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("ASCII") << "Re: Lunch, 12:30?" << "Re: Lunch, 12:30?";
+        QTest::addRow("empty") << "" << "";
+        QTest::addRow("DEL is ASCII") << "a\x7f" << "a\x7f";
+        QTest::addRow("umlauts") << "Grüße aus Köln" << "=?utf-8?B?R3LDvMOfZSBhdXMgS8O2bG4=?=";
+        QTest::addRow("outside the BMP") << QStringLiteral("ok \U0001F600") << "=?utf-8?B?b2sg8J+YgA==?=";
+    }
+
+    void encodeHeader()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(ExportService::_encodeHeader(text), expected);
+        Email e = mail(text);
+        QVERIFY(ExportService::_buildEmlContent(e).contains(QStringLiteral("\nSubject: ") + expected + u'\n'));
+    }
+
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("bare") << "bob@example.org" << "bob@example.org";
+        QTest::addRow("list with a quoted name")
+            << "bob@example.org, \"Jane Doe\" <jane@example.org>" << "bob@example.org, Jane Doe <jane@example.org>";
+        QTest::addRow("comma inside quotes")
+            << "\"Doe, Jane\" <jane@example.org>,carol@example.org" << "\"Doe, Jane\" <jane@example.org>, carol@example.org";
+        QTest::addRow("quotes and backslash escaped")
+            << "\"Jane \\\"JD\\\" D\\\\oe\" <jane@example.org>" << "\"Jane \\\"JD\\\" D\\\\oe\" <jane@example.org>";
+        QTest::addRow("specials need quotes") << "J. Doe <jane@example.org>" << "\"J. Doe\" <jane@example.org>";
+        QTest::addRow("only the non-ASCII name is encoded")
+            << "\"Jäne Doe\" <jane@example.org>, Jörg <j@example.org>"
+            << "=?utf-8?B?SsOkbmUgRG9l?= <jane@example.org>, =?utf-8?B?SsO2cmc=?= <j@example.org>";
+        QTest::addRow("angle brackets without a name") << "<jane@example.org>" << "jane@example.org";
+        QTest::addRow("empty pieces dropped") << "a@example.org, , b@example.org," << "a@example.org, b@example.org";
+        QTest::addRow("empty") << "" << "";
+        QTest::addRow("unparseable ASCII kept") << "undisclosed-recipients:;" << "undisclosed-recipients:;";
+        QTest::addRow("unparseable non-ASCII encoded") << "Grüße an alle" << "=?utf-8?B?R3LDvMOfZSBhbiBhbGxl?=";
+    }
+
+    void addresses()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QCOMPARE(ExportService::_encodeAddressList(stored), expected);
+        Email e = mail();
+        e.recipients = stored;
+        e.cc = stored;
+        const QString eml = ExportService::_buildEmlContent(e);
+        QVERIFY(eml.contains(QStringLiteral("\nTo: ") + expected + u'\n'));
+        QCOMPARE(eml.contains(QStringLiteral("\nCc: ") + expected + u'\n'), !stored.isEmpty());
+    }
+
+    void sender_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("plain name") << "Alice" << "From: Alice <alice@example.org>";
+        QTest::addRow("no name") << "" << "From: alice@example.org";
+        QTest::addRow("non-ASCII name") << "Jäne Doe" << "From: =?utf-8?B?SsOkbmUgRG9l?= <alice@example.org>";
+        QTest::addRow("comma") << "Doe, Jane" << "From: \"Doe, Jane\" <alice@example.org>";
+        QTest::addRow("line break is encoded, never raw") << "Eve\nFrom x" << "From: =?utf-8?B?RXZlCkZyb20geA==?= <alice@example.org>";
+    }
+
+    void sender()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        Email e = mail();
+        e.senderName = name;
+        QVERIFY(ExportService::_buildEmlContent(e).startsWith(expected + u'\n'));
+    }
+
+    void base64Lines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addRow("empty") << "" << QList<int>{};
+        QTest::addRow("one full line") << QString(57, u'a') << QList<int>{76};
+        QTest::addRow("just over a line") << QString(58, u'a') << QList<int>{76, 4};
+        QTest::addRow("two bytes over a line") << QString(59, u'a') << QList<int>{76, 4};
+        QTest::addRow("two full lines") << QString(114, u'a') << QList<int>{76, 76};
+        QTest::addRow("200 characters") << QString(150, u'a') << QList<int>{76, 76, 48};
+        QTest::addRow("UTF-8 bytes count") << QString(75, u'ü') << QList<int>{76, 76, 48};
+    }
+
+    void base64Lines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, lengths);
+        const QString encoded = ExportService::_base64Encode(text);
+        QList<int> got;
+        if (!encoded.isEmpty()) {
+            for (const QString &line : encoded.split(u'\n'))
+                got << int(line.size());
+        }
+        QCOMPARE(got, lengths);
+        QCOMPARE(QByteArray::fromBase64(encoded.toLatin1()), text.toUtf8());
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QString>("rfc2822");
+        QTest::addColumn<QString>("asctime");
+        QTest::addRow("single-digit day") << kDate << "Fri, 05 Jan 2024 09:03:07 +0000" << "Fri Jan 5  09:03:07 2024";
+        QTest::addRow("two-digit day") << at(2024, 1, 15, 9, 3, 7) << "Mon, 15 Jan 2024 09:03:07 +0000"
+                                       << "Mon Jan 15 09:03:07 2024";
+        QTest::addRow("offset turned into UTC")
+            << QDateTime(QDate(2023, 12, 31), QTime(23, 30, 0), Qt::OffsetFromUTC, -3600)
+            << "Mon, 01 Jan 2024 00:30:00 +0000" << "Mon Jan 1  00:30:00 2024";
+        QTest::addRow("leap day") << at(2000, 2, 29, 23, 59, 59) << "Tue, 29 Feb 2000 23:59:59 +0000"
+                                  << "Tue Feb 29 23:59:59 2000";
+    }
+
+    void dates()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(QString, rfc2822);
+        QFETCH(QString, asctime);
+        // English names whatever the locale.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString gotRfc = ExportService::_formatRfc2822Date(date);
+        const QString gotAsctime = ExportService::_formatAsctimeDate(date);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(gotRfc, rfc2822);
+        QCOMPARE(gotAsctime, asctime);
+        Email e = mail();
+        e.date = date;
+        QVERIFY(ExportService::_buildMboxEntry(e).startsWith(QStringLiteral("From alice@example.org ") + asctime + u'\n'));
+    }
+
+    void mboxEntry_data()
+    {
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("subjectLines");
+        QTest::addRow("plain") << "alice@example.org" << "Hello" << "From alice@example.org Fri Jan 5  09:03:07 2024"
+                               << "Subject: Hello\n";
+        QTest::addRow("no sender") << "" << "Hello" << "From unknown@unknown Fri Jan 5  09:03:07 2024"
+                                   << "Subject: Hello\n";
+        QTest::addRow("LF then From") << "alice@example.org" << "Hi\nFrom x" << "From alice@example.org Fri Jan 5  09:03:07 2024"
+                                      << "Subject: Hi\n>From x\n";
+        QTest::addRow("CR LF then From") << "alice@example.org" << "Hi\r\nFrom x"
+                                         << "From alice@example.org Fri Jan 5  09:03:07 2024" << "Subject: Hi\n>From x\n";
+        QTest::addRow("CR then From") << "alice@example.org" << "Hi\rFrom x"
+                                      << "From alice@example.org Fri Jan 5  09:03:07 2024" << "Subject: Hi\n>From x\n";
+        QTest::addRow(">From stays as it is") << "alice@example.org" << "Hi\n>From x\nFromage"
+                                              << "From alice@example.org Fri Jan 5  09:03:07 2024"
+                                              << "Subject: Hi\n>From x\nFromage\n";
+        QTest::addRow("separator stays one line") << "a b@example.org\nFrom x" << "Hello"
+                                                  << "From a_b@example.org_From_x Fri Jan 5  09:03:07 2024"
+                                                  << "Subject: Hello\n";
+    }
+
+    void mboxEntry()
+    {
+        QFETCH(QString, sender);
+        QFETCH(QString, subject);
+        QFETCH(QString, separator);
+        QFETCH(QString, subjectLines);
+        Email e = mail(subject);
+        e.sender = sender;
+        e.senderName.clear();
+        const QString entry = ExportService::_buildMboxEntry(e);
+        QVERIFY2(entry.startsWith(separator + u'\n'), qPrintable(entry.left(80)));
+        QVERIFY(!entry.contains(u'\r'));
+        QVERIFY(entry.endsWith(QStringLiteral("\n\n\n"))); // the last body line, the block's empty line, the entry's end
+        QVERIFY(entry.contains(u'\n' + subjectLines + QStringLiteral("Date: ")));
+        // Only the separator starts with "From "; the From: header is untouched.
+        QCOMPARE(entry.count(QStringLiteral("\nFrom ")), 0);
+        if (!sender.contains(u'\n'))
+            QVERIFY(entry.contains(QStringLiteral("\nFrom: ") + sender + u'\n'));
+        // Without line breaks in the header values the entry is the file as is.
+        if (!(subject + sender).contains(u'\n') && !subject.contains(u'\r'))
+            QCOMPARE(entry, separator + u'\n' + ExportService::_buildEmlContent(e) + u'\n');
+    }
+
+    void sanitizeFilename_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("empty") << "" << "untitled";
+        QTest::addRow("only spaces") << "   " << "";
+        QTest::addRow("specials") << "Re: a/b\\c*?" << "Re_ a_b_c__";
+        QTest::addRow("dots and dashes kept") << "v1.2-final_x" << "v1.2-final_x";
+        QTest::addRow("white space kept inside, trimmed outside")
+            << QStringLiteral("\u00A0a\tb\u3000c\uFEFF") << QStringLiteral("a\tb\u3000c");
+        QTest::addRow("each code unit replaced") << QStringLiteral("\U0001F600x") << "__x";
+        QTest::addRow("100 characters: replaced, cut to 80, trimmed")
+            << QStringLiteral(" Grüße/") + QString(69, u'b') + QStringLiteral("    ") + QString(20, u'z')
+            << QStringLiteral("Gr__e_") + QString(69, u'b');
+    }
+
+    void sanitizeFilename()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(ExportService::_sanitizeFilename(name), expected);
+    }
+
+    void filenameUsesLocalTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("UTC") << QByteArray("UTC") << kDate << "20240105_0903";
+        QTest::addRow("Berlin, winter") << QByteArray("Europe/Berlin") << kDate << "20240105_1003";
+        QTest::addRow("Berlin, summer, next day") << QByteArray("Europe/Berlin") << at(2024, 7, 1, 22, 30, 0)
+                                                  << "20240702_0030";
+    }
+
+    void filenameUsesLocalTime()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, date);
+        QFETCH(QString, expected);
+        TimeZone tz(zone);
+        QCOMPARE(ExportService::_formatDateForFilename(date), expected);
+        Email e = mail(QStringLiteral("Hi there"));
+        e.date = date;
+        const ExportResult result = awaitTask(service().exportSingleEmail(e, out()));
+        QCOMPARE(QFileInfo(result.path).fileName(), expected + QStringLiteral("_Hi there.eml"));
+    }
+
+    void emptyFolderWritesNothing_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::addRow("eml") << ExportFormat::eml;
+        QTest::addRow("mbox") << ExportFormat::mbox;
+    }
+
+    void emptyFolderWritesNothing()
+    {
+        QFETCH(ExportFormat, format);
+        Progress progress;
+        const QString destination = out(QStringLiteral("new/folder"));
+        QCOMPARE(exportFolder(format, destination, &progress), (ExportResult{destination, 0}));
+        QVERIFY(progress.isEmpty());
+        QVERIFY(!QFileInfo::exists(out(QStringLiteral("new"))));
+    }
+
+    void folderExport_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::addRow("eml") << ExportFormat::eml;
+        QTest::addRow("mbox") << ExportFormat::mbox;
+    }
+
+    void folderExport()
+    {
+        QFETCH(ExportFormat, format);
+        addMail(1, QStringLiteral("Second"), at(2024, 2, 1, 8, 0, 0));
+        addMail(2, QStringLiteral("First"), at(2024, 1, 1, 8, 0, 0), [](EmailValues &v) {
+            v.bodyHtml = QStringLiteral("<b>First</b>");
+        });
+        addMail(3, QStringLiteral("Third: ä"), at(2024, 3, 1, 8, 0, 0));
+        const QList<Email> stored = storedInOrder();
+
+        Progress progress;
+        const QString destination = out(QStringLiteral("x/y"));
+        const ExportResult result = exportFolder(format, destination, &progress, QStringLiteral("Sent/2024"));
+        QCOMPARE(progress, steps(3, 3));
+        QCOMPARE(result.count, 3);
+        if (format == ExportFormat::eml) {
+            QCOMPARE(result.path, out(QStringLiteral("x/y/Sent_2024")));
+            QCOMPARE(filesIn(result.path), (QStringList{"20240101_0800_First.eml", "20240201_0800_Second.eml",
+                                                        "20240301_0800_Third_ _.eml"}));
+            QCOMPARE(readAll(result.path + QStringLiteral("/20240101_0800_First.eml")), ExportService::emlBytes(stored[0]));
+            QCOMPARE(readAll(result.path + QStringLiteral("/20240301_0800_Third_ _.eml")), ExportService::emlBytes(stored[2]));
+        } else {
+            QCOMPARE(result.path, out(QStringLiteral("x/y/Sent_2024.mbox")));
+            QCOMPARE(filesIn(destination), QStringList{"Sent_2024.mbox"});
+            QByteArray expected;
+            for (const Email &e : stored)
+                expected += ExportService::_buildMboxEntry(e).toUtf8();
+            QCOMPARE(readAll(result.path), expected);
+        }
+    }
+
+    void folderNames_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<QString>("path");
+        QTest::addRow("eml, empty name") << ExportFormat::eml << "" << "untitled";
+        QTest::addRow("eml, only spaces: directly in the destination") << ExportFormat::eml << "   " << "";
+        QTest::addRow("eml, never the parent folder") << ExportFormat::eml << ".." << "__";
+        QTest::addRow("mbox, empty name") << ExportFormat::mbox << "" << "untitled.mbox";
+        QTest::addRow("mbox, only spaces") << ExportFormat::mbox << "   " << ".mbox";
+        QTest::addRow("mbox, dots") << ExportFormat::mbox << ".." << "...mbox";
+    }
+
+    void folderNames()
+    {
+        QFETCH(ExportFormat, format);
+        QFETCH(QString, folderName);
+        QFETCH(QString, path);
+        addMail(1, QStringLiteral("One"), kDate);
+        const QString destination = out(QStringLiteral("dest"));
+        const ExportResult result = exportFolder(format, destination, nullptr, folderName);
+        const QString expected = path.isEmpty() ? destination : destination + u'/' + path;
+        QCOMPARE(result, (ExportResult{expected, 1}));
+        if (format == ExportFormat::eml)
+            QCOMPARE(filesIn(expected), QStringList{"20240105_0903_One.eml"});
+        else
+            QVERIFY(QFileInfo(expected).isFile());
+        QVERIFY(!QFileInfo::exists(out(QStringLiteral("20240105_0903_One.eml"))));
+    }
+
+    void sameMinuteSameSubjectKeepsBoth()
+    {
+        addMail(1, QStringLiteral("Report"), at(2024, 1, 5, 9, 3, 7));
+        addMail(2, QStringLiteral("Report"), at(2024, 1, 5, 9, 3, 40));
+        addMail(3, QStringLiteral("report"), at(2024, 1, 5, 9, 3, 50));
+        addMail(4, QStringLiteral("Report?"), at(2024, 1, 5, 9, 3, 55));
+        const QList<Email> stored = storedInOrder();
+        const QStringList names{"20240105_0903_Report (2).eml", "20240105_0903_Report.eml",
+                                "20240105_0903_Report_.eml", "20240105_0903_report (3).eml"};
+
+        const ExportResult first = exportFolder(ExportFormat::eml, out());
+        QCOMPARE(first.count, 4);
+        QCOMPARE(filesIn(first.path), names);
+        QCOMPARE(readAll(first.path + QStringLiteral("/20240105_0903_Report.eml")), ExportService::emlBytes(stored[0]));
+        QCOMPARE(readAll(first.path + QStringLiteral("/20240105_0903_Report (2).eml")), ExportService::emlBytes(stored[1]));
+        QCOMPARE(readAll(first.path + QStringLiteral("/20240105_0903_report (3).eml")), ExportService::emlBytes(stored[2]));
+
+        // The same export again replaces the files of the first one instead of adding copies.
+        QCOMPARE(exportFolder(ExportFormat::eml, out()), first);
+        QCOMPARE(filesIn(first.path), names);
+        QCOMPARE(readAll(first.path + QStringLiteral("/20240105_0903_Report (2).eml")), ExportService::emlBytes(stored[1]));
+    }
+
+    void pagesKeepDateThenIdOrder_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::addRow("eml") << ExportFormat::eml;
+        QTest::addRow("mbox") << ExportFormat::mbox;
+    }
+
+    void pagesKeepDateThenIdOrder()
+    {
+        QFETCH(ExportFormat, format);
+        // More than the largest page; seven mails share each date, inserted out of date order,
+        // and a few big mails make pages of a single mail.
+        constexpr int count = 450;
+        for (int i = 0; i < count; ++i) {
+            const int slot = (i * 37) % count;
+            addMail(i + 1, QStringLiteral("Mail %1").arg(i), kDate.addSecs(slot / 7 * 3600), [i](EmailValues &v) {
+                if (i % 100 == 5)
+                    v.bodyHtml = QString(3 * 1024 * 1024, u'h');
+            });
+        }
+        const QList<Email> stored = storedInOrder();
+        QCOMPARE(stored.size(), count);
+
+        Progress progress;
+        const ExportResult result = exportFolder(format, out(), &progress);
+        QCOMPARE(result.count, count);
+        QCOMPARE(progress, steps(count, count));
+        if (format == ExportFormat::mbox) {
+            QByteArray expected;
+            for (const Email &e : stored)
+                expected += ExportService::mboxEntryBytes(e);
+            QCOMPARE(readAll(result.path), expected);
+        } else {
+            QCOMPARE(filesIn(result.path).size(), count);
+            for (const Email &e : stored) {
+                const QString path = result.path + u'/' + ExportService::_formatDateForFilename(e.date) + u'_'
+                    + ExportService::_sanitizeFilename(e.subject) + QStringLiteral(".eml");
+                QCOMPARE(readAll(path), ExportService::emlBytes(e));
+            }
+        }
+    }
+
+    void destinationThatCannotBeCreated_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addRow("eml folder") << 0;
+        QTest::addRow("mbox folder") << 1;
+        QTest::addRow("single e-mail") << 2;
+    }
+
+    void destinationThatCannotBeCreated()
+    {
+        QFETCH(int, kind);
+        addMail(1, QStringLiteral("One"), kDate);
+        QFile blocker(out(QStringLiteral("file.txt")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString destination = out(QStringLiteral("file.txt/sub"));
+        Progress progress;
+        try {
+            if (kind == 2)
+                awaitTask(service().exportSingleEmail(mail(), destination));
+            else
+                exportFolder(kind == 0 ? ExportFormat::eml : ExportFormat::mbox, destination, &progress);
+            QFAIL("the export should have failed");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().contains(reason(ENOTDIR)), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(destination), qPrintable(e.message()));
+        }
+        QVERIFY(progress.isEmpty());
+        QCOMPARE(filesIn(out()), QStringList{"file.txt"});
+    }
+
+    void emlFailureKeepsEarlierFiles()
+    {
+        addMail(1, QStringLiteral("One"), at(2024, 1, 1, 8, 0, 0));
+        addMail(2, QStringLiteral("Two"), at(2024, 1, 2, 8, 0, 0));
+        addMail(3, QStringLiteral("Three"), at(2024, 1, 3, 8, 0, 0));
+        // A folder where the second file should go.
+        QVERIFY(QDir().mkpath(out(QStringLiteral("INBOX/20240102_0800_Two.eml"))));
+        Progress progress;
+        try {
+            exportFolder(ExportFormat::eml, out(), &progress);
+            QFAIL("the export should have failed");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().contains(reason(EISDIR)), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("20240102_0800_Two.eml")), qPrintable(e.message()));
+        }
+        QCOMPARE(progress, steps(1, 3));
+        QCOMPARE(filesIn(out(QStringLiteral("INBOX"))), QStringList{"20240101_0800_One.eml"});
+    }
+
+    void mboxFailureKeepsThePartWritten()
+    {
+        addMail(1, QStringLiteral("One"), at(2024, 1, 1, 8, 0, 0));
+        addMail(2, QStringLiteral("Two"), at(2024, 1, 2, 8, 0, 0));
+        addMail(3, QStringLiteral("Three"), at(2024, 1, 3, 8, 0, 0));
+        const QList<Email> stored = storedInOrder();
+        const QByteArray whole = ExportService::mboxEntryBytes(stored[0]) + ExportService::mboxEntryBytes(stored[1])
+            + ExportService::mboxEntryBytes(stored[2]);
+        const qsizetype limit = ExportService::mboxEntryBytes(stored[0]).size() + 10;
+
+        Progress progress;
+        QString message;
+        {
+            FileSizeLimit fileSize{rlim_t(limit)};
+            try {
+                exportFolder(ExportFormat::mbox, out(), &progress);
+            } catch (const Error &e) {
+                message = e.message();
+            }
+        }
+        QVERIFY2(message.contains(reason(EFBIG)), qPrintable(message));
+        QVERIFY2(message.contains(out(QStringLiteral("INBOX.mbox"))), qPrintable(message));
+        QCOMPARE(progress, steps(1, 3));
+        QCOMPARE(readAll(out(QStringLiteral("INBOX.mbox"))), whole.left(limit));
+    }
+
+    void pythonReadsTheMbox()
+    {
+        if (python().isEmpty())
+            QSKIP("python3 is not installed");
+        addMail(1, QStringLiteral("Grüße aus Köln"), at(2024, 1, 1, 8, 0, 0), [](EmailValues &v) {
+            v.senderName = QStringLiteral("Jäne Doe");
+            v.sender = QStringLiteral("jane@example.org");
+            v.recipients = QStringLiteral("bob@example.org, \"Doe, Jörg\" <joerg@example.org>");
+            v.cc = QStringLiteral("\"Carol \\\"C\\\" Smith\" <carol@example.org>");
+            v.bodyText = QStringLiteral("From the start\nFrom here on\r\n>From quoted\n\nünïcödé 😀");
+            v.bodyHtml = QStringLiteral("<p>From <b>here</b></p>");
+        });
+        addMail(2, QStringLiteral("HTML only"), at(2024, 1, 2, 8, 0, 0), [](EmailValues &v) {
+            v.bodyText = QString();
+            v.bodyHtml = QStringLiteral("<p>only html</p>");
+        });
+        addMail(3, QStringLiteral("No sender"), at(2024, 1, 3, 8, 0, 0), [](EmailValues &v) {
+            v.sender = QString();
+            v.senderName = QString();
+            v.bodyText = QString();
+        });
+        addMail(4, QStringLiteral("Long"), at(2024, 1, 4, 8, 0, 0), [](EmailValues &v) {
+            v.bodyText = QString(5000, u'x') + QStringLiteral("\nFrom y");
+        });
+        const QList<Email> stored = storedInOrder();
+        const ExportResult result = exportFolder(ExportFormat::mbox, out());
+
+        const QString script = QStringLiteral(R"PY(
+import email, email.policy, json, mailbox, sys
+out = []
+box = mailbox.mbox(sys.argv[1])
+for key in box.keys():
+    m = email.message_from_bytes(box.get_bytes(key), policy=email.policy.default)
+    def content(kind):
+        part = m.get_body((kind,))
+        return part.get_content() if part is not None and part.get_content_subtype() == kind else ''
+    frm = m['From'].addresses[0] if m['From'] and m['From'].addresses else None
+    out.append({'from': frm.addr_spec if frm else '', 'name': frm.display_name if frm else '',
+                'to': [a.addr_spec for a in m['To'].addresses] if m['To'] else [],
+                'toNames': [a.display_name for a in m['To'].addresses] if m['To'] else [],
+                'cc': [a.display_name for a in m['Cc'].addresses] if m['Cc'] else [],
+                'subject': str(m['Subject']), 'text': content('plain'), 'html': content('html')})
+print(json.dumps(out))
+)PY");
+        const QJsonArray parsed = runPython(script, result.path);
+        QCOMPARE(parsed.size(), stored.size());
+        for (qsizetype i = 0; i < stored.size(); ++i) {
+            const QJsonObject m = parsed[i].toObject();
+            const Email &e = stored[i];
+            QCOMPARE(m[u"from"].toString(), e.sender);
+            QCOMPARE(m[u"name"].toString(), e.senderName);
+            QCOMPARE(m[u"subject"].toString(), e.subject);
+            QCOMPARE(m[u"text"].toString(), e.bodyText);
+            QCOMPARE(m[u"html"].toString(), e.bodyHtml);
+        }
+        const QJsonObject first = parsed[0].toObject();
+        QCOMPARE(first[u"to"].toArray(), (QJsonArray{"bob@example.org", "joerg@example.org"}));
+        QCOMPARE(first[u"toNames"].toArray(), (QJsonArray{"", "Doe, Jörg"}));
+        QCOMPARE(first[u"cc"].toArray(), QJsonArray{"Carol \"C\" Smith"});
+    }
+
+    void pythonReadsASingleEml()
+    {
+        if (python().isEmpty())
+            QSKIP("python3 is not installed");
+        Email e = mail(QStringLiteral("Grüße"));
+        e.senderName = QStringLiteral("Jäne Doe, Ph.D.");
+        e.sender = QStringLiteral("jane@example.org");
+        const ExportResult result = awaitTask(service().exportSingleEmail(e, out()));
+        const QString script = QStringLiteral(R"PY(
+import email, email.policy, json, sys
+with open(sys.argv[1], 'rb') as f:
+    m = email.message_from_binary_file(f, policy=email.policy.default)
+a = m['From'].addresses
+print(json.dumps([{'count': len(a), 'from': a[0].addr_spec, 'name': a[0].display_name, 'subject': str(m['Subject']),
+                   'defects': len(m.defects) + len(m['From'].defects)}]))
+)PY");
+        const QJsonArray parsed = runPython(script, result.path);
+        QCOMPARE(parsed.size(), 1);
+        const QJsonObject m = parsed[0].toObject();
+        QCOMPARE(m[u"count"].toInt(), 1);
+        QCOMPARE(m[u"from"].toString(), QStringLiteral("jane@example.org"));
+        QCOMPARE(m[u"name"].toString(), e.senderName);
+        QCOMPARE(m[u"subject"].toString(), e.subject);
+        QCOMPARE(m[u"defects"].toInt(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportService)
+#include "tst_export_service.moc"
