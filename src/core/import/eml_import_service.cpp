@@ -1,6 +1,7 @@
 #include "eml_import_service.h"
 
 #include "async/signal_once.h"
+#include "async/yield.h"
 #include "database/app_database.h"
 #include "mail/mime/mime_message.h"
 #include "platform/logging.h"
@@ -574,6 +575,8 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, Impo
     QSet<qint64> storedNow;
 
     for (int i = 0; i < total; ++i) {
+        // A pause or cancel clicked meanwhile is seen before the next file.
+        co_await yieldToEventLoop();
         bool cancelled = false;
         if (controller) {
             try {

@@ -1,6 +1,7 @@
 #include "sync_service.h"
 
 #include "async/error.h"
+#include "async/yield.h"
 #include "database/app_database.h"
 #include "mail/mail_service.h"
 #include "mail/mime/mime_message.h"
@@ -327,6 +328,8 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
             ++processed;
             if (processed % 10 == 0 || processed == total)
                 _emitProgress(processed, QStringLiteral("%1 / %2").arg(processed).arg(total));
+            // A cancel requested meanwhile is seen before the next message is taken up.
+            co_await yieldToEventLoop();
             while (m_cancel && ahead.size() > 1) {
                 co_await ahead.back();
                 ahead.pop_back();
