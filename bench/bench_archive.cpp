@@ -39,16 +39,6 @@ namespace {
 constexpr int kMessages = 10000;
 const QDateTime kBefore(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC);
 
-Account benchAccount(quint16 port)
-{
-    Account a;
-    a.email = QStringLiteral("bench");
-    a.displayName = QStringLiteral("Bench");
-    a.imapServer = QStringLiteral("127.0.0.1");
-    a.imapPort = port;
-    a.useSsl = true;
-    return a;
-}
 
 struct Seeded {
     DovecotServer server;
@@ -93,7 +83,7 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
     auto mail = std::make_shared<MailService>(options);
     SyncService sync(db, mail, std::make_shared<AttachmentStorageService>(dir));
 
-    Account account = benchAccount(port);
+    Account account = bench::benchAccount(port);
     if (auto existing = awaitTask(db->getAccountByEmail(account.email))) {
         account.id = existing->id;
     } else {

@@ -78,23 +78,6 @@ const char *kInsertSql = "INSERT OR IGNORE INTO emails (\"account_id\", \"folder
                          "\"body_html\", \"has_attachments\", \"size\", \"flags\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
                          "?, ?, ?, ?, ?, ?)";
 
-// Creates the archive through the application (schema, pragmas) with one account and folder.
-std::pair<qint64, qint64> prepareArchive(const QString &path)
-{
-    AppDatabase db(path);
-    AccountValues a;
-    a.email = QStringLiteral("bench@example.org");
-    a.displayName = QStringLiteral("Bench");
-    a.imapServer = QStringLiteral("imap.example.org");
-    const qint64 account = awaitTask(db.insertAccount(a));
-    FolderValues f;
-    f.accountId = account;
-    f.path = QStringLiteral("INBOX");
-    f.displayName = QStringLiteral("Inbox");
-    const qint64 folder = awaitTask(db.insertFolder(f));
-    awaitTask(db.close());
-    return {account, folder};
-}
 
 // The floor: one thread, one connection, the same two statements per mail, autocommit.
 double rawInsertLoop(const QString &path, const std::vector<PoolMail> &pool, int count, qint64 account, qint64 folder)
@@ -173,8 +156,8 @@ int benchInsert(int count, int rounds)
         QTemporaryDir dir(benchDir() + QStringLiteral("/insert-XXXXXX"));
         const QString rawPath = dir.filePath("raw/korvane.sqlite");
         const QString appPath = dir.filePath("app/korvane.sqlite");
-        auto [ra, rf] = prepareArchive(rawPath);
-        auto [aa, af] = prepareArchive(appPath);
+        auto [ra, rf] = bench::prepareArchive(rawPath);
+        auto [aa, af] = bench::prepareArchive(appPath);
         raw.push_back(rawInsertLoop(rawPath, pool, count, ra, rf));
         AppDatabase db(appPath);
         app.push_back(appInsertLoop(db, pool, 0, count, aa, af));
@@ -197,7 +180,7 @@ QString generatedArchive(int count)
     if (QFileInfo::exists(path + QStringLiteral(".done")))
         return path;
     QFile::remove(path);
-    auto [account, folder] = prepareArchive(path);
+    auto [account, folder] = bench::prepareArchive(path);
     auto c = openArchiveConnection(path);
     SQLite::Statement insert(c->database(), kInsertSql);
     bench::MailGenerator gen(11);

@@ -55,22 +55,6 @@ const char *kInsertSql = "INSERT INTO emails (\"account_id\", \"folder_id\", \"u
                          "\"sender\", \"sender_name\", \"recipients\", \"cc\", \"date\", \"body_text\", \"body_html\", "
                          "\"has_attachments\", \"size\", \"flags\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
-std::pair<qint64, qint64> prepareArchive(const QString &path)
-{
-    AppDatabase db(path);
-    AccountValues a;
-    a.email = QStringLiteral("bench@example.org");
-    a.displayName = QStringLiteral("Bench");
-    a.imapServer = QStringLiteral("imap.example.org");
-    const qint64 account = awaitTask(db.insertAccount(a));
-    FolderValues f;
-    f.accountId = account;
-    f.path = QStringLiteral("INBOX");
-    f.displayName = QStringLiteral("Inbox");
-    const qint64 folder = awaitTask(db.insertFolder(f));
-    awaitTask(db.close());
-    return {account, folder};
-}
 
 // ~66 KB a mail: the text bodies of five synthetic mails (~19 KB) and the HTML of four (~47 KB).
 // Two mails share each date, so ties are ordered by id.
@@ -80,7 +64,7 @@ QString generatedArchive(int count)
     if (QFileInfo::exists(path + QStringLiteral(".done")))
         return path;
     QFile::remove(path);
-    auto [account, folder] = prepareArchive(path);
+    auto [account, folder] = bench::prepareArchive(path);
     constexpr int kPool = 1009;
     bench::MailGenerator gen(23);
     std::vector<bench::SyntheticMail> pool;

@@ -40,16 +40,6 @@ QByteArray message(int n, int bodyBytes)
         + "@example.org>\r\n\r\n" + body;
 }
 
-Account benchAccount(quint16 port)
-{
-    Account a;
-    a.email = QStringLiteral("bench");
-    a.displayName = QStringLiteral("Bench");
-    a.imapServer = QStringLiteral("127.0.0.1");
-    a.imapPort = port;
-    a.useSsl = true;
-    return a;
-}
 
 ServerFolder folder(const QString &name)
 {
@@ -106,7 +96,7 @@ int benchThroughput(int rounds)
     MailServiceOptions options;
     options.caCertificates = server.caCertificates();
     MailService service(options);
-    awaitTask(service.connect(benchAccount(server.ports().imaps), QStringLiteral("pw")));
+    awaitTask(service.connect(bench::benchAccount(server.ports().imaps), QStringLiteral("pw")));
 
     std::vector<double> page, small, large, pySmall, pyLarge;
     for (int round = 0; round < rounds; ++round) {
@@ -148,7 +138,7 @@ int benchBig()
     MailServiceOptions options;
     options.caCertificates = server.caCertificates();
     MailService service(options);
-    awaitTask(service.connect(benchAccount(server.ports().imaps), QStringLiteral("pw")));
+    awaitTask(service.connect(bench::benchAccount(server.ports().imaps), QStringLiteral("pw")));
     awaitTask(service.selectMailbox(folder(QStringLiteral("INBOX"))));
     {
         // Resets the peak to the current size, so seeding does not count.

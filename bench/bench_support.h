@@ -1,5 +1,8 @@
 #pragma once
 
+#include "async/await_task.h"
+#include "database/app_database.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -14,6 +17,37 @@ inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Creates the archive through the application (schema, pragmas) with one
+// account and one folder; returns their ids.
+inline std::pair<qint64, qint64> prepareArchive(const QString &path)
+{
+    korvane::AppDatabase db(path);
+    korvane::AccountValues a;
+    a.email = QStringLiteral("bench@example.org");
+    a.displayName = QStringLiteral("Bench");
+    a.imapServer = QStringLiteral("imap.example.org");
+    const qint64 account = korvane::awaitTask(db.insertAccount(a));
+    korvane::FolderValues f;
+    f.accountId = account;
+    f.path = QStringLiteral("INBOX");
+    f.displayName = QStringLiteral("Inbox");
+    const qint64 folder = korvane::awaitTask(db.insertFolder(f));
+    korvane::awaitTask(db.close());
+    return {account, folder};
+}
+
+// The account of the private Dovecot's "bench" user over TLS.
+inline korvane::Account benchAccount(quint16 port)
+{
+    korvane::Account a;
+    a.email = QStringLiteral("bench");
+    a.displayName = QStringLiteral("Bench");
+    a.imapServer = QStringLiteral("127.0.0.1");
+    a.imapPort = port;
+    a.useSsl = true;
+    return a;
 }
 
 // A field of /proc/self/status in kB (VmRSS, VmHWM, RssAnon, ...), or -1.

@@ -893,13 +893,18 @@ QCoro::Task<qint64> AppDatabase::insertAttachment(AttachmentValues values)
     co_return co_await f;
 }
 
+namespace {
+QList<Attachment> attachmentsOf(SqliteConnection &c, qint64 emailId)
+{
+    auto &s = c.statement("SELECT * FROM attachments WHERE email_id = ?");
+    s.bind(1, static_cast<int64_t>(emailId));
+    return readAttachments(s);
+}
+} // namespace
+
 QCoro::Task<QList<Attachment>> AppDatabase::getAttachmentsForEmail(qint64 emailId)
 {
-    auto f = read<QList<Attachment>>([emailId](SqliteConnection &c) {
-        auto &s = c.statement("SELECT * FROM attachments WHERE email_id = ?");
-        s.bind(1, static_cast<int64_t>(emailId));
-        return readAttachments(s);
-    });
+    auto f = read<QList<Attachment>>([emailId](SqliteConnection &c) { return attachmentsOf(c, emailId); });
     co_return co_await f;
 }
 
@@ -908,11 +913,7 @@ Watch<QList<Attachment>> AppDatabase::watchAttachmentsForEmail(qint64 emailId, L
 {
     return watch<QList<Attachment>>(
         QStringLiteral("attachmentsForEmail:%1").arg(emailId), Table::Attachments,
-        [emailId](SqliteConnection &c) {
-            auto &s = c.statement("SELECT * FROM attachments WHERE email_id = ?");
-            s.bind(1, static_cast<int64_t>(emailId));
-            return readAttachments(s);
-        },
+        [emailId](SqliteConnection &c) { return attachmentsOf(c, emailId); },
         std::move(onResult), std::move(onError));
 }
 
