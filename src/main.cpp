@@ -1,8 +1,9 @@
 #include "app_startup.h"
 #include "async/await_task.h"
-#include "korvane_app.h"
+#include "l10n/message_catalogue.h"
 #include "platform/logging.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Korvane"));
     QGuiApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
     korvane::installLogFile(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                             + QStringLiteral("/korvane.log"));
 
@@ -25,10 +27,11 @@ int main(int argc, char *argv[])
     auto context = korvane::awaitTask(korvane::startApplication(korvane::desktopStartupOptions()));
 
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("root"), QVariant::fromValue(context->root.get())}});
-    engine.load(QUrl(QStringLiteral("qrc:/Korvane/qml/Main.qml")));
+    // Every view shows the new language at once, keeping its state.
+    QObject::connect(context->catalogue.get(), &korvane::MessageCatalogue::languageChanged, &engine,
+                     &QQmlEngine::retranslate);
+    engine.load(QUrl(QStringLiteral("qrc:/Korvane/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
-    const int code = app.exec();
-    return code;
+    return app.exec();
 }

@@ -1,6 +1,8 @@
 #include "app_startup.h"
 
+#include "app_environment.h"
 #include "korvane_app.h"
+#include "l10n/message_catalogue.h"
 #include "settings/service_registry.h"
 
 #include <QDesktopServices>
@@ -10,7 +12,9 @@ namespace korvane {
 
 AppContext::~AppContext()
 {
+    environment.reset();
     root.reset();
+    catalogue.reset();
     registry.reset();
 }
 
@@ -28,7 +32,10 @@ QCoro::Task<std::unique_ptr<AppContext>> startApplication(StartupOptions options
     auto load = PreferenceStore::load(options.settings);
     std::shared_ptr<PreferenceStore> store = co_await std::move(load);
     context->registry = std::make_unique<ServiceRegistry>(store, context->platform);
+    context->catalogue = std::make_unique<MessageCatalogue>(context->registry->appLocaleSetting());
     context->root = std::make_unique<KorvaneApp>(context->registry.get());
+    context->environment =
+        std::make_unique<AppEnvironment>(context->registry.get(), context->root.get(), context->catalogue.get());
     co_return context;
 }
 

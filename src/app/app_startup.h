@@ -10,13 +10,17 @@
 
 namespace korvane {
 
+class AppEnvironment;
 class KorvaneApp;
+class MessageCatalogue;
 class ServiceRegistry;
 
 struct AppContext {
     std::shared_ptr<const PlatformServices> platform;
     std::unique_ptr<ServiceRegistry> registry;
+    std::unique_ptr<MessageCatalogue> catalogue;
     std::unique_ptr<KorvaneApp> root;
+    std::unique_ptr<AppEnvironment> environment;
     ~AppContext();
 };
 

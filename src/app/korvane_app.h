@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 namespace korvane {
@@ -17,6 +19,7 @@ class KorvaneApp : public QObject {
     Q_PROPERTY(RootView rootView READ rootView NOTIFY rootViewChanged)
     Q_PROPERTY(QString storagePath READ storagePath NOTIFY rootViewChanged)
     Q_PROPERTY(QString recoveryError READ recoveryError NOTIFY rootViewChanged)
+    Q_PROPERTY(bool darkTheme READ darkTheme NOTIFY darkThemeChanged)
 
 public:
     enum class RootView { Setup, Progress, MainShell, Recovery };
@@ -31,16 +34,33 @@ public:
 
     // Closes the archive at the window's exit request; never refuses the exit.
     Q_INVOKABLE void closeDatabaseForExit();
+    // The window's close request: handled by the main shell while it is shown.
+    Q_INVOKABLE void requestExit() { Q_EMIT exitRequested(); }
+
+    // The theme mode setting, with "system" following the platform's colours.
+    bool darkTheme() const { return m_dark; }
+    void setSystemDarkSource(std::function<bool()> source);
+
+    // The recovery view's actions: drop the database object and check the folder again.
+    Q_INVOKABLE void recheckStorage();
 
 Q_SIGNALS:
     void rootViewChanged();
+    void darkThemeChanged();
+    void exitRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void evaluate();
+    void evaluateTheme();
 
     ServiceRegistry *m_registry;
     RootView m_rootView = RootView::Progress;
     QString m_recoveryError;
+    std::function<bool()> m_systemDark;
+    bool m_dark = false;
 };
 
 } // namespace korvane

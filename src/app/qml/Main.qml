@@ -6,47 +6,51 @@ import Korvane
 ApplicationWindow {
     id: window
 
-    required property KorvaneApp root
-
     width: 1200
     height: 800
+    minimumWidth: 720
+    minimumHeight: 520
     visible: true
-    title: "Korvane"
+    title: qsTrId("appTitle")
+    color: Theme.surface
 
-    onClosing: root.closeDatabaseForExit()
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
+    Material.background: Theme.surface
+    Material.foreground: Theme.surfaceForeground
+
+    // Only the main shell acts on the exit request; the exit is never refused.
+    onClosing: App.root.requestExit()
 
     Loader {
+        id: rootView
+        objectName: "rootView"
         anchors.fill: parent
         sourceComponent: {
-            switch (window.root.rootView) {
-            case KorvaneApp.Progress: return progressPage
-            default: return placeholderPage
+            switch (App.root.rootView) {
+            case KorvaneApp.Setup: return setup
+            case KorvaneApp.MainShell: return shell
+            case KorvaneApp.Recovery: return recovery
             }
+            return progress
         }
     }
 
+    Component { id: setup; SetupScreen {} }
+    Component { id: shell; MainShell {} }
     Component {
-        id: progressPage
+        id: recovery
+        StorageRecoveryScreen { path: App.root.storagePath; error: App.root.recoveryError }
+    }
+    Component {
+        id: progress
         Item {
+            objectName: "progressPage"
             BusyIndicator { anchors.centerIn: parent; running: true }
         }
     }
 
-    Component {
-        id: placeholderPage
-        Item {
-            Label {
-                anchors.centerIn: parent
-                text: {
-                    switch (window.root.rootView) {
-                    case KorvaneApp.Setup: return "Setup"
-                    case KorvaneApp.MainShell: return "Korvane"
-                    case KorvaneApp.Recovery: return "Storage not reachable: " + window.root.storagePath
-                                              + (window.root.recoveryError ? "\n" + window.root.recoveryError : "")
-                    }
-                    return ""
-                }
-            }
-        }
-    }
+    DialogHost {}
+    SnackBar {}
 }

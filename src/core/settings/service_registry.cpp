@@ -10,6 +10,7 @@
 #include "platform/platform_services.h"
 #include "platform/logging.h"
 #include "storage/attachment_storage.h"
+#include "storage/bookmark_service.h"
 #include "storage/secure_storage.h"
 #include "storage/storage_readiness.h"
 
@@ -81,6 +82,13 @@ std::shared_ptr<SecureStorageService> ServiceRegistry::secureStorageService()
     if (!m_secureStorage)
         m_secureStorage = std::make_shared<SecureStorageService>(preferenceStore(), std::make_shared<KeychainCredentialStore>());
     return m_secureStorage;
+}
+
+std::shared_ptr<BookmarkService> ServiceRegistry::bookmarkService()
+{
+    if (!m_bookmarks)
+        m_bookmarks = std::make_shared<BookmarkService>(preferenceStore());
+    return m_bookmarks;
 }
 
 std::shared_ptr<AppDatabase> ServiceRegistry::appDatabase()

@@ -10,6 +10,7 @@ namespace korvane {
 
 class AppDatabase;
 class AttachmentStorageService;
+class BookmarkService;
 class EmlImportService;
 class ExportService;
 class MailService;
@@ -42,6 +43,8 @@ public:
     // One per run; neither depends on the storage path.
     std::shared_ptr<MailService> mailService();
     std::shared_ptr<SecureStorageService> secureStorageService();
+    // One per run; not tied to the storage path.
+    std::shared_ptr<BookmarkService> bookmarkService();
 
     // Throws Error("Storage path not set") without a storage path.
     std::shared_ptr<AppDatabase> appDatabase();
@@ -87,6 +90,7 @@ private:
     std::shared_ptr<ExportService> m_export;
     std::shared_ptr<MailService> m_mail;
     std::shared_ptr<SecureStorageService> m_secureStorage;
+    std::shared_ptr<BookmarkService> m_bookmarks;
     StorageReadiness *m_storageReady = nullptr;
 };
 

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Korvane
+
+// Shows the dialogs that view models ask for and hands back the answers.
+Item {
+    id: host
+    anchors.fill: parent
+
+    Connections {
+        target: App.dialogs
+        function onFolderPickRequested(requestId, title) {
+            folderDialog.requestId = requestId
+            folderDialog.title = title
+            folderDialog.open()
+        }
+        function onQuestionRequested(requestId, title, body, buttons, modal) {
+            question.ask(requestId, title, body, buttons, modal)
+        }
+        function onDialogRequested(requestId, kind, model) {
+            if (kind === "exportSelection")
+                exportSelection.show(requestId, model)
+            else if (kind === "onboarding")
+                onboarding.show(requestId)
+        }
+    }
+
+    FolderDialog {
+        id: folderDialog
+        property int requestId: 0
+        onAccepted: App.dialogs.answer(requestId, selectedFolder)
+        onRejected: App.dialogs.answer(requestId, undefined)
+    }
+
+    QuestionDialog { id: question }
+
+    ExportSelectionDialog { id: exportSelection }
+
+    // The introduction in its dialog form; a tap outside closes it.
+    Popup {
+        id: onboarding
+        property int requestId: 0
+        function show(id) { requestId = id; open() }
+        objectName: "onboardingDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(560, parent.width - 48)
+        height: Math.min(480, parent.height - 48)
+        modal: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onClosed: App.dialogs.answer(requestId, undefined)
+        background: Rectangle { radius: 28; color: Theme.surfaceContainerHigh }
+        contentItem: Item {
+            clip: true
+            Loader {
+                anchors.fill: parent
+                active: onboarding.visible
+                sourceComponent: SetupScreen {
+                    dialogForm: true
+                    onCloseRequested: onboarding.close()
+                }
+            }
+        }
+    }
+}

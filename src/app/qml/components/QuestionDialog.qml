@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Korvane
+
+// A question with its buttons; a destructive answer is drawn in the error colour.
+// Closing the dialog without a button answers nothing.
+Dialog {
+    id: dialog
+
+    property int requestId: 0
+    property var buttons: []
+    property string body
+    property bool answered: false
+
+    function ask(id, titleText, bodyText, buttonList, isModal) {
+        requestId = id
+        title = titleText
+        body = bodyText
+        buttons = buttonList
+        answered = false
+        closePolicy = isModal ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
+        open()
+    }
+
+    objectName: "questionDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent.width - 48, 480)
+    modal: true
+    Material.background: Theme.surfaceContainerHigh
+
+    onClosed: if (!answered) App.dialogs.answer(requestId, undefined)
+
+    contentItem: Label {
+        text: dialog.body
+        wrapMode: Text.Wrap
+        color: Theme.surfaceVariantForeground
+    }
+
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        Repeater {
+            model: dialog.buttons
+            BusyButton {
+                required property var modelData
+                required property int index
+                objectName: "questionButton" + index
+                text: modelData.text
+                kind: modelData.style
+                Layout.bottomMargin: 16
+                Layout.rightMargin: index === dialog.buttons.length - 1 ? 16 : 0
+                onClicked: {
+                    dialog.answered = true
+                    dialog.close()
+                    App.dialogs.answer(dialog.requestId, index)
+                }
+            }
+        }
+    }
+}

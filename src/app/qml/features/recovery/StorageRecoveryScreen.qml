@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane
+
+// Shown when the stored storage folder cannot be used.
+Item {
+    id: screen
+
+    property string path
+    property string error
+
+    objectName: "recoveryScreen"
+
+    StorageRecoveryModel { id: vm }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(height, column.implicitHeight + 64)
+        clip: true
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 48, 560)
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(32, (parent.height - implicitHeight) / 2)
+            spacing: 16
+
+            AppIcon { Layout.alignment: Qt.AlignHCenter; name: "folder_off"; size: 80; color: Theme.error }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTrId("recoveryTitle")
+                font.pixelSize: Theme.headlineSmall
+                color: Theme.surfaceForeground
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTrId("recoverySavedPathUnavailable")
+                color: Theme.surfaceVariantForeground
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: pathText.implicitHeight + 24
+                radius: 8
+                color: Theme.surfaceContainerHigh
+                TextEdit {
+                    id: pathText
+                    objectName: "recoveryPath"
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    text: screen.path
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: Text.WrapAnywhere
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: "monospace"
+                    color: Theme.surfaceForeground
+                    selectionColor: Theme.primaryContainer
+                    selectedTextColor: Theme.primaryContainerForeground
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTrId("recoveryExternalDriveHint")
+                color: Theme.surfaceVariantForeground
+            }
+            Rectangle {
+                objectName: "recoveryErrorBox"
+                visible: screen.error !== ""
+                Layout.fillWidth: true
+                implicitHeight: errorText.implicitHeight + 24
+                radius: 8
+                color: Theme.errorContainer
+                Label {
+                    id: errorText
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    text: screen.error
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: Theme.errorContainerForeground
+                }
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 8
+                BusyButton {
+                    Layout.fillWidth: true
+                    iconName: "folder_open"
+                    text: qsTrId("recoverySelectExistingDatabase")
+                    enabled: !vm.busy
+                    onClicked: vm.pickExistingDatabase()
+                }
+                BusyButton {
+                    Layout.fillWidth: true
+                    kind: "outlined"
+                    iconName: "create_new_folder"
+                    busy: vm.busy
+                    text: qsTrId("recoveryCreateNewArchive")
+                    onClicked: vm.createNewArchive()
+                }
+                BusyButton {
+                    Layout.fillWidth: true
+                    kind: "text"
+                    iconName: "refresh"
+                    text: qsTrId("recoveryRetry")
+                    onClicked: vm.retry()
+                }
+            }
+        }
+    }
+}

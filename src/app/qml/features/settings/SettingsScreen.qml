@@ -1,0 +1,278 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Korvane
+
+// Everything the user sets for the whole archive, as a list of cards.
+Item {
+    id: screen
+    objectName: "settingsScreen"
+
+    SettingsViewModel { id: vm }
+
+    component LinkTile: ItemDelegate {
+        id: tile
+        property string iconName
+        property string label
+        Layout.fillWidth: true
+        contentItem: RowLayout {
+            spacing: 16
+            AppIcon { name: tile.iconName; size: 20; color: Theme.primary }
+            Label { Layout.fillWidth: true; text: tile.label; color: Theme.surfaceForeground; elide: Text.ElideRight }
+            AppIcon { name: "chevron_right"; size: 20; color: Theme.surfaceVariantForeground }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 16
+            Layout.leftMargin: 24
+            Label {
+                Layout.fillWidth: true
+                text: qsTrId("settingsTitle")
+                font.pixelSize: 22
+                color: Theme.surfaceForeground
+            }
+            RoundButton {
+                objectName: "settingsIntroductionButton"
+                flat: true
+                text: "info"
+                font.family: "Material Icons"
+                font.pixelSize: 22
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("navigationShowOnboarding")
+                onClicked: App.dialogs.showOnboarding()
+            }
+        }
+
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                width: Math.min(scroll.availableWidth - 48, 760)
+                x: Math.max(24, (scroll.availableWidth - width) / 2)
+                spacing: 16
+
+                SectionCard {
+                    iconName: "palette"
+                    title: qsTrId("settingsAppearance")
+                    SegmentedButton {
+                        objectName: "themePicker"
+                        currentIndex: vm.themeSegment
+                        segments: [
+                            { text: qsTrId("themeSystem"), icon: "brightness_auto" },
+                            { text: qsTrId("themeLight"), icon: "light_mode" },
+                            { text: qsTrId("themeDark"), icon: "dark_mode" }
+                        ]
+                        onActivated: (index) => vm.setThemeSegment(index)
+                    }
+                }
+
+                SectionCard {
+                    iconName: "language"
+                    title: qsTrId("settingsLanguage")
+                    ComboBox {
+                        id: languageBox
+                        objectName: "languagePicker"
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 360
+                        model: vm.languages
+                        textRole: "code"
+                        valueRole: "code"
+                        currentIndex: indexOfValue(vm.languageCode)
+                        function labelOf(entry) { return entry.label !== "" ? entry.label : qsTrId("settingsLanguageSystem") }
+                        displayText: currentIndex >= 0
+                                     ? vm.languages[currentIndex].flag + "  " + labelOf(vm.languages[currentIndex]) : ""
+                        onActivated: (index) => vm.setLanguage(vm.languages[index].code)
+                        delegate: ItemDelegate {
+                            required property var modelData
+                            width: ListView.view.width
+                            contentItem: RowLayout {
+                                spacing: 12
+                                Label { text: modelData.flag; font.pixelSize: 20 }
+                                Label { Layout.fillWidth: true; text: languageBox.labelOf(modelData); elide: Text.ElideRight }
+                            }
+                        }
+                    }
+                }
+
+                SectionCard {
+                    iconName: "archive"
+                    title: qsTrId("settingsArchiving")
+                    Label {
+                        text: qsTrId("settingsBatchSize")
+                        font.pixelSize: Theme.titleSmall
+                        font.weight: Font.Medium
+                        color: Theme.surfaceForeground
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Repeater {
+                            model: vm.batchSizes
+                            ChoiceChip {
+                                required property var modelData
+                                objectName: "batchChip" + modelData.value
+                                text: modelData.label
+                                selected: modelData.value === vm.batchSize
+                                onClicked: vm.setBatchSize(modelData.value)
+                            }
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 8
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label { text: qsTrId("settingsAutoTrashTimer"); color: Theme.surfaceForeground }
+                            Label {
+                                Layout.fillWidth: true
+                                wrapMode: Text.Wrap
+                                text: qsTrId("settingsAutoTrashTimerDescription")
+                                font.pixelSize: 12
+                                color: Theme.outline
+                            }
+                        }
+                        Switch {
+                            objectName: "autoTrashSwitch"
+                            checked: vm.autoTrash
+                            onToggled: { vm.toggleAutoTrash(); checked = Qt.binding(() => vm.autoTrash) }
+                        }
+                    }
+                    HintBox { iconName: "wifi"; text: qsTrId("settingsConnectionHint") }
+                }
+
+                SectionCard {
+                    iconName: "auto_delete"
+                    title: qsTrId("settingsRetention")
+                    HintBox { iconName: "gavel"; text: qsTrId("settingsRetentionLegalHint") }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Repeater {
+                            model: vm.cleanupAges
+                            BusyButton {
+                                required property int modelData
+                                objectName: "cleanupButton" + modelData
+                                kind: "outlined"
+                                iconName: "delete_outline"
+                                busy: vm.cleanupRunningAge === modelData
+                                enabled: vm.cleanupRunningAge === 0
+                                text: App.catalogue.format(qsTrId("settingsOlderThanYears"), [modelData])
+                                onClicked: vm.confirmDelete(modelData)
+                            }
+                        }
+                    }
+                }
+
+                ExportCard {}
+
+                SectionCard {
+                    iconName: "folder"
+                    title: qsTrId("settingsStorage")
+                    Label {
+                        objectName: "storagePathLabel"
+                        Layout.fillWidth: true
+                        wrapMode: Text.WrapAnywhere
+                        text: vm.storagePathSet ? vm.storagePath : qsTrId("settingsStorageNotSet")
+                        color: Theme.outline
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: qsTrId("settingsStorageDescription")
+                        font.pixelSize: Theme.bodySmall
+                        color: Theme.surfaceVariantForeground
+                    }
+                    BusyButton {
+                        objectName: "changeStorageButton"
+                        kind: "outlined"
+                        iconName: "folder_open"
+                        busy: vm.changingStorage
+                        text: qsTrId("settingsChangeStorage")
+                        onClicked: vm.changeStoragePath()
+                    }
+                }
+
+                SectionCard {
+                    iconName: "info"
+                    title: qsTrId("settingsAbout")
+                    Label {
+                        text: App.catalogue.format(qsTrId("settingsVersion"), [vm.version])
+                        color: Theme.surfaceForeground
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: qsTrId("settingsAboutDescription")
+                        color: Theme.surfaceVariantForeground
+                    }
+                    Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }
+                    LinkTile { iconName: "shield"; label: qsTrId("settingsPrivacyPolicy"); onClicked: vm.openPrivacyPolicy() }
+                    LinkTile { iconName: "description"; label: qsTrId("settingsTerms"); onClicked: vm.openTerms() }
+                    LinkTile { iconName: "mail"; label: qsTrId("settingsContactSupport"); onClicked: vm.openContact() }
+                }
+
+                SectionCard {
+                    iconName: "storage"
+                    title: qsTrId("settingsStorageStats")
+                    Layout.bottomMargin: 24
+                    StorageStatsModel { id: stats }
+                    Label {
+                        visible: stats.state !== StorageStatsModel.Ready
+                        text: stats.state === StorageStatsModel.Unavailable ? qsTrId("settingsDatabaseUnavailable")
+                                                                            : qsTrId("commonLoading")
+                        color: Theme.surfaceVariantForeground
+                    }
+                    Label {
+                        visible: stats.state === StorageStatsModel.Ready
+                        text: App.catalogue.format(qsTrId("settingsAccountsCount"), [stats.accountCount])
+                        color: Theme.surfaceForeground
+                    }
+                    Repeater {
+                        model: stats
+                        Label {
+                            required property string name
+                            required property var count
+                            Layout.leftMargin: 16
+                            text: App.catalogue.format(qsTrId("settingsAccountEmails"), [name, count])
+                            color: Theme.surfaceVariantForeground
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The move of the archive blocks the window until the copy has ended.
+    Dialog {
+        objectName: "migrationDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        visible: vm.migrating
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        Material.background: Theme.surfaceContainerHigh
+        contentItem: ColumnLayout {
+            spacing: 16
+            BusyIndicator { Layout.alignment: Qt.AlignHCenter; running: vm.migrating }
+            Label {
+                objectName: "migrationText"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: 360
+                wrapMode: Text.Wrap
+                text: vm.migrationText
+                color: Theme.surfaceForeground
+            }
+        }
+    }
+}

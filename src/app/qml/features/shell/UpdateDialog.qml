@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Korvane
+
+// The notice of a newer build. Its texts are fixed German texts in every language.
+Dialog {
+    id: dialog
+
+    property string version
+    property string notes
+    signal later()
+    signal download()
+
+    objectName: "updateDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent.width - 48, 460)
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    Material.background: Theme.surfaceContainerHigh
+
+    header: ColumnLayout {
+        spacing: 12
+        AppIcon { Layout.topMargin: 24; Layout.alignment: Qt.AlignHCenter; name: "system_update"; size: 40; color: Theme.primary }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Update verfügbar"
+            font.pixelSize: Theme.headlineSmall
+            color: Theme.surfaceForeground
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: "Version " + dialog.version + " ist verfügbar."
+            font.pixelSize: Theme.bodyLarge
+            color: Theme.surfaceForeground
+        }
+        Label {
+            objectName: "updateNotes"
+            visible: dialog.notes !== ""
+            Layout.topMargin: 12
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: dialog.notes
+            color: Theme.surfaceForeground
+        }
+        Label {
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: "Lade den Installer herunter und starte ihn — deine Daten bleiben erhalten."
+            font.pixelSize: Theme.bodySmall
+            color: Theme.surfaceVariantForeground
+        }
+    }
+
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        BusyButton { kind: "text"; text: "Später"; Layout.bottomMargin: 16; onClicked: dialog.later() }
+        BusyButton {
+            objectName: "downloadButton"
+            iconName: "download"
+            text: "Jetzt herunterladen"
+            Layout.bottomMargin: 16
+            Layout.rightMargin: 16
+            onClicked: dialog.download()
+        }
+    }
+}

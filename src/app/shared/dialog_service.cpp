@@ -1,0 +1,86 @@
+#include "dialog_service.h"
+
+#include "async/signal_once.h"
+
+#include <QUrl>
+
+namespace korvane {
+
+class DialogService::Pending : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QVariant value;
+Q_SIGNALS:
+    void answered();
+};
+
+DialogService::~DialogService() = default;
+
+QCoro::Task<QVariant> DialogService::awaitAnswer(int requestId)
+{
+    QPointer<Pending> pending = m_pending.value(requestId);
+    co_await signalOnce(pending.data(), &Pending::answered);
+    QVariant value = pending->value;
+    pending->deleteLater();
+    co_return value;
+}
+
+void DialogService::answer(int requestId, const QVariant &value)
+{
+    auto pending = m_pending.take(requestId);
+    if (!pending)
+        return;
+    pending->value = value;
+    Q_EMIT pending->answered();
+}
+
+QCoro::Task<std::optional<QString>> DialogService::pickFolder(QString title)
+{
+    const int id = m_nextId++;
+    m_pending.insert(id, new Pending(this));
+    Q_EMIT folderPickRequested(id, title);
+    Q_EMIT requested(id);
+    const QVariant value = co_await awaitAnswer(id);
+    QString path = value.canConvert<QUrl>() && value.userType() == QMetaType::QUrl ? value.toUrl().toLocalFile()
+                                                                                     : value.toString();
+    if (path.startsWith(QLatin1String("file:")))
+        path = QUrl(path).toLocalFile();
+    if (path.isEmpty())
+        co_return std::nullopt;
+    co_return path;
+}
+
+QCoro::Task<std::optional<int>> DialogService::ask(Question question)
+{
+    const int id = m_nextId++;
+    m_pending.insert(id, new Pending(this));
+    QVariantList buttons;
+    for (const auto &button : question.buttons) {
+        const char *style = button.style == Question::Style::Filled ? "filled"
+                            : button.style == Question::Style::Danger ? "danger"
+                                                                       : "text";
+        buttons.append(QVariantMap{{QStringLiteral("text"), button.text}, {QStringLiteral("style"), QString::fromLatin1(style)}});
+    }
+    Q_EMIT questionRequested(id, question.title, question.body, buttons, question.modal);
+    Q_EMIT requested(id);
+    const QVariant value = co_await awaitAnswer(id);
+    bool ok = false;
+    const int index = value.toInt(&ok);
+    if (!value.isValid() || !ok || index < 0 || index >= question.buttons.size())
+        co_return std::nullopt;
+    co_return index;
+}
+
+QCoro::Task<QVariant> DialogService::request(QString kind, QObject *model)
+{
+    const int id = m_nextId++;
+    m_pending.insert(id, new Pending(this));
+    Q_EMIT dialogRequested(id, kind, model);
+    Q_EMIT requested(id);
+    co_return co_await awaitAnswer(id);
+}
+
+} // namespace korvane
+
+#include "dialog_service.moc"

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace korvane {
+
+// A question with its buttons; the answer is the index of the pressed button.
+struct Question {
+    enum class Style { Text, Filled, Danger };
+    struct Button {
+        QString text;
+        Style style = Style::Text;
+    };
+    QString title;
+    QString body;
+    QList<Button> buttons;
+    // A question that only closes through a button (no tap outside, no Escape).
+    bool modal = false;
+};
+
+// View models ask the user through this service and await the answer; the
+// window's dialog host shows the matching dialog and answers. A dismissed
+// dialog answers nothing.
+class DialogService : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by the application")
+
+public:
+    using QObject::QObject;
+    ~DialogService() override;
+
+    // The platform's folder picker; none when it was closed without a choice.
+    QCoro::Task<std::optional<QString>> pickFolder(QString title);
+
+    // The index of the pressed button, or none when the dialog was dismissed.
+    QCoro::Task<std::optional<int>> ask(Question question);
+
+    // A dialog of the window's own (kind names it, model drives it); its answer, or an invalid value.
+    QCoro::Task<QVariant> request(QString kind, QObject *model);
+
+    // The introduction as a dialog over the window; nothing waits for it.
+    Q_INVOKABLE void showOnboarding() { Q_EMIT dialogRequested(0, QStringLiteral("onboarding"), nullptr); }
+
+    // Called by the dialog host. An invalid answer means dismissed.
+    Q_INVOKABLE void answer(int requestId, const QVariant &value);
+
+    int pendingCount() const { return int(m_pending.size()); }
+
+Q_SIGNALS:
+    void folderPickRequested(int requestId, const QString &title);
+    // buttons: a list of {text, style} with style "text", "filled" or "danger".
+    void questionRequested(int requestId, const QString &title, const QString &body, const QVariantList &buttons,
+                           bool modal);
+    void dialogRequested(int requestId, const QString &kind, QObject *model);
+    // Every request, for tests and the screenshot tool.
+    void requested(int requestId);
+
+private:
+    QCoro::Task<QVariant> awaitAnswer(int requestId);
+
+    class Pending;
+    int m_nextId = 1;
+    QHash<int, QPointer<Pending>> m_pending;
+};
+
+} // namespace korvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "async/error.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+namespace korvane {
+
+class AppEnvironment;
+
+// Base of the view models: holds the window's environment and starts the
+// model's coroutines so that every failure becomes a notice ("Error: …") and
+// nothing runs on after the model is gone.
+class ViewModel : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ViewModel(QObject *parent = nullptr);
+    ViewModel(AppEnvironment *environment, QObject *parent);
+
+    AppEnvironment *environment() const { return m_env; }
+
+protected:
+    // onError replaces the default notice.
+    void run(QCoro::Task<void> task, std::function<void(const Error &)> onError = {});
+    void notify(const QString &text, bool error = false, int durationMs = 4000);
+    // Creates the folder and any missing parents, off the window's thread.
+    static QCoro::Task<void> createFolder(QString path);
+
+private:
+    AppEnvironment *m_env;
+};
+
+} // namespace korvane

@@ -1,0 +1,1176 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="accountsAccountType">
+        <source>Account type</source>
+        <translation>Kontotyp</translation>
+    </message>
+    <message id="accountsAddLocalImportBody">
+        <source>Create a local account only for EML imports without server access.</source>
+        <translation>Lokales Konto nur für EML-Importe ohne Serverzugriff anlegen.</translation>
+    </message>
+    <message id="accountsAddLocalImportDialogBody">
+        <source>This account is only used for local file imports. No server access or synchronization is required.</source>
+        <translation>Dieses Konto wird nur für den Import lokaler Dateien verwendet. Serverzugriff oder Synchronisierung ist nicht erforderlich.</translation>
+    </message>
+    <message id="accountsAddLocalImportTitle">
+        <source>Add import account</source>
+        <translation>Importkonto hinzufügen</translation>
+    </message>
+    <message id="accountsAddRemoteBody">
+        <source>Set up an IMAP, POP3, or OAuth account for server synchronization.</source>
+        <translation>Richte ein IMAP-, POP3- oder OAuth-Konto für die Synchronisierung mit dem Server ein.</translation>
+    </message>
+    <message id="accountsAddRemoteTitle">
+        <source>Add email account</source>
+        <translation>E-Mail-Konto hinzufügen</translation>
+    </message>
+    <message id="accountsAddTitle">
+        <source>Add account</source>
+        <translation>Konto hinzufügen</translation>
+    </message>
+    <message id="accountsAppPassword">
+        <source>App password</source>
+        <translation>App-Passwort</translation>
+    </message>
+    <message id="accountsAppPasswordHint">
+        <source>Use the app password from your provider</source>
+        <translation>Verwende das App-Passwort deines Anbieters</translation>
+    </message>
+    <message id="accountsAppleIdHint">
+        <source>iCloud Mail requires an app-specific password. Create one on the Apple Account page under Sign-In and Security → App-Specific Passwords.</source>
+        <translation>iCloud Mail erfordert ein app-spezifisches Passwort. Erstelle es auf der Seite „Apple Account“ unter „Anmeldung und Sicherheit“ → „App-spezifische Passwörter“.</translation>
+    </message>
+    <message id="accountsArchiveBefore">
+        <source>Archive before</source>
+        <translation>Archivieren vor</translation>
+    </message>
+    <message id="accountsArchiveBeforeHelp">
+        <source>Archive before this date</source>
+        <translation>Vor diesem Datum archivieren</translation>
+    </message>
+    <message id="accountsArchiving">
+        <source>Archiving</source>
+        <translation>Archivierung</translation>
+    </message>
+    <message id="accountsArchivingDescription">
+        <source>Emails BEFORE this date are downloaded during synchronization.</source>
+        <translation>E-Mails VOR diesem Datum werden bei der Synchronisierung heruntergeladen.</translation>
+    </message>
+    <message id="accountsAuthLabel">
+        <source>Auth: %1</source>
+        <extracomment>%1 = method</extracomment>
+        <translation>Authentifizierung: %1</translation>
+    </message>
+    <message id="accountsAutoDetect">
+        <source>Auto-detect</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+    <message id="accountsChangePassword">
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message id="accountsConnectionFailed">
+        <source>✗ Connection failed</source>
+        <translation>✗ Verbindung fehlgeschlagen</translation>
+    </message>
+    <message id="accountsConnectionSuccess">
+        <source>✓ Connection successful!</source>
+        <translation>✓ Verbindung erfolgreich!</translation>
+    </message>
+    <message id="accountsDeleteBody">
+        <source>Do you really want to delete the account "%1" (%2) and all archived emails?</source>
+        <extracomment>%1 = name, %2 = email</extracomment>
+        <translation>Möchtest du das Konto „%1“ (%2) und alle archivierten E-Mails wirklich löschen?</translation>
+    </message>
+    <message id="accountsDeleteChoiceHint">
+        <source>Choose whether to keep or delete the archived emails in the database.</source>
+        <translation>Wähle, ob die archivierten E-Mails in der Datenbank behalten oder gelöscht werden sollen.</translation>
+    </message>
+    <message id="accountsDeleteError">
+        <source>Error while deleting: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Fehler beim Löschen: %1</translation>
+    </message>
+    <message id="accountsDeleteKeepEmails">
+        <source>Keep emails</source>
+        <translation>E-Mails behalten</translation>
+    </message>
+    <message id="accountsDeleteTitle">
+        <source>Delete account?</source>
+        <translation>Konto löschen?</translation>
+    </message>
+    <message id="accountsDeleteWithEmails">
+        <source>Delete with emails</source>
+        <translation>Mit E-Mails löschen</translation>
+    </message>
+    <message id="accountsDeleted">
+        <source>"%1" deleted</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>„%1“ gelöscht</translation>
+    </message>
+    <message id="accountsDiscoveringSettings">
+        <source>Detecting settings...</source>
+        <translation>Einstellungen werden erkannt...</translation>
+    </message>
+    <message id="accountsDisplayName">
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message id="accountsDuplicateEmail">
+        <source>An account with the address %1 already exists.</source>
+        <extracomment>%1 = email</extracomment>
+        <translation>Ein Konto mit der Adresse %1 ist bereits vorhanden.</translation>
+    </message>
+    <message id="accountsEditTitle">
+        <source>Edit account</source>
+        <translation>Konto bearbeiten</translation>
+    </message>
+    <message id="accountsEmailAddress">
+        <source>Email address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message id="accountsEmptyBody">
+        <source>Add an email account to get started.</source>
+        <translation>Füge ein E-Mail-Konto hinzu, um loszulegen.</translation>
+    </message>
+    <message id="accountsEmptyTitle">
+        <source>No accounts yet</source>
+        <translation>Noch keine Konten</translation>
+    </message>
+    <message id="accountsEnterName">
+        <source>Enter a name</source>
+        <translation>Name eingeben</translation>
+    </message>
+    <message id="accountsEnterPassword">
+        <source>Enter password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message id="accountsEnterPort">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="accountsEnterServer">
+        <source>Enter server</source>
+        <translation>Server eingeben</translation>
+    </message>
+    <message id="accountsFolderFetchFailed">
+        <source>Account saved, but folder retrieval failed: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Konto gespeichert, aber die Ordner konnten nicht abgerufen werden: %1</translation>
+    </message>
+    <message id="accountsGmailAppPasswordHint">
+        <source>Gmail requires an App Password. First enable 2-factor authentication in your Google account, then create an App Password and use it here as the password.</source>
+        <translation>Gmail erfordert ein App-Passwort. Aktiviere zuerst die Zwei-Faktor-Authentifizierung in deinem Google-Konto, erstelle dann ein App-Passwort und verwende es hier als Passwort.</translation>
+    </message>
+    <message id="accountsImapServer">
+        <source>IMAP server</source>
+        <translation>IMAP-Server</translation>
+    </message>
+    <message id="accountsImportCurrentFile">
+        <source>Current: %1</source>
+        <extracomment>%1 = file</extracomment>
+        <translation>Aktuell: %1</translation>
+    </message>
+    <message id="accountsImportEml">
+        <source>Import EML</source>
+        <translation>EML importieren</translation>
+    </message>
+    <message id="accountsImportError">
+        <source>EML import failed: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>EML-Import fehlgeschlagen: %1</translation>
+    </message>
+    <message id="accountsImportInProgressBody">
+        <source>The selected files are being imported into the "%1" folder.</source>
+        <extracomment>%1 = folder called with "EML-Import"</extracomment>
+        <translation>Die ausgewählten Dateien werden in den Ordner „%1“ importiert.</translation>
+    </message>
+    <message id="accountsImportInProgressTitle">
+        <source>EML import in progress</source>
+        <translation>EML-Import läuft</translation>
+    </message>
+    <message id="accountsImportPickFiles">
+        <source>Select EML files</source>
+        <translation>EML-Dateien auswählen</translation>
+    </message>
+    <message id="accountsImportProgress">
+        <source>Processed %1 of %2 files</source>
+        <extracomment>%1 = done, %2 = total</extracomment>
+        <translation>%1 von %2 Dateien verarbeitet</translation>
+    </message>
+    <message id="accountsImportSuccess">
+        <source>Import finished: %1 imported, %2 skipped, %3 failed. Folder: %4.</source>
+        <extracomment>%1 = imported, %2 = skipped, %3 = failed, %4 = folder called with "EML-Import"</extracomment>
+        <translation>Import abgeschlossen: %1 importiert, %2 übersprungen, %3 fehlgeschlagen. Ordner: %4.</translation>
+    </message>
+    <message id="accountsLastSync">
+        <source>Last sync: %1</source>
+        <extracomment>%1 = date</extracomment>
+        <translation>Letzte Synchronisierung: %1</translation>
+    </message>
+    <message id="accountsLoadError">
+        <source>Error while loading: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Fehler beim Laden: %1</translation>
+    </message>
+    <message id="accountsLocalImportCreated">
+        <source>Import account created</source>
+        <translation>Importkonto erstellt</translation>
+    </message>
+    <message id="accountsLocalImportDescription">
+        <source>This account is used exclusively for the local import of EML files.</source>
+        <translation>Dieses Konto wird ausschließlich für den lokalen Import von EML-Dateien verwendet.</translation>
+    </message>
+    <message id="accountsLocalImportSubtitle">
+        <source>Local email import only</source>
+        <translation>Nur lokaler E-Mail-Import</translation>
+    </message>
+    <message id="accountsLogin">
+        <source>Sign-in</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message id="accountsManageFolders">
+        <source>Manage folders</source>
+        <translation>Ordner verwalten</translation>
+    </message>
+    <message id="accountsMicrosoftAppPasswordHint">
+        <source>Outlook/Hotmail requires an App Password for IMAP. First enable 2-factor authentication in your Microsoft account, then create an App Password under Account → Security.</source>
+        <translation>Outlook/Hotmail erfordert für IMAP ein App-Passwort. Aktiviere zuerst die Zwei-Faktor-Authentifizierung in deinem Microsoft-Konto und erstelle dann unter Konto → Sicherheit ein App-Passwort.</translation>
+    </message>
+    <message id="accountsMicrosoftOpenSecurity">
+        <source>Open Microsoft Security page</source>
+        <translation>Microsoft-Sicherheitsseite öffnen</translation>
+    </message>
+    <message id="accountsNewPassword">
+        <source>New password (leave empty to keep unchanged)</source>
+        <translation>Neues Passwort (leer lassen, um es beizubehalten)</translation>
+    </message>
+    <message id="accountsNoArchiveDate">
+        <source>No date set (all emails)</source>
+        <translation>Kein Datum festgelegt (alle E-Mails)</translation>
+    </message>
+    <message id="accountsNotFound">
+        <source>Account not found</source>
+        <translation>Konto nicht gefunden</translation>
+    </message>
+    <message id="accountsOAuthProviderUnknown">
+        <source>OAuth provider could not be detected.</source>
+        <translation>OAuth-Anbieter konnte nicht erkannt werden.</translation>
+    </message>
+    <message id="accountsOAuthRenewHint">
+        <source>After a fresh install or after a longer time, OAuth2 tokens may need to be renewed.</source>
+        <translation>Nach einer Neuinstallation oder nach längerer Zeit müssen OAuth2-Tokens eventuell erneuert werden.</translation>
+    </message>
+    <message id="accountsPassword">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="accountsReauthenticateWith">
+        <source>Sign in again with %1</source>
+        <extracomment>%1 = provider called with "OAuth2"</extracomment>
+        <translation>Erneut mit %1 anmelden</translation>
+    </message>
+    <message id="accountsSaveAndSelectFolders">
+        <source>Save &amp; select folders</source>
+        <translation>Speichern &amp; Ordner auswählen</translation>
+    </message>
+    <message id="accountsSaveError">
+        <source>Error while saving: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Fehler beim Speichern: %1</translation>
+    </message>
+    <message id="accountsServer">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="accountsSync">
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message id="accountsSyncHint">
+        <source>You can start archiving again at any time using the sync icon (🔄).</source>
+        <translation>Über das Sync-Symbol (🔄) kannst du die Archivierung jederzeit erneut starten.</translation>
+    </message>
+    <message id="accountsTestConnection">
+        <source>Test connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message id="accountsTestingConnection">
+        <source>Testing connection...</source>
+        <translation>Verbindung wird getestet...</translation>
+    </message>
+    <message id="accountsTitle">
+        <source>Email accounts</source>
+        <translation>E-Mail-Konten</translation>
+    </message>
+    <message id="accountsUpdated">
+        <source>Account updated</source>
+        <translation>Konto aktualisiert</translation>
+    </message>
+    <message id="accountsUseSsl">
+        <source>Use SSL/TLS</source>
+        <translation>SSL/TLS verwenden</translation>
+    </message>
+    <message id="accountsValidEmail">
+        <source>Enter a valid email address</source>
+        <translation>Gib eine gültige E-Mail-Adresse ein</translation>
+    </message>
+    <message id="accountsWaitingForBrowserLogin">
+        <source>Waiting for sign-in in browser...</source>
+        <translation>Warte auf Anmeldung im Browser...</translation>
+    </message>
+    <message id="accountsYahooHint">
+        <source>Yahoo Mail requires an app password for third-party apps.</source>
+        <translation>Yahoo Mail erfordert für Apps von Drittanbietern ein App-Passwort.</translation>
+    </message>
+    <message id="accountsYahooOpenSecurity">
+        <source>Create App Password</source>
+        <translation>App-Passwort erstellen</translation>
+    </message>
+    <message id="accountsAddAction">
+        <source>Add account</source>
+        <translation>Konto hinzufügen</translation>
+    </message>
+    <message id="accountsPort">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="accountsGmailOpenAppPasswords">
+        <source>Create App Password</source>
+        <translation>App-Passwort erstellen</translation>
+    </message>
+    <message id="appTitle">
+        <source>Korvane</source>
+        <translation>Korvane</translation>
+    </message>
+    <message id="commonBack">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="commonDone">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="commonEdit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="commonErrorWithDetails">
+        <source>Error: %1</source>
+        <extracomment>%1 = details</extracomment>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message id="commonLoading">
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message id="commonNext">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="commonNoSubject">
+        <source>(No subject)</source>
+        <translation>(Kein Betreff)</translation>
+    </message>
+    <message id="commonPleaseWait">
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message id="commonSave">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="commonCancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="commonClose">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="commonDelete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="emailAttachments">
+        <source>Attachments (%1)</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Anhänge (%1)</translation>
+    </message>
+    <message id="emailCc">
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message id="emailDate">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="emailDeleteBody">
+        <source>Should "%1" be permanently deleted from the archive?</source>
+        <extracomment>%1 = subject</extracomment>
+        <translation>Soll „%1“ endgültig aus dem Archiv gelöscht werden?</translation>
+    </message>
+    <message id="emailDeleteTitle">
+        <source>Delete email?</source>
+        <translation>E-Mail löschen?</translation>
+    </message>
+    <message id="emailDeleted">
+        <source>"%1" deleted</source>
+        <extracomment>%1 = subject</extracomment>
+        <translation>„%1“ gelöscht</translation>
+    </message>
+    <message id="emailDetailTitle">
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="emailFileNotFound">
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message id="emailFrom">
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message id="emailNoContent">
+        <source>(No content)</source>
+        <translation>(Kein Inhalt)</translation>
+    </message>
+    <message id="emailTo">
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message id="exportAccount">
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message id="exportAsEml">
+        <source>As .eml</source>
+        <translation>Als .eml</translation>
+    </message>
+    <message id="exportAsMbox">
+        <source>As .mbox</source>
+        <translation>Als .mbox</translation>
+    </message>
+    <message id="exportDescription">
+        <source>Export archived emails as .eml or .mbox files.</source>
+        <translation>Archivierte E-Mails als .eml- oder .mbox-Dateien exportieren.</translation>
+    </message>
+    <message id="exportError">
+        <source>Export failed: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message id="exportFolder">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="exportNoAccounts">
+        <source>No accounts available.</source>
+        <translation>Keine Konten vorhanden.</translation>
+    </message>
+    <message id="exportPickFolder">
+        <source>Choose destination folder for export</source>
+        <translation>Zielordner für den Export auswählen</translation>
+    </message>
+    <message id="exportProgress">
+        <source>%1 / %2 emails exported</source>
+        <extracomment>%1 = done, %2 = total</extracomment>
+        <translation>%1 / %2 E-Mails exportiert</translation>
+    </message>
+    <message id="exportSelectFolder">
+        <source>Select folder to export</source>
+        <translation>Zu exportierenden Ordner auswählen</translation>
+    </message>
+    <message id="exportSingleTooltip">
+        <source>Export as .eml</source>
+        <translation>Als .eml exportieren</translation>
+    </message>
+    <message id="exportStart">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="exportSuccess">
+        <source>%1 email(s) exported to:
+%2</source>
+        <extracomment>%1 = count, %2 = path</extracomment>
+        <translation>%1 E-Mail(s) exportiert nach:
+%2</translation>
+    </message>
+    <message id="exportTitle">
+        <source>Email export</source>
+        <translation>E-Mail-Export</translation>
+    </message>
+    <message id="folderSelectionArchiveBeforeBody">
+        <source>All emails BEFORE this date will be downloaded and archived. Newer emails remain in the mailbox.</source>
+        <translation>Alle E-Mails VOR diesem Datum werden heruntergeladen und archiviert. Neuere E-Mails bleiben im Postfach.</translation>
+    </message>
+    <message id="folderSelectionArchiveBeforeTitle">
+        <source>Archive emails before:</source>
+        <translation>E-Mails archivieren vor:</translation>
+    </message>
+    <message id="folderSelectionBody">
+        <source>Select the IMAP folders that should be archived:</source>
+        <translation>Wähle die IMAP-Ordner aus, die archiviert werden sollen:</translation>
+    </message>
+    <message id="folderSelectionEmpty">
+        <source>No folders found.</source>
+        <translation>Keine Ordner gefunden.</translation>
+    </message>
+    <message id="folderSelectionFolderStats">
+        <source>%1 messages • %2</source>
+        <extracomment>%1 = count, %2 = path</extracomment>
+        <translation>%1 Nachrichten • %2</translation>
+    </message>
+    <message id="folderSelectionRefresh">
+        <source>Refresh folders from server</source>
+        <translation>Ordner vom Server aktualisieren</translation>
+    </message>
+    <message id="folderSelectionRefreshError">
+        <source>Could not load folders: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Ordner konnten nicht geladen werden: %1</translation>
+    </message>
+    <message id="folderSelectionRefreshSuccess">
+        <source>%1 folders loaded from server</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 Ordner vom Server geladen</translation>
+    </message>
+    <message id="folderSelectionSave">
+        <source>Save selection</source>
+        <translation>Auswahl speichern</translation>
+    </message>
+    <message id="folderSelectionSaved">
+        <source>Settings saved</source>
+        <translation>Einstellungen gespeichert</translation>
+    </message>
+    <message id="folderSelectionSelectAll">
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message id="folderSelectionSelectNone">
+        <source>Select none</source>
+        <translation>Keine auswählen</translation>
+    </message>
+    <message id="folderSelectionTitle">
+        <source>Select folders</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message id="importPause">
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message id="importResume">
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message id="mailboxAddAccountFirst">
+        <source>Add an account and synchronize first.</source>
+        <translation>Füge zuerst ein Konto hinzu und synchronisiere es.</translation>
+    </message>
+    <message id="mailboxChooseFolder">
+        <source>Choose a folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message id="mailboxDeleteSelectedBody">
+        <source>%1 selected email(s) will be permanently deleted from this folder.</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 ausgewählte E-Mail(s) werden endgültig aus diesem Ordner gelöscht.</translation>
+    </message>
+    <message id="mailboxDeleteSelectedTitle">
+        <source>Delete selected emails?</source>
+        <translation>Ausgewählte E-Mails löschen?</translation>
+    </message>
+    <message id="mailboxDeletedSelected">
+        <source>%1 email(s) deleted.</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 E-Mail(s) gelöscht.</translation>
+    </message>
+    <message id="mailboxDeselectAll">
+        <source>Clear selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message id="mailboxEmailCount">
+        <source>%1 emails</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 E-Mails</translation>
+    </message>
+    <message id="mailboxNoEmails">
+        <source>No emails</source>
+        <translation>Keine E-Mails</translation>
+    </message>
+    <message id="mailboxNoEmailsInFolder">
+        <source>No emails in this folder</source>
+        <translation>Keine E-Mails in diesem Ordner</translation>
+    </message>
+    <message id="mailboxNoFoldersSyncFirst">
+        <source>No folders, please synchronize first</source>
+        <translation>Keine Ordner, bitte zuerst synchronisieren</translation>
+    </message>
+    <message id="mailboxSelectAll">
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message id="mailboxSelectEmails">
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message id="mailboxSelectedCount">
+        <source>%1 of %2 emails selected</source>
+        <extracomment>%1 = selected, %2 = total</extracomment>
+        <translation>%1 von %2 E-Mails ausgewählt</translation>
+    </message>
+    <message id="mailboxDeleteSelected">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="mailboxAccount">
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message id="mailboxFolder">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="navigationAccounts">
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message id="navigationMailbox">
+        <source>Mailbox</source>
+        <translation>Postfach</translation>
+    </message>
+    <message id="navigationSearch">
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message id="navigationShowOnboarding">
+        <source>Show introduction</source>
+        <translation>Einführung anzeigen</translation>
+    </message>
+    <message id="navigationSettings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="onboardingAutoBackupBody">
+        <source>Choose a location that is automatically backed up, for example a cloud folder (iCloud, Dropbox, OneDrive) or a NAS drive.</source>
+        <translation>Wähle einen Speicherort, der automatisch gesichert wird, zum Beispiel einen Cloud-Ordner (iCloud, Dropbox, OneDrive) oder ein NAS-Laufwerk.</translation>
+    </message>
+    <message id="onboardingAutoBackupTitle">
+        <source>Automatically backed up</source>
+        <translation>Automatisch gesichert</translation>
+    </message>
+    <message id="onboardingChooseStorageAction">
+        <source>Choose storage location</source>
+        <translation>Speicherort auswählen</translation>
+    </message>
+    <message id="onboardingDatabaseAttachmentsBody">
+        <source>Two things are stored at the selected location:
+• An SQLite database with all email contents
+• An "attachments" folder with file attachments</source>
+        <translation>Am ausgewählten Speicherort werden zwei Dinge abgelegt:
+• Eine SQLite-Datenbank mit allen E-Mail-Inhalten
+• Ein Ordner „attachments“ mit den Dateianhängen</translation>
+    </message>
+    <message id="onboardingDatabaseAttachmentsTitle">
+        <source>Database &amp; attachments</source>
+        <translation>Datenbank &amp; Anhänge</translation>
+    </message>
+    <message id="onboardingDefaultStorageHint">
+        <source>The default storage location is in the Documents folder.</source>
+        <translation>Der Standard-Speicherort befindet sich im Ordner „Dokumente“.</translation>
+    </message>
+    <message id="onboardingDoneBody">
+        <source>You can change the storage location at any time in Settings.</source>
+        <translation>Den Speicherort kannst du jederzeit in den Einstellungen ändern.</translation>
+    </message>
+    <message id="onboardingDoneTitle">
+        <source>Done!</source>
+        <translation>Fertig!</translation>
+    </message>
+    <message id="onboardingKeepTogetherBody">
+        <source>The database and attachments folder can be moved, but they must always remain in the same folder so everything continues to work correctly.</source>
+        <translation>Die Datenbank und der Ordner mit den Anhängen können verschoben werden, müssen aber immer zusammen im selben Ordner liegen, damit weiterhin alles richtig funktioniert.</translation>
+    </message>
+    <message id="onboardingKeepTogetherTitle">
+        <source>Always together</source>
+        <translation>Immer zusammen</translation>
+    </message>
+    <message id="onboardingPickStorageBody">
+        <source>Now choose the folder in which your email archive will be stored.</source>
+        <translation>Wähle jetzt den Ordner, in dem dein E-Mail-Archiv gespeichert werden soll.</translation>
+    </message>
+    <message id="onboardingPickStorageTitle">
+        <source>Choose storage location</source>
+        <translation>Speicherort auswählen</translation>
+    </message>
+    <message id="onboardingStorageTitle">
+        <source>The right storage location</source>
+        <translation>Der richtige Speicherort</translation>
+    </message>
+    <message id="onboardingTip">
+        <source>Tip: Do not choose an internal app folder, because you will not have easy access to backups there.</source>
+        <translation>Tipp: Wähle keinen internen App-Ordner, da du dort nicht einfach auf Sicherungen zugreifen kannst.</translation>
+    </message>
+    <message id="onboardingUseDefaultStorageAction">
+        <source>Use default storage location</source>
+        <translation>Standard-Speicherort verwenden</translation>
+    </message>
+    <message id="onboardingWelcomeBody">
+        <source>Korvane stores your emails permanently and searchable on your own storage, independent of your email provider.
+
+In the next step, you will choose the storage location. Please read the following notes carefully.</source>
+        <translation>Korvane speichert deine E-Mails dauerhaft und durchsuchbar auf deinem eigenen Speicher, unabhängig von deinem E-Mail-Anbieter.
+
+Im nächsten Schritt wählst du den Speicherort aus. Bitte lies die folgenden Hinweise sorgfältig durch.</translation>
+    </message>
+    <message id="onboardingWelcomeTitle">
+        <source>Welcome to Korvane</source>
+        <translation>Willkommen bei Korvane</translation>
+    </message>
+    <message id="recoveryChooseNewStorageDialog">
+        <source>Choose new storage location</source>
+        <translation>Neuen Speicherort auswählen</translation>
+    </message>
+    <message id="recoveryCreateNewArchive">
+        <source>Create new archive</source>
+        <translation>Neues Archiv anlegen</translation>
+    </message>
+    <message id="recoveryExternalDriveHint">
+        <source>Is the database on an external drive?
+Make sure it is connected and select the folder again.</source>
+        <translation>Liegt die Datenbank auf einem externen Laufwerk?
+Stelle sicher, dass es angeschlossen ist, und wähle den Ordner erneut aus.</translation>
+    </message>
+    <message id="recoveryRetry">
+        <source>Check again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message id="recoverySavedPathUnavailable">
+        <source>The saved path is no longer accessible:</source>
+        <translation>Der gespeicherte Pfad ist nicht mehr erreichbar:</translation>
+    </message>
+    <message id="recoverySelectExistingDatabase">
+        <source>Select existing database</source>
+        <translation>Vorhandene Datenbank auswählen</translation>
+    </message>
+    <message id="recoverySelectExistingDatabaseDialog">
+        <source>Select folder with existing database</source>
+        <translation>Ordner mit vorhandener Datenbank auswählen</translation>
+    </message>
+    <message id="recoveryTitle">
+        <source>Database not found</source>
+        <translation>Datenbank nicht gefunden</translation>
+    </message>
+    <message id="searchAllAccounts">
+        <source>All accounts</source>
+        <translation>Alle Konten</translation>
+    </message>
+    <message id="searchArchiveBody">
+        <source>Search by subject, sender, or content</source>
+        <translation>Suche nach Betreff, Absender oder Inhalt</translation>
+    </message>
+    <message id="searchArchiveTitle">
+        <source>Search your archive</source>
+        <translation>Durchsuche dein Archiv</translation>
+    </message>
+    <message id="searchHint">
+        <source>Search emails...</source>
+        <translation>E-Mails durchsuchen...</translation>
+    </message>
+    <message id="searchNoResults">
+        <source>No results</source>
+        <translation>Keine Ergebnisse</translation>
+    </message>
+    <message id="searchResultsCount">
+        <source>%1 result%2</source>
+        <extracomment>%1 = count, %2 = suffix</extracomment>
+        <translation>%1 Ergebnis%2</translation>
+    </message>
+    <message id="searchSortDateAsc">
+        <source>Date (oldest first)</source>
+        <translation>Datum (älteste zuerst)</translation>
+    </message>
+    <message id="searchSortDateDesc">
+        <source>Date (newest first)</source>
+        <translation>Datum (neueste zuerst)</translation>
+    </message>
+    <message id="searchSortRelevance">
+        <source>Relevance</source>
+        <translation>Relevanz</translation>
+    </message>
+    <message id="searchSortSender">
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message id="searchSortSubject">
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About Korvane</source>
+        <translation>Über Korvane</translation>
+    </message>
+    <message id="settingsAboutDescription">
+        <source>Archives emails locally in an SQLite database with full-text search. Supports retention obligations and reduces mailbox load.</source>
+        <translation>Archiviert E-Mails lokal in einer SQLite-Datenbank mit Volltextsuche. Unterstützt bei Aufbewahrungspflichten und entlastet das Postfach.</translation>
+    </message>
+    <message id="settingsAccountEmails">
+        <source>%1: %2 emails</source>
+        <extracomment>%1 = name, %2 = count</extracomment>
+        <translation>%1: %2 E-Mails</translation>
+    </message>
+    <message id="settingsAccountsCount">
+        <source>Accounts: %1</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Konten: %1</translation>
+    </message>
+    <message id="settingsAppearance">
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message id="settingsAutoTrashTimer">
+        <source>Auto trash timer</source>
+        <translation>Automatischer Papierkorb-Timer</translation>
+    </message>
+    <message id="settingsAutoTrashTimerDescription">
+        <source>Automatically move to trash after each batch after 10 seconds and continue.</source>
+        <translation>Nach jedem Paket automatisch nach 10 Sekunden in den Papierkorb verschieben und fortfahren.</translation>
+    </message>
+    <message id="settingsBatchSize">
+        <source>Fetch size per batch</source>
+        <translation>Abrufgröße pro Paket</translation>
+    </message>
+    <message id="settingsChangeStorage">
+        <source>Change storage location</source>
+        <translation>Speicherort ändern</translation>
+    </message>
+    <message id="settingsConnectionHint">
+        <source>A stable internet connection is recommended for retrieval. Retrieving and deleting in smaller batches (1,000) is safer and uses less memory.</source>
+        <translation>Für den Abruf wird eine stabile Internetverbindung empfohlen. Abrufen und Löschen in kleineren Paketen (1.000) ist sicherer und benötigt weniger Arbeitsspeicher.</translation>
+    </message>
+    <message id="settingsContactSupport">
+        <source>Contact support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message id="settingsDatabaseUnavailable">
+        <source>Database not available</source>
+        <translation>Datenbank nicht verfügbar</translation>
+    </message>
+    <message id="settingsDeletePermanentlyAction">
+        <source>Delete permanently</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message id="settingsDeletePermanentlyBody">
+        <source>%1 email(s) older than %2 years will be deleted permanently.
+
+Please observe the applicable retention obligations. If in doubt, ask your tax advisor or attorney.</source>
+        <extracomment>%1 = count, %2 = years</extracomment>
+        <translation>%1 E-Mail(s), die älter als %2 Jahre sind, werden endgültig gelöscht.
+
+Bitte beachte die geltenden Aufbewahrungspflichten. Frag im Zweifel deinen Steuerberater oder Anwalt.</translation>
+    </message>
+    <message id="settingsDeletePermanentlyTitle">
+        <source>Delete emails permanently?</source>
+        <translation>E-Mails endgültig löschen?</translation>
+    </message>
+    <message id="settingsDeletedEmails">
+        <source>%1 email(s) deleted.</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 E-Mail(s) gelöscht.</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="settingsNoEmailsInRange">
+        <source>No emails found in this period.</source>
+        <translation>In diesem Zeitraum wurden keine E-Mails gefunden.</translation>
+    </message>
+    <message id="settingsOlderThanYears">
+        <source>Older than %1 years</source>
+        <extracomment>%1 = years</extracomment>
+        <translation>Älter als %1 Jahre</translation>
+    </message>
+    <message id="settingsPickStorageDialog">
+        <source>Choose the storage location for your email archive</source>
+        <translation>Speicherort für dein E-Mail-Archiv auswählen</translation>
+    </message>
+    <message id="settingsPrivacyPolicy">
+        <source>Privacy policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message id="settingsRetention">
+        <source>Data cleanup</source>
+        <translation>Datenbereinigung</translation>
+    </message>
+    <message id="settingsRetentionLegalHint">
+        <source>Please observe the applicable retention obligations. If in doubt, ask your tax advisor or attorney.</source>
+        <translation>Bitte beachte die geltenden Aufbewahrungspflichten. Frag im Zweifel deinen Steuerberater oder Anwalt.</translation>
+    </message>
+    <message id="settingsStorage">
+        <source>Storage location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message id="settingsStorageDescription">
+        <source>The database and attachments are stored here. Choose a network or cloud folder for access across locations.</source>
+        <translation>Hier werden die Datenbank und die Anhänge gespeichert. Wähle einen Netzwerk- oder Cloud-Ordner, um standortübergreifend darauf zuzugreifen.</translation>
+    </message>
+    <message id="settingsStorageNotSet">
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message id="settingsStorageStats">
+        <source>Storage statistics</source>
+        <translation>Speicherstatistik</translation>
+    </message>
+    <message id="settingsTerms">
+        <source>Terms of use (EULA)</source>
+        <translation>Nutzungsbedingungen (EULA)</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version %1</source>
+        <extracomment>%1 = version called with "1.0.7"</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message id="settingsArchiving">
+        <source>Archiving</source>
+        <translation>Archivierung</translation>
+    </message>
+    <message id="settingsLanguageSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="storageMigrationBody">
+        <source>Would you like to copy the database and attachments folder to the new location?</source>
+        <translation>Möchtest du die Datenbank und den Ordner mit den Anhängen an den neuen Speicherort kopieren?</translation>
+    </message>
+    <message id="storageMigrationCopy">
+        <source>Copy &amp; Move</source>
+        <translation>Kopieren &amp; verschieben</translation>
+    </message>
+    <message id="storageMigrationError">
+        <source>Error copying files: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Fehler beim Kopieren der Dateien: %1</translation>
+    </message>
+    <message id="storageMigrationPathOnly">
+        <source>Change path only</source>
+        <translation>Nur Pfad ändern</translation>
+    </message>
+    <message id="storageMigrationProgress">
+        <source>Copying data…</source>
+        <translation>Daten werden kopiert…</translation>
+    </message>
+    <message id="storageMigrationProgressDetail">
+        <source>Copying: %1</source>
+        <extracomment>%1 = file</extracomment>
+        <translation>Wird kopiert: %1</translation>
+    </message>
+    <message id="storageMigrationSuccess">
+        <source>%1 files copied successfully.</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 Dateien erfolgreich kopiert.</translation>
+    </message>
+    <message id="storageMigrationTitle">
+        <source>Move data?</source>
+        <translation>Daten verschieben?</translation>
+    </message>
+    <message id="syncArchivedDone">
+        <source>%1 emails archived successfully.</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 E-Mails erfolgreich archiviert.</translation>
+    </message>
+    <message id="syncBatchCompleted">
+        <source>Batch %1 / %2 completed</source>
+        <extracomment>%1 = batch, %2 = batches</extracomment>
+        <translation>Paket %1 / %2 abgeschlossen</translation>
+    </message>
+    <message id="syncBatchDownloadInfo">
+        <source>Emails will be downloaded in batches of %1.
+No progress is lost if the process is interrupted.</source>
+        <extracomment>%1 = batchSize</extracomment>
+        <translation>E-Mails werden in Paketen zu je %1 heruntergeladen.
+Bei einer Unterbrechung geht kein Fortschritt verloren.</translation>
+    </message>
+    <message id="syncBatchLoadedSummary">
+        <source>%1 emails from "%2" loaded.
+Total: %3 / %4 archived.</source>
+        <extracomment>%1 = count, %2 = folder, %3 = archived, %4 = total</extracomment>
+        <translation>%1 E-Mails aus „%2“ geladen.
+Gesamt: %3 / %4 archiviert.</translation>
+    </message>
+    <message id="syncBatchProgress">
+        <source>Batch %1 / %2</source>
+        <extracomment>%1 = batch, %2 = batches</extracomment>
+        <translation>Paket %1 / %2</translation>
+    </message>
+    <message id="syncCancelArchiveCountdown">
+        <source>Cancel archiving (%1)</source>
+        <extracomment>%1 = seconds</extracomment>
+        <translation>Archivierung abbrechen (%1)</translation>
+    </message>
+    <message id="syncConnectionError">
+        <source>Connection error: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Verbindungsfehler: %1</translation>
+    </message>
+    <message id="syncCountCappedInfo">
+        <source>More than 10,000 emails found. All %1 emails will be downloaded and archived automatically in batches.</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Mehr als 10.000 E-Mails gefunden. Alle %1 E-Mails werden automatisch in Paketen heruntergeladen und archiviert.</translation>
+    </message>
+    <message id="syncCountingMessages">
+        <source>Counting messages in %1...</source>
+        <extracomment>%1 = folder</extracomment>
+        <translation>Zähle Nachrichten in %1...</translation>
+    </message>
+    <message id="syncDialogTitle">
+        <source>Archiving - %1</source>
+        <extracomment>%1 = account</extracomment>
+        <translation>Archivierung - %1</translation>
+    </message>
+    <message id="syncDownloadAction">
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message id="syncDownloadError">
+        <source>Download error: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Fehler beim Herunterladen: %1</translation>
+    </message>
+    <message id="syncDownloadingProgress">
+        <source>%1 / %2 messages...</source>
+        <extracomment>%1 = done, %2 = total</extracomment>
+        <translation>%1 / %2 Nachrichten...</translation>
+    </message>
+    <message id="syncFoundSummary">
+        <source>A total of %1 emails were found.
+Should they be downloaded and archived now?</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Insgesamt wurden %1 E-Mails gefunden.
+Sollen sie jetzt heruntergeladen und archiviert werden?</translation>
+    </message>
+    <message id="syncKeep">
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message id="syncKeepAndContinue">
+        <source>Keep &amp; continue</source>
+        <translation>Behalten &amp; weiter</translation>
+    </message>
+    <message id="syncLoadingFolder">
+        <source>Loading %1...</source>
+        <extracomment>%1 = folder</extracomment>
+        <translation>Lade %1...</translation>
+    </message>
+    <message id="syncLoadingMoreFromFolder">
+        <source>Loading more emails from %1...</source>
+        <extracomment>%1 = folder</extracomment>
+        <translation>Lade weitere E-Mails aus %1...</translation>
+    </message>
+    <message id="syncMailCount">
+        <source>%1 emails</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 E-Mails</translation>
+    </message>
+    <message id="syncMoveBatchToTrashQuestion">
+        <source>Should the %1 emails just downloaded now be moved to the trash on the server?</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Sollen die soeben heruntergeladenen %1 E-Mails jetzt auf dem Server in den Papierkorb verschoben werden?</translation>
+    </message>
+    <message id="syncMoveError">
+        <source>Error while moving: %1</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Fehler beim Verschieben: %1</translation>
+    </message>
+    <message id="syncMovingFolderToTrash">
+        <source>Moving %1 to trash...</source>
+        <extracomment>%1 = folder</extracomment>
+        <translation>Verschiebe %1 in den Papierkorb...</translation>
+    </message>
+    <message id="syncNextBatchAfterTrash">
+        <source>After that, the next batch will be downloaded.</source>
+        <translation>Danach wird das nächste Paket heruntergeladen.</translation>
+    </message>
+    <message id="syncNoCredentials">
+        <source>No password/token stored. Please edit the account and save the credentials.</source>
+        <translation>Kein Passwort/Token gespeichert. Bitte bearbeite das Konto und speichere die Zugangsdaten.</translation>
+    </message>
+    <message id="syncNoFoldersSelected">
+        <source>No folders selected for synchronization.
+Please select folders to archive first.</source>
+        <translation>Keine Ordner für die Synchronisierung ausgewählt.
+Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
+    </message>
+    <message id="syncOverallProgress">
+        <source>Total: %1 / %2 archived, %3 moved to trash.</source>
+        <extracomment>%1 = archived, %2 = total, %3 = trashed</extracomment>
+        <translation>Gesamt: %1 / %2 archiviert, %3 in den Papierkorb verschoben.</translation>
+    </message>
+    <message id="syncResumeHint">
+        <source>Progress is saved after each batch. Archiving can continue after an interruption.</source>
+        <translation>Der Fortschritt wird nach jedem Paket gespeichert. Nach einer Unterbrechung kann die Archivierung fortgesetzt werden.</translation>
+    </message>
+    <message id="syncTrashAndContinue">
+        <source>Trash &amp; continue</source>
+        <translation>In Papierkorb &amp; weiter</translation>
+    </message>
+    <message id="syncTrashAndContinueCountdown">
+        <source>Trash &amp; continue (%1)</source>
+        <extracomment>%1 = seconds</extracomment>
+        <translation>In Papierkorb &amp; weiter (%1)</translation>
+    </message>
+    <message id="syncTrashAndDone">
+        <source>Trash &amp; finish</source>
+        <translation>In Papierkorb &amp; beenden</translation>
+    </message>
+    <message id="syncTrashDoneCountdown">
+        <source>Moved to trash. Next batch starts in %1 s ...</source>
+        <extracomment>%1 = seconds</extracomment>
+        <translation>In den Papierkorb verschoben. Nächstes Paket startet in %1 s ...</translation>
+    </message>
+    <message id="syncTrashMovedDone">
+        <source>%1 emails moved to the trash!</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 E-Mails in den Papierkorb verschoben!</translation>
+    </message>
+    <message id="syncTrashMovedSoFar">
+        <source>So far, %1 emails have been moved to the trash.</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Bisher wurden %1 E-Mails in den Papierkorb verschoben.</translation>
+    </message>
+    <message id="syncTrashProgress">
+        <source>%1 / %2 to trash...</source>
+        <extracomment>%1 = done, %2 = total</extracomment>
+        <translation>%1 / %2 in den Papierkorb...</translation>
+    </message>
+    <message id="syncTrashProgressLabel">
+        <source>%1 / %2 moving to trash...</source>
+        <extracomment>%1 = done, %2 = total</extracomment>
+        <translation>%1 / %2 werden in den Papierkorb verschoben...</translation>
+    </message>
+    <message id="syncTrashRestoreHint">
+        <source>The emails are now in the trash and can be restored there if needed.</source>
+        <translation>Die E-Mails befinden sich jetzt im Papierkorb und können dort bei Bedarf wiederhergestellt werden.</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+</TS>
