@@ -38,8 +38,7 @@ Dialog {
     contentItem: ColumnLayout {
         RowLayout {
             ToolButton {
-                text: "chevron_left"
-                font.family: "Material Icons"
+                contentItem: AppIcon { name: "chevron_left"; color: Theme.surfaceForeground }
                 enabled: new Date(dialog.shownYear, dialog.shownMonth, 1) > dialog.from
                 onClicked: dialog.moveMonth(-1)
             }
@@ -50,8 +49,7 @@ Dialog {
                 font.pixelSize: Theme.titleMedium
             }
             ToolButton {
-                text: "chevron_right"
-                font.family: "Material Icons"
+                contentItem: AppIcon { name: "chevron_right"; color: Theme.surfaceForeground }
                 enabled: new Date(dialog.shownYear, dialog.shownMonth + 1, 1) <= dialog.to
                 onClicked: dialog.moveMonth(1)
             }

@@ -79,12 +79,10 @@ Rectangle {
             font.pixelSize: 12
             onClicked: rail.privacyPolicyRequested()
         }
-        RoundButton {
+        ToolButton {
             objectName: "introductionButton"
-            flat: true
-            text: "help_outline"
-            font.family: "Material Icons"
-            font.pixelSize: 22
+            Layout.leftMargin: 4
+            contentItem: AppIcon { name: "help_outline"; color: Theme.surfaceVariantForeground }
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("navigationShowOnboarding")
             onClicked: rail.introductionRequested()

@@ -38,12 +38,9 @@ Item {
                 font.pixelSize: 22
                 color: Theme.surfaceForeground
             }
-            RoundButton {
+            ToolButton {
                 objectName: "settingsIntroductionButton"
-                flat: true
-                text: "info"
-                font.family: "Material Icons"
-                font.pixelSize: 22
+                contentItem: AppIcon { name: "info"; color: Theme.surfaceVariantForeground }
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("navigationShowOnboarding")
                 onClicked: App.dialogs.showOnboarding()
@@ -87,7 +84,7 @@ Item {
                         model: vm.languages
                         textRole: "code"
                         valueRole: "code"
-                        currentIndex: indexOfValue(vm.languageCode)
+                        currentIndex: vm.languages.findIndex(entry => entry.code === vm.languageCode)
                         function labelOf(entry) { return entry.label !== "" ? entry.label : qsTrId("settingsLanguageSystem") }
                         displayText: currentIndex >= 0
                                      ? vm.languages[currentIndex].flag + "  " + labelOf(vm.languages[currentIndex]) : ""

@@ -1,0 +1,179 @@
+// Renders every view built so far into PNG files, in light and dark and in
+// English and German, from a seeded demo archive. Run under Xvfb by
+// scripts/screenshots; the shipped application has no command line.
+
+#include "app_environment.h"
+#include "app_startup.h"
+#include "async/await_task.h"
+#include "database/app_database.h"
+#include "features/onboarding/setup_view_model.h"
+#include "features/shell/main_shell_model.h"
+#include "platform/platform_services.h"
+#include "platform/standard_folders.h"
+#include "settings/service_registry.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <iostream>
+
+Q_IMPORT_QML_PLUGIN(KorvanePlugin)
+
+using namespace korvane;
+
+namespace {
+
+void pump(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void seedArchive(const QString &folder)
+{
+    QDir().mkpath(folder);
+    AppDatabase db(QDir(folder).filePath(QStringLiteral("korvane.sqlite")));
+    const struct {
+        const char *email;
+        const char *name;
+        int mails;
+    } accounts[] = {{"anna.berger@example.org", "Anna Berger", 1240}, {"office@example.com", "Office", 312}};
+    for (const auto &a : accounts) {
+        AccountValues account;
+        account.email = QString::fromLatin1(a.email);
+        account.displayName = QString::fromLatin1(a.name);
+        account.imapServer = QStringLiteral("imap.example.org");
+        const qint64 accountId = awaitTask(db.insertAccount(account));
+        FolderValues inbox;
+        inbox.accountId = accountId;
+        inbox.path = QStringLiteral("INBOX");
+        inbox.displayName = QStringLiteral("INBOX");
+        const qint64 folderId = awaitTask(db.insertFolder(inbox));
+        for (int i = 1; i <= a.mails; ++i) {
+            EmailValues mail;
+            mail.accountId = accountId;
+            mail.folderId = folderId;
+            mail.uid = i;
+            mail.subject = QStringLiteral("Quarterly report %1").arg(i);
+            mail.sender = QStringLiteral("sender%1@example.net").arg(i % 17);
+            mail.senderName = QStringLiteral("Sender %1").arg(i % 17);
+            mail.recipients = QString::fromLatin1(a.email);
+            mail.date = QDateTime::fromSecsSinceEpoch(1500000000 + i * 86400LL / 3, Qt::UTC);
+            mail.bodyText = QStringLiteral("Body of message %1").arg(i);
+            awaitTask(db.insertEmailReturningId(mail));
+        }
+    }
+    awaitTask(db.close());
+}
+
+struct Shot {
+    QString name;
+    QString storage; // empty: first start
+    QSize size;
+    std::function<void(QObject *root)> prepare;
+};
+
+QQuickItem *findItem(QObject *root, const QString &name)
+{
+    return root->findChild<QQuickItem *>(name);
+}
+
+bool render(const Shot &shot, const QString &language, bool dark, const QString &outDir)
+{
+    QTemporaryDir prefsDir;
+    const QString ini = prefsDir.filePath(QStringLiteral("prefs.ini"));
+    {
+        QSettings prefs(ini, QSettings::IniFormat);
+        if (!shot.storage.isEmpty())
+            prefs.setValue(kStoragePathKey, shot.storage);
+        prefs.setValue(kAppLocaleKey, language);
+        prefs.setValue(kThemeModeKey, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    }
+    StartupOptions options;
+    options.settings = [ini] { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
+    auto context = awaitTask(startApplication(std::move(options)));
+    context->environment->setUpdateService(nullptr);
+
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/Korvane/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return false;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    window->resize(shot.size);
+    pump(1200);
+    if (shot.prepare)
+        shot.prepare(window);
+    pump(900);
+    const QString file = QStringLiteral("%1/%2-%3-%4.png").arg(outDir, shot.name, language, dark ? "dark" : "light");
+    const bool saved = window->grabWindow().save(file);
+    std::cout << (saved ? "wrote " : "FAILED ") << qPrintable(file) << std::endl;
+    window->close();
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(outDir);
+
+    QTemporaryDir work;
+    const QString demo = work.filePath(QStringLiteral("Korvane"));
+    seedArchive(demo);
+    const QString broken = work.filePath(QStringLiteral("Broken"));
+    QDir().mkpath(broken);
+    {
+        QFile garbage(broken + QStringLiteral("/korvane.sqlite"));
+        garbage.open(QIODevice::WriteOnly);
+        garbage.write(QByteArray("not a database ").repeated(200));
+    }
+
+    auto setupPage = [](int page) {
+        return [page](QObject *root) {
+            if (auto *screen = findItem(root, QStringLiteral("setupScreen")))
+                if (auto *vm = qobject_cast<SetupViewModel *>(screen->property("model").value<QObject *>()))
+                    vm->setCurrentPage(page);
+        };
+    };
+    auto shellDestination = [](int index) {
+        return [index](QObject *root) {
+            if (auto *shell = findItem(root, QStringLiteral("mainShell")))
+                if (auto *vm = qobject_cast<MainShellModel *>(shell->property("model").value<QObject *>()))
+                    vm->select(index);
+        };
+    };
+    const QSize window(1200, 800);
+    const QList<Shot> shots = {
+        {QStringLiteral("01-introduction-welcome"), {}, window, setupPage(0)},
+        {QStringLiteral("02-introduction-storage"), {}, window, setupPage(1)},
+        {QStringLiteral("03-introduction-choose"), {}, window, setupPage(2)},
+        {QStringLiteral("04-recovery-missing"), work.filePath(QStringLiteral("Gone")), window, {}},
+        {QStringLiteral("05-recovery-error"), broken, window, {}},
+        {QStringLiteral("06-main-shell"), demo, window, {}},
+        {QStringLiteral("07-settings"), demo, QSize(1200, 2350), shellDestination(3)},
+        {QStringLiteral("08-introduction-dialog"), demo, window,
+         [](QObject *) { AppEnvironment::current()->dialogs()->showOnboarding(); }},
+    };
+    int failures = 0;
+    for (const auto &language : {QStringLiteral("en"), QStringLiteral("de")})
+        for (bool dark : {false, true})
+            for (const auto &shot : shots)
+                failures += render(shot, language, dark, outDir) ? 0 : 1;
+    return failures == 0 ? 0 : 1;
+}
