@@ -20,6 +20,18 @@ Q_IMPORT_QML_PLUGIN(KorvanePlugin)
 using namespace korvane;
 using namespace korvane::test;
 
+namespace {
+// Warnings from our own QML files (binding errors, missing properties) fail the test.
+QStringList qmlWarnings;
+QtMessageHandler previousHandler = nullptr;
+void recordQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && text.contains(QLatin1String("qrc:/Korvane/")))
+        qmlWarnings << text;
+    previousHandler(type, context, text);
+}
+} // namespace
+
 class TestQmlViews : public QObject {
     Q_OBJECT
 
@@ -77,7 +89,13 @@ class TestQmlViews : public QObject {
     };
 
 private Q_SLOTS:
-    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        previousHandler = qInstallMessageHandler(recordQmlWarnings);
+    }
+    void init() { qmlWarnings.clear(); }
+    void cleanup() { QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n')))); }
 
     void introductionButtonsAndMarks()
     {

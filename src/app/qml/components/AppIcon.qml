@@ -1,14 +1,21 @@
 import QtQuick
 
-// A Material icon by its name, drawn from the bundled icon font.
-Text {
+// A Material icon by its name, drawn from the bundled icon font. The item is
+// square, so the ligature's letters never decide its size.
+Item {
     property string name
     property real size: 24
+    property alias color: glyph.color
 
-    text: name
-    font.family: "Material Icons"
-    font.pixelSize: size
-    horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignVCenter
-    renderType: Text.QtRendering
+    implicitWidth: size
+    implicitHeight: size
+
+    Text {
+        id: glyph
+        anchors.centerIn: parent
+        text: parent.name
+        font.family: "Material Icons"
+        font.pixelSize: parent.size
+        renderType: Text.QtRendering
+    }
 }

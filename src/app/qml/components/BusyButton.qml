@@ -31,38 +31,44 @@ Button {
         border.color: Theme.outline
     }
 
-    contentItem: Row {
-        spacing: 8
-        Item {
-            visible: control.iconName !== "" || control.busy
-            width: 18
-            height: 18
-            anchors.verticalCenter: parent.verticalCenter
-            AppIcon {
-                anchors.centerIn: parent
-                visible: !control.busy
-                name: control.iconName
-                size: 18
-                color: label.color
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 8
+            Item {
+                visible: control.iconName !== "" || control.busy
+                width: 18
+                height: 18
+                anchors.verticalCenter: parent.verticalCenter
+                AppIcon {
+                    anchors.centerIn: parent
+                    visible: !control.busy
+                    name: control.iconName
+                    size: 18
+                    color: label.color
+                }
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    visible: control.busy
+                    running: control.busy
+                    width: 22
+                    height: 22
+                    padding: 0
+                    Material.accent: label.color
+                }
             }
-            BusyIndicator {
-                anchors.centerIn: parent
-                visible: control.busy
-                running: control.busy
-                width: 22
-                height: 22
-                padding: 0
-                Material.accent: label.color
+            Label {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.text
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+                color: control.kind === "danger" ? Theme.errorForeground
+                     : control.kind === "filled" ? Theme.primaryForeground : Theme.primary
             }
-        }
-        Label {
-            id: label
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.text
-            font.weight: Font.Medium
-            elide: Text.ElideRight
-            color: control.kind === "danger" ? Theme.errorForeground
-                 : control.kind === "filled" ? Theme.primaryForeground : Theme.primary
         }
     }
 }
