@@ -126,8 +126,7 @@ int child(const QString &ini)
     auto context = awaitTask(startApplication(std::move(options)));
     context->environment->setUpdateService(nullptr);
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Korvane/Main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    auto *window = loadMainWindow(engine, *context);
     if (!window)
         return 2;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {

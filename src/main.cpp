@@ -1,6 +1,5 @@
 #include "app_startup.h"
 #include "async/await_task.h"
-#include "l10n/message_catalogue.h"
 #include "platform/logging.h"
 
 #include <QFontDatabase>
@@ -27,11 +26,7 @@ int main(int argc, char *argv[])
     auto context = korvane::awaitTask(korvane::startApplication(korvane::desktopStartupOptions()));
 
     QQmlApplicationEngine engine;
-    // Every view shows the new language at once, keeping its state.
-    QObject::connect(context->catalogue.get(), &korvane::MessageCatalogue::languageChanged, &engine,
-                     &QQmlEngine::retranslate);
-    engine.load(QUrl(QStringLiteral("qrc:/Korvane/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    if (!korvane::loadMainWindow(engine, *context))
         return 1;
     return app.exec();
 }

@@ -6,6 +6,8 @@
 #include "settings/service_registry.h"
 
 #include <QDesktopServices>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QUrl>
 
 namespace korvane {
@@ -37,6 +39,14 @@ QCoro::Task<std::unique_ptr<AppContext>> startApplication(StartupOptions options
     context->environment =
         std::make_unique<AppEnvironment>(context->registry.get(), context->root.get(), context->catalogue.get());
     co_return context;
+}
+
+QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine, const AppContext &context)
+{
+    // Bindings that call qsTrId are evaluated again in the new language; views keep their state.
+    QObject::connect(context.catalogue.get(), &MessageCatalogue::languageChanged, &engine, &QQmlEngine::retranslate);
+    engine.load(QUrl(QStringLiteral("qrc:/Korvane/Main.qml")));
+    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
 }
 
 StartupOptions desktopStartupOptions()

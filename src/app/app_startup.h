@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+class QQmlApplicationEngine;
+class QQuickWindow;
+
 namespace korvane {
 
 class AppEnvironment;
@@ -32,6 +35,10 @@ struct StartupOptions {
 // The start-up sequence up to the root: platform services one by one, then
 // the preference store, loaded completely, then the registry and the root.
 QCoro::Task<std::unique_ptr<AppContext>> startApplication(StartupOptions options);
+
+// Loads the main window into the engine; every view follows a change of
+// language at once. Null when the window could not be loaded.
+QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine, const AppContext &context);
 
 // What a desktop start uses.
 StartupOptions desktopStartupOptions();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "async/await_task.h"
 #include "database/app_database.h"
 
@@ -97,6 +101,26 @@ private:
     mutable QMutex m_mutex; // lines may come from pool threads
     QList<std::pair<QtMsgType, QString>> m_lines;
     QtMessageHandler m_previous = nullptr;
+};
+
+// Files may grow to limit bytes while it lives; writes beyond fail with EFBIG
+// (a full disk without filling one). Applies to the whole process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit l = m_saved;
+        l.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
 };
 
 // A fresh archive in a temporary folder with one account and one folder.

@@ -106,10 +106,9 @@ bool render(const Shot &shot, const QString &language, bool dark, const QString 
     context->environment->setUpdateService(nullptr);
 
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Korvane/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    auto *window = loadMainWindow(engine, *context);
+    if (!window)
         return false;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     window->resize(shot.size);
     pump(1200);
     if (shot.prepare)

@@ -389,8 +389,13 @@ private Q_SLOTS:
         QVERIFY(!settings.migrating());
         QCOMPARE(app.storagePath(), archive.path);
         QCOMPARE(awaitTask(app.registry->appDatabase()->getAllAccounts()).size(), 1);
-        // Views reading the archive read it again.
-        QVERIFY(waitUntil([&] { return stats.state() == StorageStatsModel::State::Ready && stats.rowCount() == 1; }));
+        // Views reading the archive read it again and follow its changes.
+        auto db = app.registry->appDatabase();
+        awaitTask(db->insertEmailReturningId(emailValues(archive.account, archive.mailFolder, 1, "after the failed move")));
+        QVERIFY(waitUntil([&] {
+            return stats.state() == StorageStatsModel::State::Ready && stats.rowCount() == 1
+                && stats.data(stats.index(0), StorageStatsModel::CountRole).toLongLong() == 1;
+        }));
     }
 
     void cleanupCountsStrictlyBeforeTheCutoff()

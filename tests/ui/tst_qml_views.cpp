@@ -7,8 +7,10 @@
 #include "common/test_support.h"
 #include "features/onboarding/setup_view_model.h"
 #include "settings/service_registry.h"
+#include "shared/dialog_service.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -55,9 +57,7 @@ class TestQmlViews : public QObject {
             context = awaitTask(startApplication(std::move(options)));
             context->environment->setUpdateService(nullptr);
             engine = std::make_unique<QQmlApplicationEngine>();
-            engine->load(QUrl(QStringLiteral("qrc:/Korvane/Main.qml")));
-            if (!engine->rootObjects().isEmpty())
-                window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+            window = loadMainWindow(*engine, *context);
         }
         ~Window()
         {
@@ -159,6 +159,80 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return w.item("settingsScreen"); }));
         QVERIFY(waitUntil([&] { return !w.item("mailboxScreen"); }));
         QCOMPARE(w.item("storagePathLabel")->property("text").toString(), storage.path());
+    }
+
+    void languageChangeRedrawsTheShownView()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.item("destination3"); }));
+        QMetaObject::invokeMethod(w.item("destination3"), "clicked");
+        QVERIFY(waitUntil([&] { return w.item("statsAccounts") && w.item("statsAccounts")->isVisible(); }));
+        auto *screen = w.item("settingsScreen");
+        QCOMPARE(w.item("settingsTitle")->property("text").toString(), QStringLiteral("Settings"));
+        QCOMPARE(w.item("statsAccounts")->property("text").toString(), QStringLiteral("Accounts: 0"));
+
+        awaitTask(w.context->registry->appLocaleSetting()->setLocale(QStringLiteral("de")));
+        QVERIFY(waitUntil([&] { return w.item("settingsTitle")->property("text").toString() == QLatin1String("Einstellungen"); }));
+        QCOMPARE(w.item("statsAccounts")->property("text").toString(), QStringLiteral("Konten: 0"));
+        QCOMPARE(w.window->title(), QStringLiteral("Korvane"));
+        // The same view, not a new one.
+        QCOMPARE(w.item("settingsScreen"), screen);
+    }
+
+    void questionDialogAnswersWithTheButton()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.item("mainShell"); }));
+        auto *dialogs = w.context->environment->dialogs();
+        auto ask = [dialogs](std::optional<int> *answer) -> QCoro::Task<void> {
+            Question question;
+            question.title = QStringLiteral("Delete?");
+            question.body = QStringLiteral("Really?");
+            question.buttons = {{QStringLiteral("Cancel"), Question::Style::Text},
+                                {QStringLiteral("Delete"), Question::Style::Danger}};
+            *answer = co_await dialogs->ask(question);
+        };
+        auto dialog = [&] { return w.window->findChild<QObject *>(QStringLiteral("questionDialog")); };
+
+        std::optional<int> answer = -1;
+        auto pressed = ask(&answer);
+        QVERIFY(waitUntil([&] { return dialog()->property("opened").toBool(); }));
+        QVERIFY(waitUntil([&] { return w.item("questionButton1"); }));
+        QMetaObject::invokeMethod(w.item("questionButton1"), "clicked");
+        awaitTask(std::move(pressed));
+        QCOMPARE(answer, std::optional<int>(1));
+
+        // Closed without a button: no answer.
+        answer = -1;
+        auto dismissed = ask(&answer);
+        QVERIFY(waitUntil([&] { return dialog()->property("opened").toBool(); }));
+        QMetaObject::invokeMethod(dialog(), "close");
+        awaitTask(std::move(dismissed));
+        QCOMPARE(answer, std::nullopt);
+    }
+
+    void datePickerStaysWithinItsBounds()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QQmlComponent component(w.engine.get(), QUrl(QStringLiteral("qrc:/Korvane/DatePickerDialog.qml")));
+        std::unique_ptr<QObject> picker(component.createWithInitialProperties(
+            {{QStringLiteral("from"), QDateTime(QDate(2020, 1, 10), QTime(0, 0))},
+             {QStringLiteral("to"), QDateTime(QDate(2020, 2, 20), QTime(0, 0))},
+             {QStringLiteral("selectedDate"), QDateTime(QDate(2020, 1, 15), QTime(0, 0))}}));
+        QVERIFY2(picker, qPrintable(component.errorString()));
+        auto inBounds = [&](QDate day) {
+            QVariant result;
+            QMetaObject::invokeMethod(picker.get(), "inBounds", Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, QVariant(QDateTime(day, QTime(12, 0)))));
+            return result.toBool();
+        };
+        QVERIFY(!inBounds(QDate(2020, 1, 9)));
+        QVERIFY(inBounds(QDate(2020, 1, 10)));
+        QVERIFY(inBounds(QDate(2020, 2, 20)));
+        QVERIFY(!inBounds(QDate(2020, 2, 21)));
     }
 };
 

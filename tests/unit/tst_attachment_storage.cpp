@@ -88,6 +88,22 @@ private Q_SLOTS:
             QVERIFY2(e.message().contains("attachments"), qPrintable(e.message()));
         }
     }
+
+    void fullDiskLeavesNoTruncatedFile()
+    {
+        AttachmentStorageService service(m_root);
+        QVERIFY(QDir().mkpath(m_root + "/attachments/1/9"));
+        // Smaller than the file buffer, so the failing write is the final flush.
+        const QByteArray bytes(12 * 1024, 'x');
+        {
+            FileSizeLimit limit(4 * 1024);
+            QVERIFY_THROWS_EXCEPTION(Error, awaitTask(service.saveAttachment(1, 9, "big.bin", bytes)));
+        }
+        QCOMPARE(QDir(m_root + "/attachments/1/9").entryList(QDir::Files | QDir::Hidden), QStringList());
+        // With room again the same attachment is stored whole.
+        const QString path = awaitTask(service.saveAttachment(1, 9, "big.bin", bytes));
+        QCOMPARE(readAll(path), bytes);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAttachmentStorage)

@@ -118,7 +118,8 @@ void MessageCatalogue::setLanguage(const QString &code)
     const QString toolkitDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const auto *name : {"qtbase", "qtdeclarative"}) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("%1_%2").arg(QLatin1String(name), code), toolkitDir))
+        // By locale, so "pt" finds the toolkit's "pt_BR" catalogue.
+        if (translator->load(QLocale(code), QLatin1String(name), QStringLiteral("_"), toolkitDir))
             m_translators.push_back(std::move(translator));
     }
     for (const auto &translator : m_translators)

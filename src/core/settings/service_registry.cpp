@@ -153,6 +153,13 @@ StorageReadiness *ServiceRegistry::storageReady()
 
 void ServiceRegistry::discardAppDatabase()
 {
+    disposeDatabase();
+    // Holders of the old object ask again and get one for the same folder.
+    Q_EMIT storageScopeReset();
+}
+
+void ServiceRegistry::disposeDatabase()
+{
     discardSyncService();
     m_import.reset();
     m_export.reset();
@@ -172,7 +179,7 @@ void ServiceRegistry::discardStorageReady()
 
 void ServiceRegistry::onStoragePathChanged()
 {
-    discardAppDatabase();
+    disposeDatabase();
     m_attachments.reset();
     discardSyncService();
     m_import.reset();

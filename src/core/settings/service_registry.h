@@ -69,12 +69,14 @@ public:
     void discardStorageReady();
 
 Q_SIGNALS:
-    // The entries built on the old storage path have been disposed.
+    // The entries built on the storage path have been disposed (path change or
+    // explicit discard); holders request them again.
     void storageScopeReset();
 
 private:
     void onStoragePathChanged();
     void discardSyncService();
+    void disposeDatabase();
 
     std::shared_ptr<PreferenceStore> m_store;
     std::shared_ptr<const PlatformServices> m_platform;

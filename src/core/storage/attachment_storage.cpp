@@ -61,7 +61,9 @@ Stored store(const QString &dir, const QString &name, const QByteArray &bytes)
     for (int n = 2; QFileInfo::exists(path) && !holdsExactly(path, bytes); ++n)
         path = dir + QDir::separator() + candidate(name, n);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Unbuffered: a write that fails at the final flush (a full disk) would
+    // otherwise still be committed, truncated.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
         return {{}, QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
     return {path, {}};
 }

@@ -33,6 +33,7 @@ Item {
             Layout.margins: 16
             Layout.leftMargin: 24
             Label {
+                objectName: "settingsTitle"
                 Layout.fillWidth: true
                 text: qsTrId("settingsTitle")
                 font.pixelSize: 22
@@ -231,6 +232,7 @@ Item {
                         color: Theme.surfaceVariantForeground
                     }
                     Label {
+                        objectName: "statsAccounts"
                         visible: stats.state === StorageStatsModel.Ready
                         text: App.catalogue.format(qsTrId("settingsAccountsCount"), [stats.accountCount])
                         color: Theme.surfaceForeground
