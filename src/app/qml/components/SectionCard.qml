@@ -34,7 +34,7 @@ Rectangle {
                 font.weight: Font.Medium
                 color: Theme.surfaceForeground
                 Layout.fillWidth: true
-                wrapMode: Text.Wrap
+                elide: Text.ElideRight
             }
         }
         ColumnLayout {
