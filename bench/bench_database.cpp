@@ -32,12 +32,6 @@ using namespace korvane;
 
 namespace {
 
-QString benchDir()
-{
-    const QString dir = qEnvironmentVariable("KORVANE_BENCH_DIR", QStringLiteral("/tmp/korvane-bench"));
-    QDir().mkpath(dir);
-    return dir;
-}
 
 
 double percentile(std::vector<double> v, double p)
@@ -153,7 +147,7 @@ int benchInsert(int count, int rounds)
     const auto pool = makePool(2048);
     std::vector<double> raw, app;
     for (int round = 0; round < rounds; ++round) {
-        QTemporaryDir dir(benchDir() + QStringLiteral("/insert-XXXXXX"));
+        QTemporaryDir dir(bench::benchDir() + QStringLiteral("/insert-XXXXXX"));
         const QString rawPath = dir.filePath("raw/korvane.sqlite");
         const QString appPath = dir.filePath("app/korvane.sqlite");
         auto [ra, rf] = bench::prepareArchive(rawPath);
@@ -176,7 +170,7 @@ int benchInsert(int count, int rounds)
 // A big archive made quickly: bulk transactions on a raw connection, generated mail per row.
 QString generatedArchive(int count)
 {
-    const QString path = benchDir() + QStringLiteral("/archive-%1/korvane.sqlite").arg(count);
+    const QString path = bench::benchDir() + QStringLiteral("/archive-%1/korvane.sqlite").arg(count);
     if (QFileInfo::exists(path + QStringLiteral(".done")))
         return path;
     QFile::remove(path);
@@ -311,7 +305,7 @@ int benchWatch(int rounds)
     const QString source = generatedArchive(100000);
     const auto pool = makePool(2048);
     for (int round = 0; round < rounds; ++round) {
-        QTemporaryDir dir(benchDir() + QStringLiteral("/watch-XXXXXX"));
+        QTemporaryDir dir(bench::benchDir() + QStringLiteral("/watch-XXXXXX"));
         const QString path = dir.filePath("korvane.sqlite");
         QFile::copy(source, path);
         AppDatabase db(path);

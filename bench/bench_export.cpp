@@ -37,16 +37,10 @@ using namespace korvane;
 
 namespace {
 
-QString benchDir()
-{
-    const QString dir = qEnvironmentVariable("KORVANE_BENCH_DIR", QStringLiteral("/tmp/korvane-bench"));
-    QDir().mkpath(dir);
-    return dir;
-}
 
 QString outDir()
 {
-    const QString dir = qEnvironmentVariable("KORVANE_BENCH_OUT", benchDir() + QStringLiteral("/export-out"));
+    const QString dir = qEnvironmentVariable("KORVANE_BENCH_OUT", bench::benchDir() + QStringLiteral("/export-out"));
     QDir().mkpath(dir);
     return dir;
 }
@@ -60,7 +54,7 @@ const char *kInsertSql = "INSERT INTO emails (\"account_id\", \"folder_id\", \"u
 // Two mails share each date, so ties are ordered by id.
 QString generatedArchive(int count)
 {
-    const QString path = benchDir() + QStringLiteral("/export-%1/korvane.sqlite").arg(count);
+    const QString path = bench::benchDir() + QStringLiteral("/export-%1/korvane.sqlite").arg(count);
     if (QFileInfo::exists(path + QStringLiteral(".done")))
         return path;
     QFile::remove(path);

@@ -28,15 +28,11 @@ namespace {
 
 constexpr int kFiles = 10000;
 
-QString benchDir()
-{
-    return qEnvironmentVariable("KORVANE_BENCH_DIR", QStringLiteral("/tmp/korvane-bench"));
-}
 
 // The Maildir of 10,000 files, made once and kept for later runs.
 QString ensureMaildir(qint64 *bytes)
 {
-    const QString root = benchDir() + QStringLiteral("/eml-10k");
+    const QString root = bench::benchDir() + QStringLiteral("/eml-10k");
     const QString cur = root + QStringLiteral("/mail/cur");
     *bytes = 0;
     if (QDir(cur).count() >= kFiles + 2) {

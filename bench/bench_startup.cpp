@@ -15,12 +15,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -37,18 +35,12 @@ using namespace korvane;
 
 namespace {
 
-QString benchDir()
-{
-    const QString dir = qEnvironmentVariable("KORVANE_BENCH_DIR", QStringLiteral("/tmp/korvane-bench"));
-    QDir().mkpath(dir);
-    return dir;
-}
 
 // Small mails (~700 bytes of bodies) so that a million of them build in minutes;
 // the start-up reads none of them.
 QString generatedArchive(int count)
 {
-    const QString folder = benchDir() + QStringLiteral("/startup-%1").arg(count);
+    const QString folder = bench::benchDir() + QStringLiteral("/startup-%1").arg(count);
     const QString path = folder + QStringLiteral("/korvane.sqlite");
     if (QFileInfo::exists(path + QStringLiteral(".done")))
         return folder;
@@ -119,8 +111,7 @@ int child(const QString &ini)
     char name[] = "bench_startup";
     char *argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+    initialiseToolkit();
     StartupOptions options = desktopStartupOptions();
     options.settings = [ini] { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
     auto context = awaitTask(startApplication(std::move(options)));

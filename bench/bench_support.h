@@ -4,6 +4,7 @@
 #include "database/app_database.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -17,6 +18,14 @@ inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Where generated archives and mail are kept between runs; created on demand.
+inline QString benchDir()
+{
+    const QString dir = qEnvironmentVariable("KORVANE_BENCH_DIR", QStringLiteral("/tmp/korvane-bench"));
+    QDir().mkpath(dir);
+    return dir;
 }
 
 // Creates the archive through the application (schema, pragmas) with one

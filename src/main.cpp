@@ -2,11 +2,9 @@
 #include "async/await_task.h"
 #include "platform/logging.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
-#include <QQuickStyle>
 #include <QStandardPaths>
 
 Q_IMPORT_QML_PLUGIN(KorvanePlugin)
@@ -17,8 +15,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Korvane"));
     QGuiApplication::setApplicationName(QStringLiteral("Korvane"));
     QGuiApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+    korvane::initialiseToolkit();
     korvane::installLogFile(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                             + QStringLiteral("/korvane.log"));
 

@@ -6,7 +6,9 @@
 #include "settings/service_registry.h"
 
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -39,6 +41,12 @@ QCoro::Task<std::unique_ptr<AppContext>> startApplication(StartupOptions options
     context->environment =
         std::make_unique<AppEnvironment>(context->registry.get(), context->root.get(), context->catalogue.get());
     co_return context;
+}
+
+void initialiseToolkit()
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
 }
 
 QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine, const AppContext &context)

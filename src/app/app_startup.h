@@ -36,6 +36,10 @@ struct StartupOptions {
 // the preference store, loaded completely, then the registry and the root.
 QCoro::Task<std::unique_ptr<AppContext>> startApplication(StartupOptions options);
 
+// The window's style and the bundled icon font; after the application
+// object, before the first engine.
+void initialiseToolkit();
+
 // Loads the main window into the engine; every view follows a change of
 // language at once. Null when the window could not be loaded.
 QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine, const AppContext &context);

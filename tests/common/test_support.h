@@ -6,6 +6,7 @@
 
 #include "async/await_task.h"
 #include "database/app_database.h"
+#include "platform/standard_folders.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -121,6 +122,16 @@ public:
 
 private:
     rlimit m_saved{};
+};
+
+// Standard folders with the documents folder where a test wants it.
+class FixedFolders : public StandardFolders {
+public:
+    explicit FixedFolders(QString documents) : m_documents(std::move(documents)) {}
+    QString documentsPath() const override { return m_documents; }
+
+private:
+    QString m_documents;
 };
 
 // A fresh archive in a temporary folder with one account and one folder.

@@ -24,15 +24,6 @@ using RootView = KorvaneApp::RootView;
 
 namespace {
 
-class FixedFolders : public StandardFolders {
-public:
-    explicit FixedFolders(QString documents) : m_documents(std::move(documents)) {}
-    QString documentsPath() const override { return m_documents; }
-
-private:
-    QString m_documents;
-};
-
 class RecordingOpener : public UrlOpener {
 public:
     bool openUrl(const QString &url) override

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        initialiseToolkit();
         previousHandler = qInstallMessageHandler(recordQmlWarnings);
     }
     void init() { qmlWarnings.clear(); }

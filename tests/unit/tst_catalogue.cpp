@@ -52,6 +52,14 @@ std::multiset<QString> placeholders(const QString &text)
     return found;
 }
 
+// One row per supported language.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("code");
+    for (const auto &code : MessageCatalogue::supportedLanguages())
+        QTest::addRow("%s", qPrintable(code)) << code;
+}
+
 } // namespace
 
 class TestCatalogue : public QObject {
@@ -60,9 +68,7 @@ class TestCatalogue : public QObject {
 private Q_SLOTS:
     void everyKeyInEveryLanguage_data()
     {
-        QTest::addColumn<QString>("code");
-        for (const auto &code : MessageCatalogue::supportedLanguages())
-            QTest::addRow("%s", qPrintable(code)) << code;
+        addLanguageRows();
     }
     void everyKeyInEveryLanguage()
     {
@@ -159,9 +165,7 @@ private Q_SLOTS:
 
     void batchSizeLabelsInEveryLanguage_data()
     {
-        QTest::addColumn<QString>("code");
-        for (const auto &code : MessageCatalogue::supportedLanguages())
-            QTest::addRow("%s", qPrintable(code)) << code;
+        addLanguageRows();
     }
     void batchSizeLabelsInEveryLanguage()
     {

@@ -25,15 +25,6 @@ namespace {
 using State = StorageReadiness::State;
 using RootView = KorvaneApp::RootView;
 
-class FixedFolders : public StandardFolders {
-public:
-    explicit FixedFolders(QString documents) : m_documents(std::move(documents)) {}
-    QString documentsPath() const override { return m_documents; }
-
-private:
-    QString m_documents;
-};
-
 QStringList messages;
 void collect(QtMsgType, const QMessageLogContext &, const QString &text)
 {

@@ -42,10 +42,9 @@ QCoro::Task<std::optional<QString>> DialogService::pickFolder(QString title)
     Q_EMIT folderPickRequested(id, title);
     Q_EMIT requested(id);
     const QVariant value = co_await awaitAnswer(id);
-    QString path = value.canConvert<QUrl>() && value.userType() == QMetaType::QUrl ? value.toUrl().toLocalFile()
-                                                                                     : value.toString();
-    if (path.startsWith(QLatin1String("file:")))
-        path = QUrl(path).toLocalFile();
+    // The picker answers with a file URL; a plain path is taken as it is.
+    const QUrl url = value.toUrl();
+    const QString path = url.isLocalFile() ? url.toLocalFile() : value.toString();
     if (path.isEmpty())
         co_return std::nullopt;
     co_return path;

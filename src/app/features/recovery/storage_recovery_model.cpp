@@ -54,13 +54,9 @@ QCoro::Task<void> StorageRecoveryModel::switchTo(QString dialogTitleKey, bool cr
     try {
         if (create)
             co_await createFolder(*folder);
-        registry->discardAppDatabase();
         co_await registry->bookmarkService()->saveBookmark();
-        const bool samePath = registry->storagePathSetting()->pathText() == *folder;
+        // Storing the path, the same one too, discards the database object and checks the folder again.
         co_await registry->storagePathSetting()->setPath(*folder);
-        // The same folder again changes no setting, so nothing else asks for the check.
-        if (samePath)
-            env->root()->recheckStorage();
     } catch (...) {
         if (self)
             setBusy(false);

@@ -37,7 +37,8 @@ void StorageStatsModel::reload()
     m_watches.clear();
     m_rows.clear();
     endResetModel();
-    setState(State::Loading);
+    // Also when it was loading already: the account count went back to 0.
+    m_state = State::Loading;
     Q_EMIT stateChanged();
     startTask(load(generation), this, [this, generation](const Error &error) {
         qCWarning(lcApp) << "Reading the storage statistics failed:" << error.message();
