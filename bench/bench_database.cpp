@@ -240,13 +240,17 @@ int benchSearch(int count)
     AppDatabase db(path);
     awaitTask(db.getAllAccounts());
     auto raw = openReaderConnection(path);
-    const auto rawRun = [&](const Query &q) {
+    raw->exec("PRAGMA mmap_size = 268435456");
+    // As the archive is read from a network or cloud folder: no memory mapping.
+    auto unmapped = openReaderConnection(path);
+    unmapped->exec("PRAGMA mmap_size = 0");
+    const auto rawRun = [&](const Query &q, SqliteConnection &connection) {
         const QString order = q.sortKey == "date_desc" ? "e.date DESC"
             : q.sortKey == "date_asc"                  ? "e.date ASC"
             : q.sortKey == "subject"                   ? "e.subject COLLATE NOCASE ASC"
             : q.sortKey == "sender"                    ? "e.sender COLLATE NOCASE ASC"
                                                        : "rank";
-        SQLite::Statement s(raw->database(), ("SELECT e.* FROM emails e INNER JOIN email_fts fts ON e.id = fts.rowid "
+        SQLite::Statement s(connection.database(), ("SELECT e.* FROM emails e INNER JOIN email_fts fts ON e.id = fts.rowid "
                                               "WHERE email_fts MATCH ? ORDER BY "
                                               + order + " LIMIT 100 OFFSET 0")
                                                  .toStdString());
@@ -256,21 +260,22 @@ int benchSearch(int count)
             for (int c = 0; c < s.getColumnCount(); ++c)
                 bytes += s.getColumn(c).getBytes();
         }
-        SQLite::Statement n(raw->database(), "SELECT COUNT(*) AS c FROM email_fts WHERE email_fts MATCH ?");
+        SQLite::Statement n(connection.database(), "SELECT COUNT(*) AS c FROM email_fts WHERE email_fts MATCH ?");
         n.bind(1, q.match.toStdString());
         n.executeStep();
         return bytes + n.getColumn(0).getInt64();
     };
-    const auto measure = [&](const Query &q, int reps, bool viaApp) {
+    enum class Via { app, raw, unmapped };
+    const auto measure = [&](const Query &q, int reps, Via via) {
         std::vector<double> ms;
         for (int r = 0; r < reps + 1; ++r) {
             QElapsedTimer t;
             t.start();
-            if (viaApp) {
+            if (via == Via::app) {
                 auto hits = awaitTask(db.searchEmailsFts(q.match, q.sortKey));
                 awaitTask(db.countSearch(q.match));
             } else {
-                rawRun(q);
+                rawRun(q, via == Via::raw ? *raw : *unmapped);
             }
             if (r > 0) // the first run warms the cache
                 ms.push_back(double(t.nsecsElapsed()) / 1e6);
@@ -280,22 +285,27 @@ int benchSearch(int count)
     std::printf("search over %d mails (%.1f GB)\n", count, double(QFileInfo(path).size()) / 1e9);
     std::vector<double> light;
     for (const Query &q : queries) {
-        const auto app = measure(q, 20, true);
-        const auto rw = measure(q, 20, false);
+        const auto app = measure(q, 20, Via::app);
+        const auto rw = measure(q, 20, Via::raw);
+        const auto un = measure(q, 20, Via::unmapped);
         const qint64 hits = awaitTask(db.countSearch(q.match));
         light.insert(light.end(), app.begin(), app.end());
-        std::printf("  %-26s %-9s hits %6lld  app p50 %7.2f p95 %7.2f ms | raw p50 %7.2f p95 %7.2f ms\n",
+        std::printf("  %-26s %-9s hits %6lld  app p50 %7.2f p95 %7.2f ms | raw p50 %7.2f p95 %7.2f ms | "
+                    "raw without mmap p50 %7.2f p95 %7.2f ms\n",
                     qPrintable(q.label), qPrintable(q.sortKey), hits, percentile(app, 0.5), percentile(app, 0.95),
-                    percentile(rw, 0.5), percentile(rw, 0.95));
+                    percentile(rw, 0.5), percentile(rw, 0.95), percentile(un, 0.5), percentile(un, 0.95));
     }
     std::printf("  rare words and phrases, all sort keys: p95 %.2f ms\n", percentile(light, 0.95));
     for (const Query &q : heavy) {
-        const auto app = measure(q, 5, true);
-        const auto rw = measure(q, 5, false);
+        const auto app = measure(q, 5, Via::app);
+        const auto rw = measure(q, 5, Via::raw);
+        const auto un = measure(q, 5, Via::unmapped);
         const qint64 hits = awaitTask(db.countSearch(q.match));
-        std::printf("  %-26s %-9s hits %7lld  app median %8.1f ms | raw median %8.1f ms | ratio %.2f\n",
+        std::printf("  %-26s %-9s hits %7lld  app median %8.1f ms | raw median %8.1f ms | ratio %.2f | "
+                    "raw without mmap median %8.1f ms (%.2fx)\n",
                     qPrintable(q.label), qPrintable(q.sortKey), hits, percentile(app, 0.5), percentile(rw, 0.5),
-                    percentile(app, 0.5) / percentile(rw, 0.5));
+                    percentile(app, 0.5) / percentile(rw, 0.5), percentile(un, 0.5),
+                    percentile(un, 0.5) / percentile(rw, 0.5));
     }
     return 0;
 }

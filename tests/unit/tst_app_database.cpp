@@ -230,6 +230,29 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(db().getEmailCountsPerFolder(m_account)).value(m_folder), 100);
     }
 
+    // A failure that makes SQLite end the transaction itself (as a full disk
+    // or an I/O error can) is what the caller hears, not the failed ROLLBACK.
+    void failedBulkDeleteKeepsItsOwnError()
+    {
+        QList<qint64> ids;
+        for (int i = 0; i < 600; ++i)
+            ids << awaitTask(db().insertEmailReturningId(emailValues(m_account, m_folder, i, "kept")));
+        {
+            SQLite::Database raw(path().toStdString(), SQLite::OPEN_READWRITE);
+            raw.exec("CREATE TRIGGER refuse BEFORE DELETE ON emails WHEN old.uid = 550 "
+                     "BEGIN SELECT RAISE(ROLLBACK, 'refused by the test'); END");
+        }
+        try {
+            awaitTask(db().deleteEmailsByIds(ids));
+            QFAIL("the delete should fail");
+        } catch (const DatabaseError &e) {
+            QVERIFY2(e.message().contains("refused by the test"), qPrintable(e.message()));
+        }
+        QCOMPARE(awaitTask(db().getEmailCountsPerFolder(m_account)).value(m_folder), 600);
+        // The connection is usable afterwards.
+        QVERIFY(awaitTask(db().insertEmailReturningId(emailValues(m_account, m_folder, 9999, "after"))) > 0);
+    }
+
     void countsAndOrder()
     {
         const qint64 other = addFolder(db(), m_account, "Other");
@@ -386,9 +409,10 @@ private Q_SLOTS:
         try {
             awaitTask(db().getAllAccounts());
             QFAIL("should fail");
-        } catch (const DatabaseError &e) {
+        } catch (const DatabaseClosedError &e) {
             QCOMPARE(e.message(), QStringLiteral("The database is closed"));
         }
+        QVERIFY(db().isClosed());
     }
 };
 

@@ -1,7 +1,10 @@
 #include "common/test_support.h"
 #include "database/schema.h"
+#include "platform/local_disk.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -358,6 +361,67 @@ private Q_SLOTS:
         QCOMPARE(QByteArray(sqlite3_temp_directory), QByteArray("/sentinel"));
         sqlite3_temp_directory = previous;
         sqlite3_free(sentinel);
+    }
+
+    void localFileSystemTypes_data()
+    {
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<bool>("local");
+        QTest::addRow("ext4") << qint64(0xEF53) << true;
+        QTest::addRow("xfs") << qint64(0x58465342) << true;
+        QTest::addRow("btrfs") << qint64(0x9123683E) << true;
+        QTest::addRow("tmpfs") << qint64(0x01021994) << true;
+        QTest::addRow("nfs") << qint64(0x6969) << false;
+        QTest::addRow("cifs") << qint64(0xFF534D42) << false;
+        QTest::addRow("smb2") << qint64(0xFE534D42) << false;
+        QTest::addRow("fuse (cloud drive, sshfs)") << qint64(0x65735546) << false;
+        QTest::addRow("9p") << qint64(0x01021997) << false;
+        QTest::addRow("ceph") << qint64(0x00C36400) << false;
+        QTest::addRow("unknown") << qint64(0x12345678) << false;
+    }
+
+    void localFileSystemTypes()
+    {
+        QFETCH(qint64, type);
+        QFETCH(bool, local);
+        QCOMPARE(isLocalFileSystemType(type), local);
+    }
+
+    // Memory-mapped reads only where a failing read cannot end the process.
+    void memoryMappingOnlyOnLocalDisk()
+    {
+        QTemporaryDir dir;
+        QVERIFY(isOnLocalDisk(dir.path()));
+        QVERIFY(isOnLocalDisk(dir.filePath("not/yet/created")));
+        QVERIFY(!isOnLocalDisk("/proc/self"));
+        QVERIFY(!isOnLocalDisk("/sys/kernel"));
+
+        const QString path = dir.filePath("korvane.sqlite");
+        const auto mapped = [](SqliteConnection &c) {
+            return c.database().execAndGet("PRAGMA mmap_size").getInt64();
+        };
+        auto writer = openArchiveConnection(path);
+        QCOMPARE(mapped(*writer), qint64(268435456));
+        auto reader = openReaderConnection(path);
+        QCOMPARE(mapped(*reader), qint64(268435456));
+
+        // A user-space file system, as cloud drives are mounted: the same
+        // archive, seen there, is read without mapping.
+        QTemporaryDir mountPoint;
+        const QString mount = mountPoint.path();
+        if (QProcess::execute("bindfs", {dir.path(), mount}) != 0)
+            QSKIP("no FUSE here (bindfs could not mount)");
+        const auto unmount = qScopeGuard([&] { QProcess::execute("fusermount", {"-u", mount}); });
+        QVERIFY(!isOnLocalDisk(mount));
+        writer.reset();
+        reader.reset();
+        auto remoteWriter = openArchiveConnection(mount + "/korvane.sqlite");
+        QCOMPARE(mapped(*remoteWriter), qint64(0));
+        auto remoteReader = openReaderConnection(mount + "/korvane.sqlite");
+        QCOMPARE(mapped(*remoteReader), qint64(0));
+        remoteWriter->exec("CREATE TABLE probe (x)");
+        remoteReader.reset();
+        remoteWriter.reset();
     }
 };
 

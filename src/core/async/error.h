@@ -24,6 +24,13 @@ public:
     using Error::Error;
 };
 
+// A request reached a database that was closed (its storage folder was changed
+// or given up); nothing more can be written to it.
+class DatabaseClosedError : public DatabaseError {
+public:
+    DatabaseClosedError() : DatabaseError(QStringLiteral("The database is closed")) {}
+};
+
 // An insert record lacked required slots; no SQL ran.
 class ValidationError : public Error {
 public:

@@ -4,6 +4,7 @@
 #include "platform/logging.h"
 
 #include <QCoroFuture>
+#include <QDir>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -283,6 +284,7 @@ AppDatabase::~AppDatabase()
 
 void AppDatabase::closeNow()
 {
+    m_closed = true;
     detachWatchedQueries();
     m_writer->shutdown();
     m_reader->shutdown();
@@ -290,6 +292,7 @@ void AppDatabase::closeNow()
 
 QCoro::Task<void> AppDatabase::close()
 {
+    m_closed = true;
     detachWatchedQueries();
     auto done = QtConcurrent::run([writer = m_writer, reader = m_reader] {
         writer->shutdown();
@@ -329,7 +332,7 @@ void AppDatabase::runWatchedRead(std::function<void(SqliteConnection *, std::exc
     ++m_watchedQueryRuns;
     if (m_writerOpen) {
         if (!m_reader->post(job))
-            job(nullptr, std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));
+            job(nullptr, std::make_exception_ptr(DatabaseClosedError()));
         return;
     }
     // The reading connection needs the schema the writing connection creates.
@@ -337,10 +340,10 @@ void AppDatabase::runWatchedRead(std::function<void(SqliteConnection *, std::exc
     const bool posted = m_writer->post([reader, job](SqliteConnection *, std::exception_ptr openError) {
         if (openError || !reader->post(job))
             job(nullptr, openError ? translateException(openError)
-                                   : std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));
+                                   : std::make_exception_ptr(DatabaseClosedError()));
     });
     if (!posted)
-        job(nullptr, std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));
+        job(nullptr, std::make_exception_ptr(DatabaseClosedError()));
 }
 
 void AppDatabase::postToGui(int delayMs, std::function<void()> fn)
@@ -651,10 +654,21 @@ QCoro::Task<StoredEmail> AppDatabase::storeEmail(EmailValues values)
 
 QCoro::Task<void> AppDatabase::checkpoint()
 {
-    auto f = write<bool>([](SqliteConnection &c, Written &) {
+    auto f = write<bool>([path = m_filePath](SqliteConnection &c, Written &) {
+        // A file deleted or moved away while open still takes writes (on Linux
+        // even a checkpoint succeeds on it), but nothing written there is kept.
+        const auto requireInPlace = [&] {
+            if (c.hasMoved())
+                throw DatabaseError(QStringLiteral("The archive file is no longer at %1: it was moved or deleted")
+                                        .arg(QDir::toNativeSeparators(path)));
+        };
+        requireInPlace();
         auto &s = c.statement("PRAGMA wal_checkpoint(FULL)");
-        if (s.executeStep() && s.getColumn(0).getInt() != 0)
+        const bool busy = s.executeStep() && s.getColumn(0).getInt() != 0;
+        s.reset();
+        if (busy)
             throw DatabaseError(QStringLiteral("The archive could not be written to disk completely"));
+        requireInPlace();
         return true;
     });
     co_await f;
@@ -725,7 +739,7 @@ QCoro::Task<int> AppDatabase::deleteEmailsByIds(QList<qint64> ids)
             }
             c.exec("COMMIT");
         } catch (...) {
-            c.exec("ROLLBACK");
+            c.rollbackQuietly();
             throw;
         }
         if (total > 0)

@@ -36,8 +36,11 @@ public:
     QCoro::Task<void> close();
     // Writes everything committed so far from the log into the database file
     // and syncs it, so that it survives a power cut.
+    // Fails when the open file is no longer the one at filePath (moved or deleted).
     QCoro::Task<void> checkpoint();
     void closeNow();
+    // True once close() or closeNow() was called.
+    bool isClosed() const { return m_closed; }
 
     // How many times watched queries have run so far (diagnostics).
     int watchedQueryRuns() const { return m_watchedQueryRuns; }
@@ -120,6 +123,7 @@ private:
     std::shared_ptr<DatabaseWorker> m_writer;
     std::shared_ptr<DatabaseWorker> m_reader;
     std::atomic<bool> m_writerOpen{false};
+    std::atomic<bool> m_closed{false};
     int m_watchedQueryRuns = 0;
     QHash<QString, std::weak_ptr<WatchedQueryBase>> m_watched;
 };

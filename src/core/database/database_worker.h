@@ -78,7 +78,7 @@ QFuture<R> DatabaseWorker::submit(F fn)
         promise->finish();
     });
     if (!posted) {
-        promise->setException(std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));
+        promise->setException(std::make_exception_ptr(DatabaseClosedError()));
         promise->finish();
     }
     return future;

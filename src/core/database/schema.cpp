@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include "async/error.h"
+#include "platform/local_disk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,8 +38,8 @@ const char *const kIndexes[] = {
     // this index alone and never from the rows with their large bodies (a
     // column stored after the bodies would cost a walk through their overflow
     // pages for every row).
-    "CREATE INDEX IF NOT EXISTS idx_emails_folder_list ON emails (folder_id, date DESC, subject, sender, sender_name, "
-    "has_attachments, account_id, uid)",
+    ("CREATE INDEX IF NOT EXISTS idx_emails_folder_list ON emails (folder_id, date DESC, subject, sender, sender_name, "
+     "has_attachments, account_id, uid)"),
 };
 
 const char *const kConnectionSettings[] = {
@@ -47,7 +48,6 @@ const char *const kConnectionSettings[] = {
     "PRAGMA synchronous = NORMAL",
     "PRAGMA wal_autocheckpoint = 4000",
     "PRAGMA cache_size = -16000",
-    "PRAGMA mmap_size = 268435456",
     "PRAGMA temp_store = MEMORY",
 };
 
@@ -135,6 +135,13 @@ void prepareSchema(SqliteConnection &c)
         c.exec(sql);
 }
 
+// Mapped reads are faster, but on a network or cloud folder a read error on a
+// mapped page ends the process instead of failing the statement.
+void applyMemoryMapping(SqliteConnection &c, const QString &folder)
+{
+    c.exec(isOnLocalDisk(folder) ? "PRAGMA mmap_size = 268435456" : "PRAGMA mmap_size = 0");
+}
+
 } // namespace
 
 void setSqliteTempDirectoryOnce()
@@ -157,6 +164,7 @@ std::unique_ptr<SqliteConnection> openArchiveConnection(const QString &filePath)
         auto connection = std::make_unique<SqliteConnection>(
             filePath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
         prepareSchema(*connection);
+        applyMemoryMapping(*connection, folder);
         return connection;
     } catch (const SQLite::Exception &e) {
         throw DatabaseError(QString::fromUtf8(e.what()));
@@ -169,7 +177,7 @@ std::unique_ptr<SqliteConnection> openReaderConnection(const QString &filePath)
         auto connection = std::make_unique<SqliteConnection>(filePath, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
         // Watched queries read few, small pages; the file system cache does the rest.
         connection->exec("PRAGMA cache_size = -16000");
-        connection->exec("PRAGMA mmap_size = 268435456");
+        applyMemoryMapping(*connection, QFileInfo(filePath).absolutePath());
         connection->exec("PRAGMA temp_store = MEMORY");
         return connection;
     } catch (const SQLite::Exception &e) {

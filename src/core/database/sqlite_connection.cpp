@@ -21,6 +21,20 @@ SQLite::Statement &SqliteConnection::statement(const std::string &sql)
     return statement;
 }
 
+void SqliteConnection::rollbackQuietly() noexcept
+{
+    sqlite3 *db = m_db.getHandle();
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool SqliteConnection::hasMoved()
+{
+    int moved = 0;
+    const int rc = sqlite3_file_control(m_db.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    return rc == SQLITE_OK && moved != 0;
+}
+
 void SqliteConnection::resetAll()
 {
     for (auto &[sql, statement] : m_statements)

@@ -29,6 +29,14 @@ public:
     // old snapshot, open; the worker resets every statement after each job.
     void resetAll();
 
+    // Ends an open transaction after a failure without hiding that failure:
+    // SQLite may already have rolled back on its own (full disk, I/O error).
+    void rollbackQuietly() noexcept;
+
+    // Whether the file at the path this connection opened is no longer the
+    // open one (renamed, deleted or replaced).
+    bool hasMoved();
+
     // Statements hold locks and file handles; drop them before closing.
     void clearStatementCache() { m_statements.clear(); }
 
