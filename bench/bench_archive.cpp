@@ -81,7 +81,7 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
     MailServiceOptions options;
     options.caCertificates = ca;
     auto mail = std::make_shared<MailService>(options);
-    SyncService sync(db, mail, std::make_shared<AttachmentStorageService>(dir));
+    const auto sync = std::make_shared<SyncService>(db, mail, std::make_shared<AttachmentStorageService>(dir));
 
     Account account = bench::benchAccount(port);
     if (auto existing = awaitTask(db->getAccountByEmail(account.email))) {
@@ -102,11 +102,11 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
     QElapsedTimer clock;
     clock.start();
     ServerFolder inbox;
-    for (const auto &f : awaitTask(sync.connectAndDiscoverFolders(account, QStringLiteral("pw")))) {
+    for (const auto &f : awaitTask(sync->connectAndDiscoverFolders(account, QStringLiteral("pw")))) {
         if (f.path == u"INBOX")
             inbox = f;
     }
-    const SearchBeforeResult found = awaitTask(sync.fetchMessagesBeforeDate(inbox, kBefore));
+    const SearchBeforeResult found = awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore));
     qint64 folderId = 0;
     for (const auto &f : awaitTask(db->getFoldersForAccount(account.id)))
         folderId = f.path == u"INBOX" ? f.id : folderId;
@@ -128,8 +128,8 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
     });
     clock.restart();
     const ArchiveResult result =
-        awaitTask(sync.archiveMessages(found.messages, account, inbox, folderId, 1000), 3600 * 1000);
-    awaitTask(sync.makeDurable());
+        awaitTask(sync->archiveMessages(found.messages, account, inbox, folderId, 1000), 3600 * 1000);
+    awaitTask(sync->makeDurable());
     run.seconds = double(clock.nsecsElapsed()) / 1e9;
     run.archived = result.archived;
     run.peakKb = bench::statusKb("VmHWM");

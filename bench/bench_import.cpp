@@ -131,11 +131,11 @@ int importBig()
     }
     auto db = std::make_shared<AppDatabase>(work.filePath(QStringLiteral("korvane.sqlite")));
     const Account account = localAccount(*db);
-    EmlImportService service(db, std::make_shared<AttachmentStorageService>(work.path()));
+    const auto service = std::make_shared<EmlImportService>(db, std::make_shared<AttachmentStorageService>(work.path()));
     const long idle = bench::statusKb("VmRSS");
     QElapsedTimer clock;
     clock.start();
-    const EmlImportResult r = awaitTask(service.importFiles(account, nullptr, {path}, {}), 600 * 1000);
+    const EmlImportResult r = awaitTask(service->importFiles(account, nullptr, {path}, {}), 600 * 1000);
     std::printf("200 MB file: imported %d, failed %d in %.2f s, peak +%ld MB\n", r.imported, r.failed,
                 double(clock.nsecsElapsed()) / 1e9, (bench::statusKb("VmHWM") - idle) / 1024);
     awaitTask(db->close());
@@ -161,15 +161,15 @@ int main(int argc, char **argv)
         {
             auto db = std::make_shared<AppDatabase>(work.filePath(QStringLiteral("korvane.sqlite")));
             const Account account = localAccount(*db);
-            EmlImportService service(db, std::make_shared<AttachmentStorageService>(work.path()));
+            const auto service = std::make_shared<EmlImportService>(db, std::make_shared<AttachmentStorageService>(work.path()));
             const long idle = bench::statusKb("VmRSS");
             QElapsedTimer clock;
             clock.start();
-            first = awaitTask(service.importFiles(account, nullptr, {root + QStringLiteral("/mail")}, {}), 3600 * 1000);
+            first = awaitTask(service->importFiles(account, nullptr, {root + QStringLiteral("/mail")}, {}), 3600 * 1000);
             importSeconds = double(clock.nsecsElapsed()) / 1e9;
             const long peak = bench::statusKb("VmHWM");
             clock.restart();
-            second = awaitTask(service.importFiles(account, nullptr, {root + QStringLiteral("/mail")}, {}), 3600 * 1000);
+            second = awaitTask(service->importFiles(account, nullptr, {root + QStringLiteral("/mail")}, {}), 3600 * 1000);
             reimportSeconds = double(clock.nsecsElapsed()) / 1e9;
             awaitTask(db->close());
             std::printf("round %d: import %d (failed %d) in %.2f s = %.0f files/s, peak +%ld MB | again: %d skipped in %.2f s = %.0f files/s\n",

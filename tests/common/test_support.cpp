@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include <QSettings>
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -131,6 +133,11 @@ qint64 addAttachment(AppDatabase &db, qint64 emailId, const QString &filename)
     a.filename = filename;
     a.filePath = QLatin1Char('/') + filename;
     return awaitTask(db.insertAttachment(a));
+}
+
+std::shared_ptr<PreferenceStore> loadPreferences(const QString &ini)
+{
+    return awaitTask(PreferenceStore::load([ini] { return std::make_unique<QSettings>(ini, QSettings::IniFormat); }));
 }
 
 } // namespace korvane::test

@@ -7,6 +7,7 @@
 #include "async/await_task.h"
 #include "database/app_database.h"
 #include "platform/standard_folders.h"
+#include "settings/preference_store.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -144,6 +145,9 @@ struct ArchiveFixture {
     qint64 account = 0;
     qint64 folder = 0;
 };
+
+// The preference store of an ini file (created on the first write).
+std::shared_ptr<PreferenceStore> loadPreferences(const QString &ini);
 
 // An account, a folder and the values of a plain message in it.
 EmailValues emailValues(qint64 accountId, qint64 folderId, qint64 uid, const QString &subject,

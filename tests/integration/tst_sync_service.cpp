@@ -3,7 +3,10 @@
 #include "mail/imap/imap_client.h"
 #include "mail/mail_service.h"
 #include "mail/sync_service.h"
+#include "platform/platform_services.h"
+#include "settings/service_registry.h"
 #include "storage/attachment_storage.h"
+#include "async/start_task.h"
 
 #include <QtTest>
 
@@ -126,7 +129,7 @@ class TestSyncService : public QObject {
         ArchiveFixture archive;
         std::shared_ptr<AppDatabase> db;
         std::shared_ptr<MailService> mail;
-        std::unique_ptr<SyncService> sync;
+        std::shared_ptr<SyncService> sync;
         Account account;
         ServerFolder inbox;
 
@@ -136,7 +139,7 @@ class TestSyncService : public QObject {
             MailServiceOptions options;
             options.caCertificates = server.caCertificates();
             mail = std::make_shared<MailService>(options);
-            sync = std::make_unique<SyncService>(db, mail, std::make_shared<AttachmentStorageService>(archive.dir.path()));
+            sync = std::make_shared<SyncService>(db, mail, std::make_shared<AttachmentStorageService>(archive.dir.path()));
             account = awaitTask(db->getAccount(archive.account));
             account.email = user;
             account.imapServer = QStringLiteral("127.0.0.1");
@@ -387,15 +390,115 @@ private Q_SLOTS:
         blocker.close();
         LogCapture log("korvane.sync");
         const auto messages = s.found();
-        const ArchiveResult result = s.run(messages.mid(0, 1), 100);
-        QCOMPARE(result.archived, 1);
+        // The row is kept, but the message may not leave the server: its
+        // attachments would exist nowhere.
+        const ArchiveResult result = s.run(messages.mid(0, 2), 100);
+        QCOMPARE(result.archived, 2);
         QCOMPARE(result.stored.size(), 1);
-        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 1);
+        QCOMPARE(*result.stored[0].uid, *messages[1].uid);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 2);
         QCOMPARE(s.count("SELECT COUNT(*) FROM attachments"), 0);
         const QStringList warnings = log.lines(QtWarningMsg);
         QCOMPARE(warnings.size(), 2);
         QVERIFY2(warnings[0].startsWith("Failed to save attachment  for email "), qPrintable(warnings[0]));
         QVERIFY2(warnings[1].startsWith("Failed to save attachment Logo Ü.png for email "), qPrintable(warnings[1]));
+
+        // Once the files can be written, the next run completes the message.
+        QVERIFY(blocker.remove());
+        const ArchiveResult again = s.run(messages.mid(0, 1), 100);
+        QCOMPARE(again.stored.size(), 1);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 2);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM attachments"), 2);
+    }
+
+    // Durable means: in the file at the storage path, and in the attachment
+    // folders there. Writes that went to a file or folder moved or deleted
+    // meanwhile are not kept.
+    void durabilityFailsWhenStorageWentAway_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addRow("storage folder deleted") << "delete storage";
+        QTest::addRow("storage folder moved") << "move storage";
+        QTest::addRow("database file replaced") << "replace database";
+        QTest::addRow("attachment folders deleted") << "delete attachments";
+    }
+
+    void durabilityFailsWhenStorageWentAway()
+    {
+        QFETCH(QString, change);
+        Setup s(m_server, "few");
+        QCOMPARE(s.run(s.found().mid(0, 1), 100).stored.size(), 1);
+        const QString storage = s.archive.dir.path();
+        if (change == u"delete storage") {
+            QVERIFY(QDir(storage).removeRecursively());
+        } else if (change == u"move storage") {
+            QVERIFY(QDir().rename(storage, storage + "-moved"));
+        } else if (change == u"replace database") {
+            QVERIFY(QFile::rename(s.archive.path(), s.archive.path() + ".old"));
+            QVERIFY(QFile::copy(s.archive.path() + ".old", s.archive.path()));
+        } else {
+            QVERIFY(QDir(storage + "/attachments").removeRecursively());
+        }
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s.sync->makeDurable()));
+        if (change == u"move storage")
+            QDir(storage + "-moved").removeRecursively();
+    }
+
+    // The registry lets the archiving service go when the storage path
+    // changes; a run under way keeps what it uses and stops with a clear error.
+    void storagePathChangesDuringARun()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("one");
+        QDir(dir.path()).mkpath("two");
+        ServiceRegistry registry(loadPreferences(dir.filePath("prefs.ini")), std::make_shared<PlatformServices>());
+        awaitTask(registry.storagePathSetting()->setPath(dir.filePath("one")));
+        MailServiceOptions options;
+        options.caCertificates = m_server.caCertificates();
+        registry.useMailService(std::make_shared<MailService>(options));
+        std::weak_ptr<SyncService> weak;
+        std::optional<QCoro::Task<ArchiveResult>> run;
+        int inserted = 0;
+        {
+            const auto db = registry.appDatabase();
+            Account account;
+            account.id = addAccount(*db, "many");
+            account.email = "many";
+            account.imapServer = "127.0.0.1";
+            account.imapPort = m_server.ports().imaps;
+            account.useSsl = true;
+            const auto sync = registry.syncService();
+            weak = sync;
+            ServerFolder inbox;
+            for (const auto &f : awaitTask(sync->connectAndDiscoverFolders(account, "pw"))) {
+                if (f.path == u"INBOX")
+                    inbox = f;
+            }
+            const qint64 folderId = awaitTask(db->getFoldersForAccount(account.id)).value(0).id;
+            const auto messages = awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore)).messages;
+            QCOMPARE(messages.size(), 250);
+            QObject::connect(db.get(), &AppDatabase::tablesChanged, &registry, [&](Tables t) {
+                if (t.testFlag(Table::Emails) && ++inserted == 5)
+                    startTask(registry.storagePathSetting()->setPath(dir.filePath("two")), &registry,
+                              [](const Error &e) { QFAIL(qPrintable(e.message())); });
+            });
+            run.emplace(sync->archiveMessages(messages, account, inbox, folderId, 100));
+            // Only the run holds the service and the database from here on.
+        }
+        std::optional<QString> failure;
+        try {
+            awaitTask(std::move(*run), 60000);
+        } catch (const Error &e) {
+            failure = e.message();
+        }
+        QVERIFY(failure.has_value());
+        QVERIFY2(failure->contains("storage location changed"), qPrintable(*failure));
+        QVERIFY(inserted >= 5 && inserted < 250);
+        settle();
+        QVERIFY(weak.expired());
+        QVERIFY(registry.syncService() != nullptr);
+        // The new folder holds a new, empty archive.
+        QCOMPARE(awaitTask(registry.appDatabase()->getAllAccounts()).size(), 0);
     }
 
     void cancelWhileTheFifthDownloads()

@@ -1,5 +1,8 @@
 #include "common/test_support.h"
+#include "async/start_task.h"
 #include "import/eml_import_service.h"
+#include "platform/platform_services.h"
+#include "settings/service_registry.h"
 #include "mail/mime/mime_message.h"
 #include "storage/attachment_storage.h"
 
@@ -57,18 +60,18 @@ void writeZip(const QString &path, const QList<std::pair<QByteArray, QByteArray>
 struct Importer {
     ArchiveFixture archive;
     std::shared_ptr<AppDatabase> db{archive.db.release()};
-    std::unique_ptr<EmlImportService> service;
+    std::shared_ptr<EmlImportService> service;
     Account account;
     QList<EmlImportProgress> progress;
     std::function<void(const EmlImportProgress &)> hook;
 
     explicit Importer(EmlImportOptions options = {})
     {
-        service = std::make_unique<EmlImportService>(db, std::make_shared<AttachmentStorageService>(archive.dir.path()),
+        service = std::make_shared<EmlImportService>(db, std::make_shared<AttachmentStorageService>(archive.dir.path()),
                                                      options);
         account = awaitTask(db->getAccount(archive.account));
     }
-    EmlImportResult run(const QStringList &paths, ImportController *controller = nullptr)
+    EmlImportResult run(const QStringList &paths, std::shared_ptr<ImportController> controller = nullptr)
     {
         progress.clear();
         return awaitTask(service->importFiles(account, controller, paths,
@@ -321,6 +324,90 @@ private Q_SLOTS:
         QVERIFY(awaitTask(im.db->getAccount(im.account.id)).lastSyncAt);
     }
 
+    // A message whose attachment files cannot be written is not counted as
+    // imported and leaves nothing behind, so a later import stores it whole.
+    void attachmentsThatCannotBeWritten()
+    {
+        Importer im;
+        const QByteArray withAttachment =
+            "Subject: att\r\nFrom: a@example.org\r\nMessage-ID: <att@example.org>\r\n"
+            "Content-Type: multipart/mixed; boundary=b\r\n\r\n"
+            "--b\r\nContent-Type: text/plain\r\n\r\ntext\r\n"
+            "--b\r\nContent-Type: application/pdf\r\nContent-Disposition: attachment; filename=a.pdf\r\n"
+            "Content-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjQK\r\n--b--\r\n";
+        writeFile(file("blocked/att.eml"), withAttachment);
+        writeFile(file("blocked/plain.eml"), mail("Plain", "<plain@example.org>"));
+        // A file where the account's attachment folder would go.
+        QDir(im.archive.dir.path()).mkpath("attachments");
+        QFile blocker(im.archive.dir.filePath("attachments/" + QString::number(im.account.id)));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        LogCapture log("korvane.import");
+        const QStringList paths{file("blocked/att.eml"), file("blocked/plain.eml")};
+        EmlImportResult r = im.run(paths);
+        QCOMPARE(r.imported, 1);
+        QCOMPARE(r.failed, 1);
+        QCOMPARE(im.emails().size(), 1);
+        QCOMPARE(im.emails().value(0).subject, QStringLiteral("Plain"));
+        QCOMPARE(im.importFolder().messageCount, 1);
+        QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + QDir::toNativeSeparators(file("blocked/att.eml"))));
+
+        QVERIFY(blocker.remove());
+        r = im.run(paths);
+        QCOMPARE(r.imported, 1);
+        QCOMPARE(r.skipped, 1);
+        QCOMPARE(r.failed, 0);
+        QCOMPARE(im.importFolder().messageCount, 2);
+        Email att;
+        for (const Email &m : im.emails())
+            att = m.subject == u"att" ? m : att;
+        const auto attachments = awaitTask(im.db->getAttachmentsForEmail(att.id));
+        QCOMPARE(attachments.size(), 1);
+        QCOMPARE(readAll(attachments[0].filePath), QByteArray("%PDF-1.4\n"));
+    }
+
+    // The registry lets the import service go when the storage path changes;
+    // an import under way keeps what it uses and stops with a clear error.
+    void storagePathChangesDuringAnImport()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("one");
+        QDir(dir.path()).mkpath("two");
+        QStringList paths;
+        for (int i = 0; i < 40; ++i) {
+            paths << file(QStringLiteral("switch/%1.eml").arg(i));
+            writeFile(paths.last(), mail("s" + QByteArray::number(i), "<s" + QByteArray::number(i) + "@example.org>"));
+        }
+        ServiceRegistry registry(loadPreferences(dir.filePath("prefs.ini")), std::make_shared<PlatformServices>());
+        awaitTask(registry.storagePathSetting()->setPath(dir.filePath("one")));
+        std::weak_ptr<EmlImportService> weak;
+        std::optional<QCoro::Task<EmlImportResult>> run;
+        int reported = 0;
+        {
+            const auto db = registry.appDatabase();
+            const Account account = awaitTask(db->getAccount(addAccount(*db)));
+            const auto service = registry.emlImportService();
+            weak = service;
+            run.emplace(service->importFiles(account, nullptr, paths, [&](const EmlImportProgress &p) {
+                if (p.processed == 5 && ++reported == 1)
+                    startTask(registry.storagePathSetting()->setPath(dir.filePath("two")), &registry,
+                              [](const Error &e) { QFAIL(qPrintable(e.message())); });
+            }));
+            // Only the import holds the service and the database from here on.
+        }
+        std::optional<QString> failure;
+        try {
+            awaitTask(std::move(*run), 60000);
+        } catch (const Error &e) {
+            failure = e.message();
+        }
+        QVERIFY(failure.has_value());
+        QVERIFY2(failure->contains("storage location changed"), qPrintable(*failure));
+        settle();
+        QVERIFY(weak.expired());
+        QCOMPARE(awaitTask(registry.appDatabase()->getAllAccounts()).size(), 0);
+    }
+
     void messyFiles()
     {
         Importer im;
@@ -374,16 +461,16 @@ private Q_SLOTS:
             writeFile(file(QStringLiteral("pause/%1.eml").arg(i)), mail("p" + QByteArray::number(i)));
             paths << file(QStringLiteral("pause/%1.eml").arg(i));
         }
-        ImportController controller;
+        const auto controller = std::make_shared<ImportController>();
         bool finished = false;
         EmlImportResult result;
         QString error;
         auto run = [&]() -> QCoro::Task<void> {
             try {
-                result = co_await im.service->importFiles(im.account, &controller, paths, [&](const EmlImportProgress &p) {
+                result = co_await im.service->importFiles(im.account, controller, paths, [&](const EmlImportProgress &p) {
                     im.progress << p;
                     if (p.processed == 2 && !p.currentFile.isEmpty())
-                        controller.pause();
+                        controller->pause();
                 });
             } catch (const ImportCancelledException &) {
                 error = "cancelled";
@@ -396,21 +483,21 @@ private Q_SLOTS:
         settle(100);
         QCOMPARE(im.emails().size(), 3);
         QVERIFY(!finished);
-        controller.resume();
+        controller->resume();
         // Pauses again at the next report? No: only once at processed == 2.
         QVERIFY(waitUntil([&] { return finished; }));
         QCOMPARE(result.imported, 5);
 
         // Cancel while paused: nothing more is processed, what is there stays.
         Importer second;
-        ImportController stopper;
+        const auto stopper = std::make_shared<ImportController>();
         finished = false;
         error.clear();
         auto cancelled = [&]() -> QCoro::Task<void> {
             try {
-                co_await second.service->importFiles(second.account, &stopper, paths, [&](const EmlImportProgress &p) {
+                co_await second.service->importFiles(second.account, stopper, paths, [&](const EmlImportProgress &p) {
                     if (p.processed == 1 && !p.currentFile.isEmpty())
-                        stopper.pause();
+                        stopper->pause();
                 });
             } catch (const ImportCancelledException &) {
                 error = "cancelled";
@@ -419,7 +506,7 @@ private Q_SLOTS:
         };
         auto task2 = cancelled();
         QVERIFY(waitUntil([&] { return second.emails().size() == 2; }));
-        stopper.cancel();
+        stopper->cancel();
         QVERIFY(waitUntil([&] { return finished; }));
         QCOMPARE(error, QStringLiteral("cancelled"));
         QCOMPARE(second.emails().size(), 2);

@@ -52,9 +52,9 @@ private Q_SLOTS:
 
         ArchiveFixture target;
         auto targetDb = std::shared_ptr<AppDatabase>(target.db.release());
-        EmlImportService importer(targetDb, std::make_shared<AttachmentStorageService>(target.dir.path()));
+        const auto importer = std::make_shared<EmlImportService>(targetDb, std::make_shared<AttachmentStorageService>(target.dir.path()));
         const Account account = awaitTask(targetDb->getAccount(target.account));
-        const EmlImportResult imported = awaitTask(importer.importFiles(account, nullptr, {exported.path}, {}));
+        const EmlImportResult imported = awaitTask(importer->importFiles(account, nullptr, {exported.path}, {}));
         QCOMPARE(imported.imported, rows.size());
         QCOMPARE(imported.failed, 0);
 

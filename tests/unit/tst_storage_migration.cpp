@@ -47,11 +47,6 @@ QMap<QString, QByteArray> tree(const QString &root)
     return files;
 }
 
-std::shared_ptr<PreferenceStore> loadPreferences(const QString &ini)
-{
-    return awaitTask(PreferenceStore::load([ini] { return std::make_unique<QSettings>(ini, QSettings::IniFormat); }));
-}
-
 int fileCount(const QString &root)
 {
     return int(tree(root).size());

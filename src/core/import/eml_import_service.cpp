@@ -54,7 +54,13 @@ archive *openZip(const QString &path, QString *error)
 {
     archive *a = archive_read_new();
     archive_read_support_format_zip(a);
-    if (archive_read_open_filename(a, QFile::encodeName(path).constData(), 1 << 16) != ARCHIVE_OK) {
+#ifdef Q_OS_WIN
+    // The narrow form takes the ANSI code page: names outside it would not open.
+    const int opened = archive_read_open_filename_w(a, reinterpret_cast<const wchar_t *>(path.utf16()), 1 << 16);
+#else
+    const int opened = archive_read_open_filename(a, QFile::encodeName(path).constData(), 1 << 16);
+#endif
+    if (opened != ARCHIVE_OK) {
         *error = archiveError(a, QStringLiteral("not a ZIP archive"));
         archive_read_free(a);
         return nullptr;
@@ -305,6 +311,7 @@ QList<ImportSource> EmlImportService::_expandPaths(const QStringList &paths)
 
 QCoro::Task<Folder> EmlImportService::_ensureImportFolder(qint64 accountId)
 {
+    const auto self = shared_from_this();
     const auto database = m_database;
     FolderValues values;
     values.accountId = accountId;
@@ -508,12 +515,16 @@ QCoro::Task<std::shared_ptr<EmlImportService::Prepared>> EmlImportService::prepa
     co_return p;
 }
 
-QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, ImportController *controller,
+QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
+                                                           std::shared_ptr<ImportController> controller,
                                                            QStringList paths,
                                                            std::function<void(const EmlImportProgress &)> onProgress)
 {
+    // The registry lets the service go when the storage path changes; the run
+    // keeps it (and with it the archive it writes to) until it ends.
+    const auto self = shared_from_this();
     const auto database = m_database;
-    const qint64 maxBytes = m_options.maxMessageBytes;
+    const auto storage = m_attachments;
     const auto report = [&](int total, int processed, const QString &file) {
         if (onProgress)
             onProgress({total, processed, file});
@@ -569,12 +580,49 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, Impo
             ahead.push_back(prepareAhead(source, std::move(zip), &readers, &mappers, account.id, folder.id));
         }
     };
-    std::deque<QCoro::Task<void>> saving; // never throws: failures are logged per attachment
+    struct Saving {
+        QCoro::Task<bool> task; // never throws: failures are logged per attachment
+        qint64 emailId = 0;
+        qint64 uid = 0;
+        QString shownPath;
+    };
+    std::deque<Saving> saving;
     // Numbers stored by this run: a copy further down the list is a duplicate
     // even though it was looked up before the first one was stored.
     QSet<qint64> storedNow;
+    // A message whose attachment files are not all written is taken out
+    // again: counted as failed, and whole when its file is imported again.
+    const auto finishOldestSave = [&]() -> QCoro::Task<void> {
+        Saving done = std::move(saving.front());
+        saving.pop_front();
+        if (co_await done.task)
+            co_return;
+        --result.imported;
+        ++result.failed;
+        storedNow.remove(done.uid);
+        qCWarning(lcImport).noquote() << QStringLiteral("Failed to import EML file %1: its attachments could not all be stored")
+                                               .arg(done.shownPath);
+        try {
+            co_await database->deleteEmail(done.emailId);
+            const QString dir = storage->getAttachmentDir(account.id, done.emailId);
+            auto removing = QtConcurrent::run([dir] { QDir(dir).removeRecursively(); });
+            co_await removing;
+        } catch (const std::exception &e) {
+            qCWarning(lcImport).noquote() << QStringLiteral("Cannot take out the incomplete message of %1: %2")
+                                                   .arg(done.shownPath, QString::fromUtf8(e.what()));
+        }
+    };
+    const auto archiveClosed = [&](int processed) {
+        return Error(QStringLiteral("The import stopped after %1 of %2 files: the archive was closed because its "
+                                    "storage location changed")
+                         .arg(processed)
+                         .arg(total));
+    };
 
-    for (int i = 0; i < total; ++i) {
+    int processed = 0;
+    bool closed = false;
+    for (; processed < total; ++processed) {
+        const int i = processed;
         // A pause or cancel clicked meanwhile is seen before the next file.
         co_await yieldToEventLoop();
         bool cancelled = false;
@@ -585,16 +633,18 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, Impo
                 cancelled = true;
             }
         }
+        if (database->isClosed()) {
+            closed = true;
+            break;
+        }
         if (cancelled) {
             // Nothing may still be running for this run when it ends.
             while (!ahead.empty()) {
                 co_await ahead.front();
                 ahead.pop_front();
             }
-            while (!saving.empty()) {
-                co_await saving.front();
-                saving.pop_front();
-            }
+            while (!saving.empty())
+                co_await finishOldestSave();
             throw ImportCancelledException();
         }
         report(total, i, files[i].displayName());
@@ -618,16 +668,18 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, Impo
                 continue;
             }
             storedNow.insert(prepared->uid);
-            if (!prepared->attachments.isEmpty()) {
-                // Files are written while the next messages are stored.
-                saving.push_back(_saveAttachments(std::move(prepared->attachments), account.id, id));
-                while (saving.size() > kSavesInFlight) {
-                    co_await saving.front();
-                    saving.pop_front();
-                }
-            }
             ++result.imported;
             highestUid = std::max(highestUid, prepared->uid);
+            if (!prepared->attachments.isEmpty()) {
+                // Files are written while the next messages are stored.
+                saving.push_back({_saveAttachments(std::move(prepared->attachments), account.id, id), id,
+                                  prepared->uid, shownPath});
+                while (saving.size() > kSavesInFlight)
+                    co_await finishOldestSave();
+            }
+        } catch (const DatabaseClosedError &) {
+            closed = true;
+            break;
         } catch (const std::exception &e) {
             ++result.failed;
             qCWarning(lcImport).noquote() << QStringLiteral("Failed to import EML file %1: %2")
@@ -635,10 +687,14 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, Impo
         }
     }
 
-    while (!saving.empty()) {
-        co_await saving.front();
-        saving.pop_front();
+    while (!ahead.empty()) {
+        co_await ahead.front();
+        ahead.pop_front();
     }
+    while (!saving.empty())
+        co_await finishOldestSave();
+    if (closed || database->isClosed())
+        throw archiveClosed(processed);
 
     FolderValues values;
     values.accountId = account.id;
@@ -653,11 +709,12 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account, Impo
     co_return result;
 }
 
-QCoro::Task<void> EmlImportService::_saveAttachments(QList<PendingAttachment> attachments, qint64 accountId,
+QCoro::Task<bool> EmlImportService::_saveAttachments(QList<PendingAttachment> attachments, qint64 accountId,
                                                      qint64 emailId)
 {
     const auto database = m_database;
     const auto storage = m_attachments;
+    bool complete = true;
     for (PendingAttachment &a : attachments) {
         try {
             const qint64 size = a.bytes.size();
@@ -672,10 +729,12 @@ QCoro::Task<void> EmlImportService::_saveAttachments(QList<PendingAttachment> at
             values.contentId = a.contentId;
             co_await database->insertAttachment(values);
         } catch (const std::exception &e) {
+            complete = false;
             qCWarning(lcImport).noquote() << QStringLiteral("Failed to save EML attachment %1: %2")
                                                    .arg(a.name, QString::fromUtf8(e.what()));
         }
     }
+    co_return complete;
 }
 
 } // namespace korvane

@@ -106,7 +106,9 @@ struct EmlImportOptions {
 
 // Imports .eml files (also from ZIP archives) into the import folder of one
 // account, with a stable number per file so that importing again adds nothing.
-class EmlImportService : public QObject {
+// Always owned by a shared_ptr: a running import keeps the service alive after
+// the registry let it go.
+class EmlImportService : public QObject, public std::enable_shared_from_this<EmlImportService> {
     Q_OBJECT
 
 public:
@@ -117,7 +119,11 @@ public:
     static constexpr const char *kImportFolderPath = "__local_eml_import__";
     static constexpr const char *kImportFolderName = "EML-Import";
 
-    QCoro::Task<EmlImportResult> importFiles(Account account, ImportController *controller, QStringList paths,
+    // A file whose attachments cannot all be written counts as failed and
+    // leaves nothing in the archive, so that importing it again stores it whole.
+    // Throws when the archive is closed during the run (storage path changed).
+    QCoro::Task<EmlImportResult> importFiles(Account account, std::shared_ptr<ImportController> controller,
+                                             QStringList paths,
                                              std::function<void(const EmlImportProgress &)> onProgress);
 
     // Files, folders (.eml files within, recursively) and ZIP archives (their
@@ -160,7 +166,8 @@ private:
     QCoro::Task<std::shared_ptr<Prepared>> prepareAhead(ImportSource source, std::shared_ptr<ZipCursor> zip,
                                                         QThreadPool *readers, QThreadPool *mappers, qint64 accountId,
                                                         qint64 folderId);
-    QCoro::Task<void> _saveAttachments(QList<PendingAttachment> attachments, qint64 accountId, qint64 emailId);
+    // True when every attachment is stored (file and row).
+    QCoro::Task<bool> _saveAttachments(QList<PendingAttachment> attachments, qint64 accountId, qint64 emailId);
 
     std::shared_ptr<AppDatabase> m_database;
     std::shared_ptr<AttachmentStorageService> m_attachments;

@@ -5,6 +5,7 @@
 #include "database/app_database.h"
 #include "mail/mail_service.h"
 #include "mail/mime/mime_message.h"
+#include "platform/folder_sync.h"
 #include "platform/logging.h"
 #include "storage/attachment_storage.h"
 
@@ -13,11 +14,6 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QtConcurrent>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <deque>
@@ -178,21 +174,19 @@ QSet<QString> withParents(const QSet<QString> &folders, int levels)
     return out;
 }
 
-QString syncFolders(const QSet<QString> &folders)
+// A folder that is gone took its files with it: nothing written there is kept.
+QString syncFolders(const QSet<QString> &written, const QSet<QString> &folders)
 {
-#ifdef Q_OS_UNIX
-    for (const QString &dir : folders) {
-        const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            continue; // gone since (deleted by the user): nothing left to keep
-        const int rc = ::fsync(fd);
-        ::close(fd);
-        if (rc != 0)
-            return QStringLiteral("Cannot write %1 to disk: %2").arg(QDir::toNativeSeparators(dir), qt_error_string(errno));
+    for (const QString &dir : written) {
+        if (!QFileInfo(dir).isDir())
+            return QStringLiteral("The attachment folder %1 is gone: it was moved or deleted")
+                .arg(QDir::toNativeSeparators(dir));
     }
-#else
-    Q_UNUSED(folders)
-#endif
+    for (const QString &dir : folders) {
+        const QString error = syncFolderEntries(dir);
+        if (!error.isEmpty())
+            return error;
+    }
     return {};
 }
 
@@ -217,6 +211,7 @@ SyncService::~SyncService()
 
 QCoro::Task<QList<ServerFolder>> SyncService::connectAndDiscoverFolders(Account account, QString secret)
 {
+    const auto self = shared_from_this();
     const auto mail = m_mail;
     const auto database = m_database;
     co_await mail->connect(account, secret, account.authType == AuthType::oauth2);
@@ -240,18 +235,21 @@ void SyncService::disconnectMail()
 
 QCoro::Task<void> SyncService::selectMailbox(ServerFolder folder)
 {
+    const auto self = shared_from_this();
     const auto mail = m_mail;
     co_await mail->selectMailbox(std::move(folder));
 }
 
 QCoro::Task<SearchBeforeResult> SyncService::fetchMessagesBeforeDate(ServerFolder folder, QDateTime before)
 {
+    const auto self = shared_from_this();
     const auto mail = m_mail;
     co_return co_await mail->fetchMessagesBefore(std::move(folder), std::move(before));
 }
 
 QCoro::Task<QList<ParsedMessage>> SyncService::fetchNextSearchPage(SearchBeforeResult result)
 {
+    const auto self = shared_from_this();
     const auto mail = m_mail;
     co_return co_await mail->fetchNextSearchPage(std::move(result));
 }
@@ -259,7 +257,9 @@ QCoro::Task<QList<ParsedMessage>> SyncService::fetchNextSearchPage(SearchBeforeR
 QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> messages, Account account,
                                                         ServerFolder folder, qint64 folderId, int batchSize)
 {
-    // The registry may drop its references while a run is under way.
+    // The registry lets the service go when the storage path changes; the run
+    // keeps it (and with it the archive it writes to) until it ends.
+    const auto self = shared_from_this();
     const auto mail = m_mail;
     const auto database = m_database;
     batchSize = std::max(1, batchSize);
@@ -273,6 +273,7 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
 
     int processed = 0;
     for (int b = 1; b <= batches; ++b) {
+        _requireOpenArchive(processed, total);
         if (m_cancel) {
             qCInfo(lcSync).noquote() << QStringLiteral("Sync cancelled after %1 / %2 messages").arg(processed).arg(total);
             _emitProgress(processed, QStringLiteral("Abgebrochen nach %1 / %2").arg(processed).arg(total));
@@ -304,9 +305,14 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
             }
         };
         fill();
+        bool archiveClosed = false;
         for (int i = start; i < end && !ahead.empty(); ++i) {
             Prepared prepared = co_await ahead.front();
             ahead.pop_front();
+            if (m_disposed || database->isClosed()) {
+                archiveClosed = true;
+                break;
+            }
             fill();
 
             QString failure = prepared.error;
@@ -314,11 +320,17 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                 try {
                     const StoredEmail stored = co_await database->storeEmail(prepared.message.values);
                     ++result.archived;
-                    if (stored.id >= 1) {
+                    // Only a message whose attachments are all on disk may leave the server;
+                    // one that lacks some is completed by a later run.
+                    bool complete = false;
+                    if (stored.id >= 1)
+                        complete = co_await _saveAttachments(std::move(prepared.message.attachments), account.id,
+                                                             stored.id, !stored.inserted);
+                    if (complete)
                         result.stored.append(messages[i]);
-                        co_await _saveAttachments(std::move(prepared.message.attachments), account.id, stored.id,
-                                                  !stored.inserted);
-                    }
+                } catch (const DatabaseClosedError &) {
+                    archiveClosed = true;
+                    break;
                 } catch (const std::exception &e) {
                     failure = QString::fromUtf8(e.what());
                 }
@@ -335,6 +347,14 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                 ahead.pop_back();
             }
         }
+        if (archiveClosed) {
+            // Nothing of this run may still be running when it ends.
+            while (!ahead.empty()) {
+                co_await ahead.front();
+                ahead.pop_front();
+            }
+            _requireOpenArchive(processed, total);
+        }
 
         if (start < end) {
             quint64 highest = 0;
@@ -345,16 +365,18 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                 << QStringLiteral("Batch %1 done \u2013 saved lastSyncUid=%2 for folder %3").arg(b).arg(highest).arg(folderId);
         }
     }
+    _requireOpenArchive(processed, total);
     co_await database->updateLastSync(account.id);
     result.cancelled = m_cancel && processed < total;
     co_return result;
 }
 
-QCoro::Task<void> SyncService::_saveAttachments(QList<AttachmentPart> attachments, qint64 accountId, qint64 emailId,
+QCoro::Task<bool> SyncService::_saveAttachments(QList<AttachmentPart> attachments, qint64 accountId, qint64 emailId,
                                                 bool alreadyStored)
 {
     if (attachments.isEmpty())
-        co_return;
+        co_return true;
+    bool complete = true;
     const auto database = m_database;
     const auto storage = m_attachments;
     // A message archived before keeps the attachments it has; only the ones
@@ -386,29 +408,46 @@ QCoro::Task<void> SyncService::_saveAttachments(QList<AttachmentPart> attachment
             values.contentId = part.contentId;
             co_await database->insertAttachment(values);
         } catch (const std::exception &e) {
+            complete = false;
             qCWarning(lcSync).noquote() << QStringLiteral("Failed to save attachment %1 for email %2: %3")
                                                  .arg(part.headerName)
                                                  .arg(emailId)
                                                  .arg(QString::fromUtf8(e.what()));
         }
     }
+    co_return complete;
+}
+
+void SyncService::_requireOpenArchive(int processed, int total) const
+{
+    if (m_disposed || m_database->isClosed())
+        throw Error(QStringLiteral("Archiving stopped after %1 of %2 messages: the archive was closed because its "
+                                   "storage location changed")
+                        .arg(processed)
+                        .arg(total));
 }
 
 QCoro::Task<void> SyncService::makeDurable()
 {
+    const auto self = shared_from_this();
     const auto database = m_database;
     co_await database->checkpoint();
     // attachments/<account>/<e-mail>: the e-mail folder, and the two above it
     // when they were created for it.
-    const QSet<QString> folders = withParents(std::exchange(m_unsyncedFolders, {}), 2);
-    auto syncing = QtConcurrent::run([folders] { return syncFolders(folders); });
+    const QSet<QString> written = m_unsyncedFolders;
+    const QSet<QString> folders = withParents(written, 2);
+    auto syncing = QtConcurrent::run([written, folders] { return syncFolders(written, folders); });
     const QString error = co_await syncing;
     if (!error.isEmpty())
         throw Error(error);
+    // Folders written meanwhile wait for the next call.
+    for (const QString &dir : written)
+        m_unsyncedFolders.remove(dir);
 }
 
 QCoro::Task<void> SyncService::moveToTrashSingle(ParsedMessage message)
 {
+    const auto self = shared_from_this();
     const auto mail = m_mail;
     co_await mail->moveMessageToTrash(std::move(message));
 }

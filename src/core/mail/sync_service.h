@@ -25,8 +25,9 @@ struct SyncProgress {
 
 struct ArchiveResult {
     int archived = 0;
-    // The given messages that are in the archive now (stored by this call or
-    // found stored already): the only ones that may go to the server's trash.
+    // The given messages whose row and every attachment file are in the
+    // archive now (stored by this call or found stored already): the only
+    // ones that may go to the server's trash.
     QList<ParsedMessage> stored;
     bool cancelled = false;
 };
@@ -52,8 +53,9 @@ struct PreparedMessage {
 
 // Turns server messages into archive rows: connects an account and records
 // its folders, and archives found messages batch by batch with progress,
-// cancel, and attachments written as files.
-class SyncService : public QObject {
+// cancel, and attachments written as files. Always owned by a shared_ptr: a
+// running operation keeps the service alive after the registry let it go.
+class SyncService : public QObject, public std::enable_shared_from_this<SyncService> {
     Q_OBJECT
 
 public:
@@ -72,7 +74,8 @@ public:
 
     // Makes everything archived so far survive a crash or power cut: the
     // database log is written into the file and attachment folders are synced.
-    // Run it before messages leave the server.
+    // Fails when the archive file or a written attachment folder is no longer
+    // where it was stored. Run it before messages leave the server.
     QCoro::Task<void> makeDurable();
 
     // One message of the selected folder to the server's trash; fails when the move failed.
@@ -95,8 +98,11 @@ Q_SIGNALS:
     void progressClosed();
 
 private:
-    QCoro::Task<void> _saveAttachments(QList<AttachmentPart> attachments, qint64 accountId, qint64 emailId,
+    // True when every attachment of the message is stored (file and row).
+    QCoro::Task<bool> _saveAttachments(QList<AttachmentPart> attachments, qint64 accountId, qint64 emailId,
                                        bool alreadyStored);
+    // Throws when the archive this service writes to was closed meanwhile.
+    void _requireOpenArchive(int processed, int total) const;
     void _emitProgress(int processed, const QString &text);
 
     std::shared_ptr<AppDatabase> m_database;

@@ -77,6 +77,11 @@ std::shared_ptr<MailService> ServiceRegistry::mailService()
     return m_mail;
 }
 
+void ServiceRegistry::useMailService(std::shared_ptr<MailService> mail)
+{
+    m_mail = std::move(mail);
+}
+
 std::shared_ptr<SecureStorageService> ServiceRegistry::secureStorageService()
 {
     if (!m_secureStorage)

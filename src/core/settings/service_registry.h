@@ -42,6 +42,10 @@ public:
 
     // One per run; neither depends on the storage path.
     std::shared_ptr<MailService> mailService();
+    // The mail service to hand out from now on instead of a default one (one
+    // configured to trust a private certificate authority, say); the
+    // archiving service built next uses it.
+    void useMailService(std::shared_ptr<MailService> mail);
     std::shared_ptr<SecureStorageService> secureStorageService();
     // One per run; not tied to the storage path.
     std::shared_ptr<BookmarkService> bookmarkService();
