@@ -193,6 +193,48 @@ private Q_SLOTS:
         QVERIFY(!trial.received().join().contains("secret-pw"));
     }
 
+    // A greeting need not list capabilities: the client asks before it
+    // decides on STARTTLS, and still never sends a password in the clear.
+    void greetingWithoutCapabilities_data()
+    {
+        QTest::addColumn<QByteArray>("capabilities");
+        QTest::addColumn<bool>("startTls");
+        QTest::addRow("offers STARTTLS") << QByteArray("IMAP4rev1 STARTTLS LOGINDISABLED") << true;
+        QTest::addRow("offers no encryption") << QByteArray("IMAP4rev1 AUTH=PLAIN") << false;
+    }
+
+    void greetingWithoutCapabilities()
+    {
+        QFETCH(QByteArray, capabilities);
+        QFETCH(bool, startTls);
+        QList<S::Step> script{S::send("* OK ready\r\n"), S::expect("CAPABILITY"),
+                              S::send("* CAPABILITY " + capabilities + "\r\n$tag OK done\r\n")};
+        if (startTls)
+            script << S::expect("STARTTLS") << S::send("$tag OK begin TLS now\r\n") << S::close();
+        else
+            script << S::hang();
+        S server(script);
+        MailServiceOptions options;
+        options.plainLoginOnLoopback = false;
+        MailService service(options);
+        QString error;
+        try {
+            awaitTask(service.connect(plainAccount(server.port()), "secret-pw"));
+        } catch (const Error &e) {
+            error = e.message();
+        }
+        QVERIFY(!service.isConnected());
+        settle(50);
+        QVERIFY2(server.failure().isEmpty(), server.failure());
+        QVERIFY(!server.received().join().contains("secret-pw"));
+        if (startTls) {
+            QVERIFY(server.received().join().contains("STARTTLS"));
+            QVERIFY2(!error.contains("offers no encryption"), qPrintable(error));
+        } else {
+            QCOMPARE(error, QStringLiteral("Cannot log in to 127.0.0.1: the server offers no encryption"));
+        }
+    }
+
     void loopbackHosts_data()
     {
         QTest::addColumn<QString>("host");

@@ -141,6 +141,10 @@ QCoro::Task<void> ImapClient::connectToServer(QString host, quint16 port, bool t
     if (greeting.kind != Response::Kind::Untagged || (greeting.status != "OK" && greeting.status != "PREAUTH"))
         m_socket.fail(QStringLiteral("%1 refused the connection: %2").arg(host, describe(greeting)));
     takeCapabilities(greeting);
+    // The greeting need not list them; whether the server offers STARTTLS is
+    // decided from what it answers when asked.
+    if (m_capabilities.isEmpty())
+        co_await refreshCapabilities();
 }
 
 QCoro::Task<Response> ImapClient::nextResponse(Clock::time_point deadline)
