@@ -1,5 +1,6 @@
 #include "common/test_support.h"
 #include "storage/attachment_storage.h"
+#include "storage/file_names.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -32,7 +33,11 @@ private Q_SLOTS:
         QTest::addRow("umlauts") << "Übersicht März.xlsx" << "2" << "_bersicht M_rz.xlsx";
         QTest::addRow("separators") << "a/b\\c:d*e?.txt" << "2" << "a_b_c_d_e_.txt";
         QTest::addRow("emoji") << "🎉.png" << "2" << "__.png";
-        QTest::addRow("dots stay") << " .hidden. " << "2" << " .hidden. ";
+        QTest::addRow("leading dot and space stay, trailing ones go") << " .hidden. " << "2" << " .hidden";
+        QTest::addRow("only dots and spaces") << ". . ." << "4" << "attachment_4";
+        QTest::addRow("control characters") << "a\tb\nc\x7f.txt" << "2" << "a_b_c_.txt";
+        QTest::addRow("300 characters: cut, extension kept")
+            << QString(296, u'r') + ".pdf" << "2" << QString(196, u'r') + ".pdf";
         QTest::addRow("empty") << "" << "1.2" << "attachment_1.2";
         QTest::addRow("dot") << "." << "3" << "attachment_3";
         QTest::addRow("dot dot") << ".." << "3" << "attachment_3";
@@ -48,6 +53,66 @@ private Q_SLOTS:
         QFETCH(QString, part);
         QFETCH(QString, stored);
         QCOMPARE(AttachmentStorageService::storedName(name, part), stored);
+    }
+
+    void portableNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("portable");
+        const QString pair = QStringLiteral("\U0001F600");
+        QTest::addRow("plain") << "report.pdf" << "" << "report.pdf";
+        QTest::addRow("NUL") << "NUL" << "" << "_NUL";
+        QTest::addRow("nul.txt") << "nul.txt" << "" << "_nul.txt";
+        QTest::addRow("COM1.mbox") << "COM1.mbox" << "" << "_COM1.mbox";
+        QTest::addRow("LPT9 with spaces before the extension") << "lpt9  .tar.gz" << "" << "_lpt9  .tar.gz";
+        QTest::addRow("COM0 is no device") << "COM0.txt" << "" << "COM0.txt";
+        QTest::addRow("CONSOLE is no device") << "CONSOLE" << "" << "CONSOLE";
+        QTest::addRow("suffix makes it no device") << "NUL.txt" << "_2" << "NUL_2.txt";
+        QTest::addRow("trailing dot and space") << "name. " << "" << "name";
+        QTest::addRow("trailing dots and spaces after the extension") << "name.txt.. . " << "" << "name.txt";
+        QTest::addRow("only dots") << ".." << "" << "";
+        QTest::addRow("tab, line break, DEL") << "a\tb\r\nc\x7f.txt" << "" << "a_b__c_.txt";
+        QTest::addRow("300 characters with an extension")
+            << QString(296, u'a') + ".eml" << "" << QString(196, u'a') + ".eml";
+        QTest::addRow("300 characters, suffix kept")
+            << QString(296, u'a') + ".eml" << " (12)" << QString(191, u'a') + " (12).eml";
+        QTest::addRow("300 characters without an extension") << QString(300, u'a') << "" << QString(200, u'a');
+        QTest::addRow("a long tail after the last dot is no extension")
+            << "a." + QString(298, u'b') << "" << "a." + QString(198, u'b');
+        QTest::addRow("spaces at the cut go") << QString(199, u'a') + "  b" << "" << QString(199, u'a');
+        QTest::addRow("device name after the cut")
+            << "CON" + QString(197, u' ') + "x" << "" << "_CON";
+        // "a", 99 pairs and the first half of the next would make 200.
+        QTest::addRow("surrogate pairs at the cut") << "a" + QString(150, u'x').replace(u'x', pair) << ""
+                                                    << "a" + QString(99, u'x').replace(u'x', pair);
+        QTest::addRow("surrogate pairs before the extension")
+            << "a" + QString(150, u'x').replace(u'x', pair) + ".txt" << ""
+            << "a" + QString(97, u'x').replace(u'x', pair) + ".txt";
+        QTest::addRow("surrogate pair in the extension")
+            << QString(300, u'a') + "." + pair << "" << QString(197, u'a') + "." + pair;
+    }
+
+    void portableNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, suffix);
+        QFETCH(QString, portable);
+        const QString got = portableFileName(name, suffix);
+        QCOMPARE(got, portable);
+        QVERIFY(got.size() <= kMaxFileNameLength);
+        QVERIFY(got.isEmpty() || !got.back().isHighSurrogate());
+    }
+
+    void longNamesStayDistinctWhenCut()
+    {
+        AttachmentStorageService service(m_root);
+        const QString name = QString(250, u'n') + QStringLiteral(".txt");
+        const QString first = awaitTask(service.saveAttachment(1, 8, name, "one"));
+        const QString second = awaitTask(service.saveAttachment(1, 8, name, "two"));
+        QCOMPARE(QFileInfo(first).fileName(), QString(196, u'n') + QStringLiteral(".txt"));
+        QCOMPARE(QFileInfo(second).fileName(), QString(194, u'n') + QStringLiteral("_2.txt"));
+        QCOMPARE(readAll(second), QByteArray("two"));
     }
 
     void storesUnderTheEmailsFolder()

@@ -29,6 +29,11 @@ private Q_SLOTS:
             {"HTML only", "html@example.org", "Ünal", "y@example.org", "", "", "<div>Nur HTML</div>", 1700007200},
             {"日本語の件名", "jp@example.jp", "山田 太郎", "z@example.org", "", "本文です。", "", 1700010800},
             {"Empty body", "e@example.org", "E", "", "", "", "", 1700014400},
+            // Header values that take several encoded words, and folding.
+            {QStringList(40, QStringLiteral("Grüße 😀")).join(u' '), "long@example.org",
+             QStringList(12, QStringLiteral("Jörg Müller")).join(u' '), "b@example.org", "", "y", "", 1700021600},
+            {QStringList(60, QStringLiteral("plain")).join(u' '), "fold@example.org", "", "c@example.org", "", "z", "",
+             1700025200},
         };
         for (int i = 0; i < rows.size(); ++i) {
             const Row &r = rows[i];

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,6 +62,13 @@ Progress steps(int count, int total)
     for (int i = 1; i <= count; ++i)
         out.append({i, total});
     return out;
+}
+
+// The header block with folded lines joined again.
+QString unfoldedHeaders(const QString &eml)
+{
+    QString headers = eml.left(eml.indexOf(QStringLiteral("\n\n")) + 1);
+    return headers.replace(QStringLiteral("\n "), QStringLiteral(" "));
 }
 
 QStringList filesIn(const QString &dir)
@@ -138,10 +146,10 @@ class TestExportService : public QObject {
         return QStandardPaths::findExecutable(QStringLiteral("python3"));
     }
 
-    static QJsonArray runPython(const QString &script, const QString &file)
+    static QJsonArray runPython(const QString &script, const QStringList &files)
     {
         QProcess p;
-        p.start(python(), {QStringLiteral("-c"), script, file});
+        p.start(python(), QStringList{QStringLiteral("-c"), script} + files);
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             qWarning().noquote() << p.readAllStandardError();
             return {};
@@ -254,9 +262,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addRow("ASCII") << "Re: Lunch, 12:30?" << "Re: Lunch, 12:30?";
         QTest::addRow("empty") << "" << "";
-        QTest::addRow("DEL is ASCII") << "a\x7f" << "a\x7f";
-        QTest::addRow("umlauts") << "Grüße aus Köln" << "=?utf-8?B?R3LDvMOfZSBhdXMgS8O2bG4=?=";
-        QTest::addRow("outside the BMP") << QStringLiteral("ok \U0001F600") << "=?utf-8?B?b2sg8J+YgA==?=";
+        QTest::addRow("umlauts") << "Grüße aus Köln" << "=?utf-8?Q?Gr=C3=BC=C3=9Fe_aus_K=C3=B6ln?=";
+        QTest::addRow("outside the BMP") << QStringLiteral("ok \U0001F600") << "=?utf-8?Q?ok_=F0=9F=98=80?=";
+        QTest::addRow("encoded line break") << "Hello\nX-Injected: yes" << "=?utf-8?Q?Hello=0AX-Injected=3A_yes?=";
+        QTest::addRow("tab") << "Tab\there" << "=?utf-8?Q?Tab=09here?=";
+        QTest::addRow("DEL") << "a\x7f" << "=?utf-8?Q?a=7F?=";
+        QTest::addRow("leading space, which readers drop") << " Hello" << "=?utf-8?Q?_Hello?=";
+        QTest::addRow("looks like an encoded word") << "=?utf-8?q?x?=" << "=?utf-8?Q?=3D=3Futf-8=3Fq=3Fx=3F=3D?=";
+        QTest::addRow("long: words of whole characters")
+            << QString(52, u'a') + QStringLiteral("\U0001F600b")
+            << QStringLiteral("=?utf-8?Q?") + QString(52, u'a') + QStringLiteral("?= =?utf-8?Q?=F0=9F=98=80b?=");
     }
 
     void encodeHeader()
@@ -265,7 +280,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(ExportService::_encodeHeader(text), expected);
         Email e = mail(text);
-        QVERIFY(ExportService::_buildEmlContent(e).contains(QStringLiteral("\nSubject: ") + expected + u'\n'));
+        const QString headers = unfoldedHeaders(ExportService::_buildEmlContent(e));
+        QVERIFY(headers.contains(QStringLiteral("\nSubject: ") + expected + u'\n'));
     }
 
     void addresses_data()
@@ -282,12 +298,17 @@ private Q_SLOTS:
         QTest::addRow("specials need quotes") << "J. Doe <jane@example.org>" << "\"J. Doe\" <jane@example.org>";
         QTest::addRow("only the non-ASCII name is encoded")
             << "\"Jäne Doe\" <jane@example.org>, Jörg <j@example.org>"
-            << "=?utf-8?B?SsOkbmUgRG9l?= <jane@example.org>, =?utf-8?B?SsO2cmc=?= <j@example.org>";
+            << "=?utf-8?Q?J=C3=A4ne_Doe?= <jane@example.org>, =?utf-8?Q?J=C3=B6rg?= <j@example.org>";
         QTest::addRow("angle brackets without a name") << "<jane@example.org>" << "jane@example.org";
         QTest::addRow("empty pieces dropped") << "a@example.org, , b@example.org," << "a@example.org, b@example.org";
         QTest::addRow("empty") << "" << "";
         QTest::addRow("unparseable ASCII kept") << "undisclosed-recipients:;" << "undisclosed-recipients:;";
-        QTest::addRow("unparseable non-ASCII encoded") << "Grüße an alle" << "=?utf-8?B?R3LDvMOfZSBhbiBhbGxl?=";
+        QTest::addRow("unparseable non-ASCII encoded") << "Grüße an alle" << "=?utf-8?Q?Gr=C3=BC=C3=9Fe_an_alle?=";
+        QTest::addRow("line break in a name becomes a space") << "Bob\nX-Injected: yes <b@example.org>"
+                                                                << "\"Bob X-Injected: yes\" <b@example.org>";
+        QTest::addRow("tab in a name encoded") << "\"Bob\tB\" <b@example.org>" << "=?utf-8?Q?Bob=09B?= <b@example.org>";
+        QTest::addRow("unparseable with a line break") << "a@example.org\nX-Injected: yes"
+                                                         << "a@example.org X-Injected: yes";
     }
 
     void addresses()
@@ -298,7 +319,7 @@ private Q_SLOTS:
         Email e = mail();
         e.recipients = stored;
         e.cc = stored;
-        const QString eml = ExportService::_buildEmlContent(e);
+        const QString eml = unfoldedHeaders(ExportService::_buildEmlContent(e));
         QVERIFY(eml.contains(QStringLiteral("\nTo: ") + expected + u'\n'));
         QCOMPARE(eml.contains(QStringLiteral("\nCc: ") + expected + u'\n'), !stored.isEmpty());
     }
@@ -309,9 +330,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addRow("plain name") << "Alice" << "From: Alice <alice@example.org>";
         QTest::addRow("no name") << "" << "From: alice@example.org";
-        QTest::addRow("non-ASCII name") << "Jäne Doe" << "From: =?utf-8?B?SsOkbmUgRG9l?= <alice@example.org>";
+        QTest::addRow("non-ASCII name") << "Jäne Doe" << "From: =?utf-8?Q?J=C3=A4ne_Doe?= <alice@example.org>";
         QTest::addRow("comma") << "Doe, Jane" << "From: \"Doe, Jane\" <alice@example.org>";
-        QTest::addRow("line break is encoded, never raw") << "Eve\nFrom x" << "From: =?utf-8?B?RXZlCkZyb20geA==?= <alice@example.org>";
+        QTest::addRow("line break becomes a space") << "Eve\nFrom x" << "From: Eve From x <alice@example.org>";
+        QTest::addRow("CR LF becomes one space") << "Eve\r\nX" << "From: Eve X <alice@example.org>";
+        QTest::addRow("tab is encoded") << "Eve\tX" << "From: =?utf-8?Q?Eve=09X?= <alice@example.org>";
+        QTest::addRow("spaces around the name go") << "  Alice " << "From: Alice <alice@example.org>";
     }
 
     void sender()
@@ -392,15 +416,18 @@ private Q_SLOTS:
                                << "Subject: Hello\n";
         QTest::addRow("no sender") << "" << "Hello" << "From unknown@unknown Fri Jan 5  09:03:07 2024"
                                    << "Subject: Hello\n";
-        QTest::addRow("LF then From") << "alice@example.org" << "Hi\nFrom x" << "From alice@example.org Fri Jan 5  09:03:07 2024"
-                                      << "Subject: Hi\n>From x\n";
+        QTest::addRow("LF then From: encoded, no line to quote")
+            << "alice@example.org" << "Hi\nFrom x" << "From alice@example.org Fri Jan 5  09:03:07 2024"
+            << "Subject: =?utf-8?Q?Hi=0AFrom_x?=\n";
         QTest::addRow("CR LF then From") << "alice@example.org" << "Hi\r\nFrom x"
-                                         << "From alice@example.org Fri Jan 5  09:03:07 2024" << "Subject: Hi\n>From x\n";
+                                         << "From alice@example.org Fri Jan 5  09:03:07 2024"
+                                         << "Subject: =?utf-8?Q?Hi=0D=0AFrom_x?=\n";
         QTest::addRow("CR then From") << "alice@example.org" << "Hi\rFrom x"
-                                      << "From alice@example.org Fri Jan 5  09:03:07 2024" << "Subject: Hi\n>From x\n";
-        QTest::addRow(">From stays as it is") << "alice@example.org" << "Hi\n>From x\nFromage"
-                                              << "From alice@example.org Fri Jan 5  09:03:07 2024"
-                                              << "Subject: Hi\n>From x\nFromage\n";
+                                      << "From alice@example.org Fri Jan 5  09:03:07 2024"
+                                      << "Subject: =?utf-8?Q?Hi=0DFrom_x?=\n";
+        QTest::addRow(">From and Fromage") << "alice@example.org" << "Hi\n>From x\nFromage"
+                                           << "From alice@example.org Fri Jan 5  09:03:07 2024"
+                                           << "Subject: =?utf-8?Q?Hi=0A=3EFrom_x=0AFromage?=\n";
         QTest::addRow("separator stays one line") << "a b@example.org\nFrom x" << "Hello"
                                                   << "From a_b@example.org_From_x Fri Jan 5  09:03:07 2024"
                                                   << "Subject: Hello\n";
@@ -424,9 +451,8 @@ private Q_SLOTS:
         QCOMPARE(entry.count(QStringLiteral("\nFrom ")), 0);
         if (!sender.contains(u'\n'))
             QVERIFY(entry.contains(QStringLiteral("\nFrom: ") + sender + u'\n'));
-        // Without line breaks in the header values the entry is the file as is.
-        if (!(subject + sender).contains(u'\n') && !subject.contains(u'\r'))
-            QCOMPARE(entry, separator + u'\n' + ExportService::_buildEmlContent(e) + u'\n');
+        // Header values never bring a line to quote, so the entry is the file as is.
+        QCOMPARE(entry, separator + u'\n' + ExportService::_buildEmlContent(e) + u'\n');
     }
 
     void sanitizeFilename_data()
@@ -437,8 +463,9 @@ private Q_SLOTS:
         QTest::addRow("only spaces") << "   " << "";
         QTest::addRow("specials") << "Re: a/b\\c*?" << "Re_ a_b_c__";
         QTest::addRow("dots and dashes kept") << "v1.2-final_x" << "v1.2-final_x";
-        QTest::addRow("white space kept inside, trimmed outside")
-            << QStringLiteral("\u00A0a\tb\u3000c\uFEFF") << QStringLiteral("a\tb\u3000c");
+        QTest::addRow("white space kept inside, trimmed outside, tab replaced")
+            << QStringLiteral("\u00A0a\tb\u3000c\uFEFF") << QStringLiteral("a_b\u3000c");
+        QTest::addRow("control characters replaced") << QStringLiteral("\ta\nb\rc\x7f\x01") << "_a_b_c__";
         QTest::addRow("each code unit replaced") << QStringLiteral("\U0001F600x") << "__x";
         QTest::addRow("100 characters: replaced, cut to 80, trimmed")
             << QStringLiteral(" Grüße/") + QString(69, u'b') + QStringLiteral("    ") + QString(20, u'z')
@@ -474,6 +501,126 @@ private Q_SLOTS:
         e.date = date;
         const ExportResult result = awaitTask(service().exportSingleEmail(e, out()));
         QCOMPARE(QFileInfo(result.path).fileName(), expected + QStringLiteral("_Hi there.eml"));
+    }
+
+    void emlFileNames_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("encoded line break") << "Hello\nX-Injected: yes" << "20240105_0903_Hello_X-Injected_ yes.eml";
+        QTest::addRow("tab, CR, DEL") << "a\tb\rc\x7f" << "20240105_0903_a_b_c_.eml";
+        QTest::addRow("device name as subject") << "NUL" << "20240105_0903_NUL.eml";
+        QTest::addRow("trailing dots and spaces") << "Hello. . " << "20240105_0903_Hello. ..eml";
+    }
+
+    void emlFileNames()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, file);
+        const ExportResult single =
+            awaitTask(service().exportSingleEmail(mail(subject), out(QStringLiteral("single"))));
+        QCOMPARE(single.path, out(QStringLiteral("single/")) + file);
+        addMail(1, subject, kDate);
+        const ExportResult folder = exportFolder(ExportFormat::eml, out());
+        QCOMPARE(folder, (ExportResult{out(QStringLiteral("INBOX")), 1, 0}));
+        QCOMPARE(filesIn(folder.path), QStringList{file});
+    }
+
+    void hostileHeaderValues_data()
+    {
+        QTest::addColumn<Email>("email");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("headers");
+        const QStringList usual{"From", "To", "Subject", "Date", "MIME-Version", "Content-Type",
+                                "Content-Transfer-Encoding"};
+        const QStringList withId{"From", "To", "Subject", "Date", "Message-ID", "MIME-Version", "Content-Type",
+                                 "Content-Transfer-Encoding"};
+        const QStringList withCc{"From", "To", "Cc", "Subject", "Date", "MIME-Version", "Content-Type",
+                                 "Content-Transfer-Encoding"};
+
+        QTest::addRow("subject with an encoded line break") << mail(QStringLiteral("Hello\nX-Injected: yes")) << "Alice"
+                                                            << usual;
+        QTest::addRow("subject with CR LF") << mail(QStringLiteral("Hi\r\nBcc: eve@example.org")) << "Alice" << usual;
+        QTest::addRow("subject with tab, NUL, ESC, DEL")
+            << mail(QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c\x1b d\x7f")) << "Alice" << usual;
+        QTest::addRow("subject with spaces around") << mail(QStringLiteral("  padded  ")) << "Alice" << usual;
+        QTest::addRow("subject of 300 words") << mail(QStringList(300, QStringLiteral("word")).join(u' ')) << "Alice"
+                                              << usual;
+        QTest::addRow("subject of 2000 letters") << mail(QString(2000, u'x')) << "Alice" << usual;
+        QTest::addRow("long non-ASCII subject with a line break")
+            << mail(QStringList(100, QStringLiteral("Grüße \U0001F600")).join(u'\n')) << "Alice" << usual;
+
+        Email name = mail();
+        name.senderName = QStringLiteral("Eve\nX-Injected: yes");
+        QTest::addRow("sender name with a line break") << name << "Eve X-Injected: yes" << usual;
+        Email sender = mail();
+        sender.sender = QStringLiteral("eve@example.org\nX-Injected: yes");
+        QTest::addRow("sender address with a line break") << sender << "" << usual;
+        Email to = mail();
+        to.recipients = QStringLiteral("bob@example.org, \"Bob\r\nX-Injected: yes\" <b@example.org>,\nX-Injected: yes");
+        QTest::addRow("recipients with line breaks") << to << "Alice" << usual;
+        Email cc = mail();
+        cc.cc = QStringLiteral("carol@example.org\rX-Injected: yes");
+        QTest::addRow("cc with a CR") << cc << "Alice" << withCc;
+        Email id = mail();
+        id.messageId = QStringLiteral("<a@example.org>\nX-Injected: yes");
+        QTest::addRow("message id with a line break") << id << "Alice" << withId;
+    }
+
+    // Every header stays on its own lines, folded validly, and a reader gets the stored text back.
+    void hostileHeaderValues()
+    {
+        QFETCH(Email, email);
+        QFETCH(QString, name);
+        QFETCH(QStringList, headers);
+        const QByteArray eml = ExportService::emlBytes(email);
+        const QByteArray headerBlock = eml.left(eml.indexOf("\n\n"));
+        QStringList names;
+        for (const QByteArray &line : headerBlock.split('\n')) {
+            QVERIFY2(line.size() <= 998, line.left(80).constData());
+            QVERIFY2(std::none_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x20 || c == 0x7F; }),
+                     line.toPercentEncoding(" :<>@=?,").constData());
+            if (line.startsWith(' '))
+                QVERIFY2(!line.trimmed().isEmpty(), "a folded line holds only white space");
+            else
+                names << QString::fromLatin1(line.left(line.indexOf(':')));
+        }
+        QCOMPARE(names, headers);
+        const QByteArray entry = ExportService::mboxEntryBytes(email);
+        QCOMPARE(entry.count("\nFrom "), 0);
+
+        if (python().isEmpty())
+            QSKIP("python3 is not installed");
+        QFile emlFile(out(QStringLiteral("one.eml")));
+        QVERIFY(emlFile.open(QIODevice::WriteOnly));
+        emlFile.write(eml);
+        emlFile.close();
+        QFile mboxFile(out(QStringLiteral("two.mbox")));
+        QVERIFY(mboxFile.open(QIODevice::WriteOnly));
+        mboxFile.write(entry + entry);
+        mboxFile.close();
+        const QString script = QStringLiteral(R"PY(
+import email, email.policy, json, mailbox, sys
+def describe(m):
+    frm = m['From']
+    return {'keys': list(m.keys()), 'subject': str(m['Subject']),
+            'name': frm.addresses[0].display_name if frm.addresses else '',
+            'text': m.get_body(('plain',)).get_content()}
+with open(sys.argv[1], 'rb') as f:
+    out = [describe(email.message_from_binary_file(f, policy=email.policy.default))]
+box = mailbox.mbox(sys.argv[2])
+out += [describe(email.message_from_bytes(box.get_bytes(k), policy=email.policy.default)) for k in box.keys()]
+print(json.dumps(out))
+)PY");
+        const QJsonArray parsed = runPython(script, {emlFile.fileName(), mboxFile.fileName()});
+        QCOMPARE(parsed.size(), 3);
+        for (const QJsonValue &value : parsed) {
+            const QJsonObject m = value.toObject();
+            QCOMPARE(m[u"keys"].toVariant().toStringList(), headers);
+            QCOMPARE(m[u"subject"].toString(), email.subject);
+            QCOMPARE(m[u"name"].toString(), name);
+            QCOMPARE(m[u"text"].toString(), email.bodyText);
+        }
     }
 
     void emptyFolderWritesNothing_data()
@@ -542,6 +689,13 @@ private Q_SLOTS:
         QTest::addRow("mbox, empty name") << ExportFormat::mbox << "" << "untitled.mbox";
         QTest::addRow("mbox, only spaces") << ExportFormat::mbox << "   " << ".mbox";
         QTest::addRow("mbox, dots") << ExportFormat::mbox << ".." << "...mbox";
+        QTest::addRow("eml, dots only") << ExportFormat::eml << "..." << "___";
+        QTest::addRow("eml, device name") << ExportFormat::eml << "NUL" << "_NUL";
+        QTest::addRow("mbox, device name") << ExportFormat::mbox << "NUL" << "_NUL.mbox";
+        QTest::addRow("mbox, device name with extension") << ExportFormat::mbox << "com1.old" << "_com1.old.mbox";
+        QTest::addRow("eml, trailing dots and spaces") << ExportFormat::eml << "Archive. ." << "Archive";
+        QTest::addRow("eml, control characters") << ExportFormat::eml << "a\tb\nc\x7f" << "a_b_c_";
+        QTest::addRow("mbox, control characters") << ExportFormat::mbox << "a\tb\nc" << "a_b_c.mbox";
     }
 
     void folderNames()
@@ -657,21 +811,58 @@ private Q_SLOTS:
         QCOMPARE(filesIn(out()), QStringList{"file.txt"});
     }
 
-    void emlFailureKeepsEarlierFiles()
+    void emlNameThatCannotBeMadeIsSkipped()
     {
         addMail(1, QStringLiteral("One"), at(2024, 1, 1, 8, 0, 0));
         addMail(2, QStringLiteral("Two"), at(2024, 1, 2, 8, 0, 0));
         addMail(3, QStringLiteral("Three"), at(2024, 1, 3, 8, 0, 0));
-        // A folder where the second file should go.
+        // A folder where the second file should go: only that name cannot be made.
         QVERIFY(QDir().mkpath(out(QStringLiteral("INBOX/20240102_0800_Two.eml"))));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Skipped e-mail \\d+: .*20240102_0800_Two\\.eml: ")
+                                                + QRegularExpression::escape(reason(EISDIR))));
         Progress progress;
+        const ExportResult result = exportFolder(ExportFormat::eml, out(), &progress);
+        QCOMPARE(result, (ExportResult{out(QStringLiteral("INBOX")), 2, 1}));
+        QCOMPARE(progress, steps(3, 3));
+        QCOMPARE(filesIn(out(QStringLiteral("INBOX"))),
+                 (QStringList{"20240101_0800_One.eml", "20240103_0800_Three.eml"}));
+    }
+
+    void emlFolderWithoutAnyFileFails()
+    {
+        addMail(1, QStringLiteral("One"), at(2024, 1, 1, 8, 0, 0));
+        QVERIFY(QDir().mkpath(out(QStringLiteral("INBOX/20240101_0800_One.eml"))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Skipped e-mail ")));
         try {
-            exportFolder(ExportFormat::eml, out(), &progress);
+            exportFolder(ExportFormat::eml, out());
             QFAIL("the export should have failed");
         } catch (const Error &e) {
             QVERIFY2(e.message().contains(reason(EISDIR)), qPrintable(e.message()));
-            QVERIFY2(e.message().contains(QStringLiteral("20240102_0800_Two.eml")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("20240101_0800_One.eml")), qPrintable(e.message()));
         }
+    }
+
+    void emlWriteFailureStopsTheExport()
+    {
+        addMail(1, QStringLiteral("One"), at(2024, 1, 1, 8, 0, 0));
+        addMail(2, QStringLiteral("Two"), at(2024, 1, 2, 8, 0, 0), [](EmailValues &v) {
+            v.bodyText = QString(64 * 1024, u'x');
+        });
+        addMail(3, QStringLiteral("Three"), at(2024, 1, 3, 8, 0, 0));
+        Progress progress;
+        QString message;
+        {
+            // A write that fails once the file is open, as on a full disk, would fail for every later file too.
+            FileSizeLimit fileSize{16 * 1024};
+            try {
+                exportFolder(ExportFormat::eml, out(), &progress);
+            } catch (const Error &e) {
+                message = e.message();
+            }
+        }
+        QVERIFY2(message.contains(reason(EFBIG)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("20240102_0800_Two.eml")), qPrintable(message));
         QCOMPARE(progress, steps(1, 3));
         QCOMPARE(filesIn(out(QStringLiteral("INBOX"))), QStringList{"20240101_0800_One.eml"});
     }
@@ -746,7 +937,7 @@ for key in box.keys():
                 'subject': str(m['Subject']), 'text': content('plain'), 'html': content('html')})
 print(json.dumps(out))
 )PY");
-        const QJsonArray parsed = runPython(script, result.path);
+        const QJsonArray parsed = runPython(script, {result.path});
         QCOMPARE(parsed.size(), stored.size());
         for (qsizetype i = 0; i < stored.size(); ++i) {
             const QJsonObject m = parsed[i].toObject();
@@ -779,7 +970,7 @@ a = m['From'].addresses
 print(json.dumps([{'count': len(a), 'from': a[0].addr_spec, 'name': a[0].display_name, 'subject': str(m['Subject']),
                    'defects': len(m.defects) + len(m['From'].defects)}]))
 )PY");
-        const QJsonArray parsed = runPython(script, result.path);
+        const QJsonArray parsed = runPython(script, {result.path});
         QCOMPARE(parsed.size(), 1);
         const QJsonObject m = parsed[0].toObject();
         QCOMPARE(m[u"count"].toInt(), 1);

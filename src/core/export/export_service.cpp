@@ -2,7 +2,9 @@
 
 #include "async/error.h"
 #include "database/app_database.h"
+#include "platform/logging.h"
 #include "storage/attachment_storage.h"
+#include "storage/file_names.h"
 
 #include <QCoroFuture>
 #include <QDir>
@@ -31,14 +33,98 @@ constexpr qsizetype kPageBytes = 8 * 1024 * 1024;
 constexpr int kFirstPage = 20;
 constexpr int kMaxPage = 200;
 
-bool isAscii(const QString &text)
+// A header line may hold 998 bytes; this leaves room for the name and a fold.
+constexpr qsizetype kMaxRawRun = 900;
+// RFC 2047 allows 75 characters per word; "=?utf-8?Q?" and "?=" take 12.
+constexpr qsizetype kEncodedTextLength = 63;
+constexpr qsizetype kFoldAt = 78;
+
+bool isControl(char16_t c)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+    return c < 0x20 || c == 0x7F;
 }
 
-QString encodedWord(const QString &text)
+// What a Q-encoded word may hold raw even in a display name, so one form serves every header.
+bool isQSafe(uchar c)
 {
-    return QStringLiteral("=?utf-8?B?") + QString::fromLatin1(text.toUtf8().toBase64()) + QStringLiteral("?=");
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '!' || c == '*'
+        || c == '+' || c == '-' || c == '/';
+}
+
+// Encoded words separated by spaces, where a header may be folded. Each word
+// holds whole characters, as readers such as Python's decode every word on
+// its own. Q, not B: GMime joins adjacent B words before decoding and loses
+// the text after a word that ends in "=" padding.
+QString encodedWords(const QString &text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    QList<QByteArray> words;
+    QByteArray word;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        QByteArray piece;
+        for (const char byte : QStringView(text).mid(i, n).toUtf8()) {
+            const auto c = uchar(byte);
+            if (c == ' ') {
+                piece += '_';
+            } else if (isQSafe(c)) {
+                piece += byte;
+            } else {
+                piece += '=';
+                piece += kHex[c >> 4];
+                piece += kHex[c & 15];
+            }
+        }
+        if (!word.isEmpty() && word.size() + piece.size() > kEncodedTextLength) {
+            words << word;
+            word.clear();
+        }
+        word += piece;
+        i += n;
+    }
+    words << word;
+    QString out;
+    for (const QByteArray &w : words) {
+        if (!out.isEmpty())
+            out += u' ';
+        out += QStringLiteral("=?utf-8?Q?") + QString::fromLatin1(w) + QStringLiteral("?=");
+    }
+    return out;
+}
+
+qsizetype longestRun(const QString &text)
+{
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (QChar c : text) {
+        run = c == u' ' ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Text that a reader would not get back as it is when written raw: anything
+// beyond printable ASCII, what looks like an encoded word, spaces that a
+// reader trims, and a run too long to fit a line.
+bool needsEncoding(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 128 || isControl(c.unicode()); })
+        || text.contains(QLatin1String("=?")) || text.startsWith(u' ') || text.endsWith(u' ')
+        || longestRun(text) > kMaxRawRun;
+}
+
+// An address header holds no line breaks, even encoded: Python's email
+// package, for one, refuses an address whose decoded name has one.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar &c : text) {
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return text;
 }
 
 // RFC 5322 atext: what a display name may hold without quotes, besides spaces.
@@ -48,16 +134,10 @@ bool isAtext(char16_t c)
         || QStringView(u"!#$%&'*+-/=?^_`{|}~").contains(QChar(c));
 }
 
-bool isControl(char16_t c)
-{
-    return (c < 0x20 && c != u'\t') || c == 0x7F;
-}
-
 QString encodeDisplayName(const QString &name)
 {
-    // A line break inside a quoted string would end the header; an encoded word cannot.
-    if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= 128 || isControl(c.unicode()); }))
-        return encodedWord(name);
+    if (needsEncoding(name))
+        return encodedWords(name);
     if (std::all_of(name.begin(), name.end(), [](QChar c) { return isAtext(c.unicode()) || c == u' '; }))
         return name;
     QString quoted = QStringLiteral("\"");
@@ -145,11 +225,33 @@ QString twoDigits(int n)
     return QString::number(n).rightJustified(2, u'0');
 }
 
+// A fold goes before the last space of a run, so no line holds only white
+// space, and never after a backslash, which would quote the line break.
+bool isFoldPoint(const QByteArray &value, qsizetype i)
+{
+    return value[i] == ' ' && i + 1 < value.size() && value[i + 1] != ' ' && value[i - 1] != '\\';
+}
+
+// value holds no line breaks; it is folded at spaces to keep lines within 78
+// bytes where the spaces allow.
 void appendHeader(QByteArray &out, const char *name, const QString &value)
 {
+    const QByteArray v = value.toUtf8();
     out += name;
     out += ": ";
-    out += value.toUtf8();
+    qsizetype column = qsizetype(std::strlen(name)) + 2;
+    for (qsizetype at = 0; at < v.size();) {
+        qsizetype end = at + 1;
+        while (end < v.size() && !isFoldPoint(v, end))
+            ++end;
+        if (at > 0 && column + (end - at) > kFoldAt) {
+            out += '\n';
+            column = 0;
+        }
+        out.append(v.constData() + at, end - at);
+        column += end - at;
+        at = end;
+    }
     out += '\n';
 }
 
@@ -253,23 +355,30 @@ bool writeAll(QFile &file, const QByteArray &bytes)
     return true;
 }
 
+struct FileWritten {
+    QString error;
+    // Opening depends on the name, which another e-mail does not share; a
+    // failed write after it (a full disk) would fail for the next one too.
+    bool openFailed = false;
+};
+
 // A truncated file would look like a whole message, so a failed one is removed.
-QString writeFile(const QString &path, const QByteArray &bytes)
+FileWritten writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return cannotWrite(path, file.errorString());
+        return {cannotWrite(path, file.errorString()), true};
     if (!writeAll(file, bytes)) {
         const QString reason = file.errorString();
         file.close();
         file.remove();
-        return cannotWrite(path, reason);
+        return {cannotWrite(path, reason)};
     }
     file.close();
     if (file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.remove();
-        return cannotWrite(path, reason);
+        return {cannotWrite(path, reason)};
     }
     return {};
 }
@@ -289,7 +398,7 @@ void appendEml(QByteArray &out, const Email &email)
     appendHeader(out, "Subject", ExportService::_encodeHeader(email.subject));
     appendHeader(out, "Date", ExportService::_formatRfc2822Date(email.date));
     if (email.messageId && !email.messageId->isEmpty())
-        appendHeader(out, "Message-ID", *email.messageId);
+        appendHeader(out, "Message-ID", ExportService::_encodeMessageId(*email.messageId));
     out += "MIME-Version: 1.0\n";
 
     if (!email.bodyHtml.isEmpty() && !email.bodyText.isEmpty()) {
@@ -313,36 +422,9 @@ void appendEml(QByteArray &out, const Email &email)
     }
 }
 
-// Lines end in LF, CR LF or CR; each is written with LF, and one starting
-// with "From " gets ">" in front (mboxo).
-void appendMboxLines(QByteArray &out, QByteArray eml)
-{
-    if (eml.contains('\r')) {
-        eml.replace("\r\n", "\n");
-        eml.replace('\r', '\n');
-    }
-    const char *data = eml.constData();
-    const qsizetype size = eml.size();
-    qsizetype copied = 0;
-    qsizetype line = 0;
-    while (line < size) {
-        if (size - line >= 5 && std::memcmp(data + line, "From ", 5) == 0) {
-            out.append(data + copied, line - copied);
-            out += '>';
-            copied = line;
-        }
-        const void *end = std::memchr(data + line, '\n', size_t(size - line));
-        if (!end)
-            break;
-        line = static_cast<const char *>(end) - data + 1;
-    }
-    out.append(data + copied, size - copied);
-    if (size > 0 && data[size - 1] != '\n')
-        out += '\n';
-}
-
 struct PageWritten {
     int written = 0;
+    int skipped = 0;
     QString error;
 };
 
@@ -369,13 +451,27 @@ public:
             m_folderReady = true;
         }
         for (const Email &email : page) {
-            result.error = writeFile(joinPath(m_dir, freeName(fileStem(email))), ExportService::emlBytes(email));
-            if (!result.error.isEmpty())
+            const QString path = joinPath(m_dir, freeName(fileStem(email)));
+            const FileWritten file = writeFile(path, ExportService::emlBytes(email));
+            if (file.error.isEmpty()) {
+                ++result.written;
+                ++m_written;
+                continue;
+            }
+            if (!file.openFailed) {
+                result.error = file.error;
                 return result;
-            ++result.written;
+            }
+            qCWarning(lcExport).noquote() << QStringLiteral("Skipped e-mail %1: %2").arg(email.id).arg(file.error);
+            ++result.skipped;
+            if (m_firstSkip.isEmpty())
+                m_firstSkip = file.error;
         }
         return result;
     }
+
+    // A folder where no file could be made at all is no export.
+    QString finish() override { return m_written == 0 ? m_firstSkip : QString(); }
 
 private:
     // Names written by this run are never reused, so every e-mail gets a file
@@ -383,9 +479,10 @@ private:
     // without case, as the file system may do.
     QString freeName(const QString &stem)
     {
-        QString name = stem + QStringLiteral(".eml");
+        const QString file = stem + QStringLiteral(".eml");
+        QString name = portableFileName(file);
         for (int n = 2; m_used.contains(name.toCaseFolded()); ++n)
-            name = stem + QStringLiteral(" (%1).eml").arg(n);
+            name = portableFileName(file, QStringLiteral(" (%1)").arg(n));
         m_used.insert(name.toCaseFolded());
         return name;
     }
@@ -393,6 +490,8 @@ private:
     QString m_dir;
     bool m_folderReady = false;
     QSet<QString> m_used;
+    int m_written = 0;
+    QString m_firstSkip;
 };
 
 class MboxSink : public PageSink {
@@ -446,11 +545,18 @@ int nextPageSize(const QList<Email> &page)
     return int(std::clamp<qsizetype>(kPageBytes / biggest, 1, kMaxPage));
 }
 
+struct PagesWritten {
+    int written = 0;
+    int skipped = 0;
+};
+
 // Writes the folder page by page, reading the next page while one is written.
-// Returns how many e-mails were written; the sink is finished also on failure.
-QCoro::Task<int> writePages(std::shared_ptr<AppDatabase> database, qint64 folderId, QList<Email> page, int total,
-                            std::shared_ptr<PageSink> sink, std::function<void(int, int)> onProgress)
+// The sink is finished also on failure.
+QCoro::Task<PagesWritten> writePages(std::shared_ptr<AppDatabase> database, qint64 folderId, QList<Email> page,
+                                     int total, std::shared_ptr<PageSink> sink,
+                                     std::function<void(int, int)> onProgress)
 {
+    PagesWritten result;
     int done = 0;
     std::exception_ptr failure;
     try {
@@ -459,7 +565,9 @@ QCoro::Task<int> writePages(std::shared_ptr<AppDatabase> database, qint64 folder
             auto next = database->getEmailsInFolderPage(folderId, last, nextPageSize(page));
             auto writing = QtConcurrent::run([sink, page = std::move(page)] { return sink->write(page); });
             const PageWritten written = co_await writing;
-            for (int i = 0; i < written.written; ++i) {
+            result.written += written.written;
+            result.skipped += written.skipped;
+            for (int i = 0; i < written.written + written.skipped; ++i) {
                 ++done;
                 // The folder may gain e-mails while it is exported.
                 total = std::max(total, done);
@@ -479,7 +587,7 @@ QCoro::Task<int> writePages(std::shared_ptr<AppDatabase> database, qint64 folder
         std::rethrow_exception(failure);
     if (!finishError.isEmpty())
         throw Error(finishError);
-    co_return done;
+    co_return result;
 }
 
 struct Written {
@@ -513,23 +621,27 @@ QCoro::Task<ExportResult> ExportService::_exportAsEml(std::shared_ptr<AppDatabas
                                                       std::function<void(int, int)> onProgress, QString destination)
 {
     QString subfolder = _sanitizeFilename(folderName);
-    // "." or ".." would put the files beside or above the destination.
-    if (subfolder == u"." || subfolder == u"..")
+    // "." or ".." would put the files beside or above the destination; the
+    // trailing dots of any other name would go.
+    if (!subfolder.isEmpty() && std::all_of(subfolder.begin(), subfolder.end(), [](QChar c) { return c == u'.'; }))
         subfolder.fill(u'_');
+    subfolder = portableFileName(subfolder);
     const QString path = joinPath(destination, subfolder);
-    const int count =
+    const PagesWritten written =
         co_await writePages(database, folderId, std::move(first), total, std::make_shared<EmlSink>(path), std::move(onProgress));
-    co_return ExportResult{path, count};
+    co_return ExportResult{path, written.written, written.skipped};
 }
 
 QCoro::Task<ExportResult> ExportService::_exportAsMbox(std::shared_ptr<AppDatabase> database, qint64 folderId,
                                                        QList<Email> first, int total, QString folderName,
                                                        std::function<void(int, int)> onProgress, QString destination)
 {
-    const QString path = joinPath(destination, _sanitizeFilename(folderName) + QStringLiteral(".mbox"));
-    const int count = co_await writePages(database, folderId, std::move(first), total,
-                                          std::make_shared<MboxSink>(destination, path), std::move(onProgress));
-    co_return ExportResult{path, count};
+    const QString name = portableFileName(_sanitizeFilename(folderName) + QStringLiteral(".mbox"));
+    const QString path = joinPath(destination, name);
+    const PagesWritten written = co_await writePages(database, folderId, std::move(first), total,
+                                                     std::make_shared<MboxSink>(destination, path),
+                                                     std::move(onProgress));
+    co_return ExportResult{path, written.written};
 }
 
 QCoro::Task<ExportResult> ExportService::exportSingleEmail(Email email, QString destination)
@@ -539,8 +651,8 @@ QCoro::Task<ExportResult> ExportService::exportSingleEmail(Email email, QString 
         w.error = makeFolder(destination);
         if (!w.error.isEmpty())
             return w;
-        w.path = joinPath(destination, fileStem(email) + QStringLiteral(".eml"));
-        w.error = writeFile(w.path, emlBytes(email));
+        w.path = joinPath(destination, portableFileName(fileStem(email) + QStringLiteral(".eml")));
+        w.error = writeFile(w.path, emlBytes(email)).error;
         return w;
     });
     const Written written = co_await writing;
@@ -571,24 +683,9 @@ QByteArray ExportService::mboxEntryBytes(const Email &email)
     out += ' ';
     out += _formatAsctimeDate(email.date).toLatin1();
     out += '\n';
-    const qsizetype start = out.size();
+    // Header values hold no line break and the bodies are base64, so no line
+    // of the message starts with "From " (mboxo) and none needs quoting.
     appendEml(out, email);
-    // Only stored header values can bring a CR or a line starting with "From ";
-    // the rest is copied over only when one of them is there.
-    const char *data = out.constData();
-    bool rewrite = out.indexOf('\r', start) >= 0;
-    for (qsizetype line = start; !rewrite && line < out.size();) {
-        rewrite = out.size() - line >= 5 && std::memcmp(data + line, "From ", 5) == 0;
-        const void *end = std::memchr(data + line, '\n', size_t(out.size() - line));
-        line = end ? static_cast<const char *>(end) - data + 1 : out.size();
-    }
-    if (rewrite) {
-        QByteArray eml = out.mid(start);
-        out.truncate(start);
-        appendMboxLines(out, std::move(eml));
-    } else if (!out.endsWith('\n')) {
-        out += '\n';
-    }
     out += '\n';
     return out;
 }
@@ -600,14 +697,27 @@ QString ExportService::_buildMboxEntry(const Email &email)
 
 QString ExportService::_encodeHeader(const QString &text)
 {
-    return isAscii(text) ? text : encodedWord(text);
+    return needsEncoding(text) ? encodedWords(text) : text;
 }
 
 QString ExportService::_encodeMailbox(const QString &name, const QString &address)
 {
-    if (name.trimmed().isEmpty())
+    const QString shownName = oneLine(name).trimmed();
+    // No address holds a control character, and an encoded word is no
+    // address: what is stored is kept as text.
+    if (std::any_of(address.begin(), address.end(), [](QChar c) { return isControl(c.unicode()); }))
+        return encodedWords(shownName.isEmpty() ? oneLine(address)
+                                                : shownName + QStringLiteral(" <") + oneLine(address) + u'>');
+    if (shownName.isEmpty())
         return address;
-    return encodeDisplayName(name) + QStringLiteral(" <") + address + u'>';
+    return encodeDisplayName(shownName) + QStringLiteral(" <") + address + u'>';
+}
+
+QString ExportService::_encodeMessageId(const QString &messageId)
+{
+    const bool visibleAscii = std::all_of(messageId.begin(), messageId.end(),
+                                          [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; });
+    return visibleAscii && messageId.size() <= kMaxRawRun ? messageId : encodedWords(messageId);
 }
 
 QString ExportService::_encodeAddressList(const QString &text)
@@ -620,7 +730,7 @@ QString ExportService::_encodeAddressList(const QString &text)
         if (const auto mailbox = parseMailbox(piece))
             out << _encodeMailbox(mailbox->name, mailbox->address);
         else
-            out << _encodeHeader(piece);
+            out << _encodeHeader(oneLine(piece));
     }
     return out.join(QStringLiteral(", "));
 }

@@ -18,6 +18,9 @@ enum class ExportFormat { eml, mbox };
 struct ExportResult {
     QString path;
     int count = 0;
+    // E-mails whose file could not be made (a name the file system refuses);
+    // each is logged, and the export goes on with the next.
+    int failed = 0;
 
     bool operator==(const ExportResult &) const = default;
 };
@@ -31,8 +34,9 @@ public:
     // EML: a subfolder of destination named after the folder, one file per
     // e-mail (path = that subfolder). MBOX: destination/<folder>.mbox. An empty
     // folder writes nothing and returns {destination, 0}. onProgress(done, total)
-    // follows each e-mail written. File-system failures throw Error with the
-    // system's reason; whatever was written before stays.
+    // follows each e-mail written or skipped. File-system failures throw Error
+    // with the system's reason; whatever was written before stays. An EML file
+    // that cannot be created is skipped and counted, unless no file could be.
     QCoro::Task<ExportResult> exportFolder(qint64 folderId, QString folderName, ExportFormat format,
                                            std::function<void(int done, int total)> onProgress, QString destination);
     // One .eml directly in destination; returns {that file, 1}.
@@ -45,11 +49,15 @@ public:
     static QByteArray emlBytes(const Email &email);
     static QByteArray mboxEntryBytes(const Email &email);
 
-    // Unchanged when ASCII, else one RFC 2047 encoded word over the whole text.
+    // Unchanged when printable ASCII that reads back as it is, else RFC 2047
+    // encoded words over the whole text, so no control character stays raw.
     static QString _encodeHeader(const QString &text);
-    // "Name <address>, ..." with only the display names encoded or quoted.
+    // "Name <address>, ..." with only the display names encoded or quoted;
+    // line breaks in names become spaces.
     static QString _encodeAddressList(const QString &text);
     static QString _encodeMailbox(const QString &name, const QString &address);
+    // Unchanged when visible ASCII, else encoded words.
+    static QString _encodeMessageId(const QString &messageId);
     static QString _base64Encode(const QString &text);
     static QString _formatRfc2822Date(const QDateTime &date);
     static QString _formatAsctimeDate(const QDateTime &date);

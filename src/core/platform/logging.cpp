@@ -11,6 +11,7 @@ Q_LOGGING_CATEGORY(lcApp, "korvane.app")
 Q_LOGGING_CATEGORY(lcMail, "korvane.mail")
 Q_LOGGING_CATEGORY(lcSync, "korvane.sync")
 Q_LOGGING_CATEGORY(lcImport, "korvane.import")
+Q_LOGGING_CATEGORY(lcExport, "korvane.export")
 Q_LOGGING_CATEGORY(lcStorage, "korvane.storage")
 Q_LOGGING_CATEGORY(lcUpdate, "korvane.update")
 

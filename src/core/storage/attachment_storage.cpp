@@ -1,6 +1,7 @@
 #include "attachment_storage.h"
 
 #include "async/error.h"
+#include "file_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,21 +14,11 @@ namespace korvane {
 
 namespace {
 
+// Tab and line breaks are control characters, which Windows refuses in names.
 bool isWhiteSpace(char16_t c)
 {
-    return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A)
+    return c == u' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A)
         || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
-}
-
-bool isWindowsDeviceName(const QString &name)
-{
-    QString stem = name.section(QLatin1Char('.'), 0, 0);
-    while (stem.endsWith(QLatin1Char(' ')))
-        stem.chop(1);
-    stem = stem.toUpper();
-    if (stem == u"CON" || stem == u"PRN" || stem == u"AUX" || stem == u"NUL")
-        return true;
-    return stem.size() == 4 && (stem.startsWith(u"COM") || stem.startsWith(u"LPT")) && stem[3] >= u'1' && stem[3] <= u'9';
 }
 
 bool holdsExactly(const QString &path, const QByteArray &bytes)
@@ -41,10 +32,7 @@ bool holdsExactly(const QString &path, const QByteArray &bytes)
 // "name.ext" → "name_2.ext", "name_3.ext", ...: still a sanitised name.
 QString candidate(const QString &name, int n)
 {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0)
-        return name + QStringLiteral("_%1").arg(n);
-    return name.left(dot) + QStringLiteral("_%1").arg(n) + name.mid(dot);
+    return portableFileName(name, QStringLiteral("_%1").arg(n));
 }
 
 struct Stored {
@@ -95,12 +83,11 @@ QString AttachmentStorageService::sanitizeFilename(const QString &name)
 
 QString AttachmentStorageService::storedName(const QString &filename, const QString &partNumber)
 {
-    QString name = sanitizeFilename(filename);
-    if (name.isEmpty() || name == u"." || name == u"..")
-        name = partNumber.isEmpty() ? QStringLiteral("attachment") : QStringLiteral("attachment_") + sanitizeFilename(partNumber);
-    if (isWindowsDeviceName(name))
-        name.prepend(QLatin1Char('_'));
-    return name;
+    const QString name = portableFileName(sanitizeFilename(filename));
+    if (!name.isEmpty())
+        return name;
+    return portableFileName(partNumber.isEmpty() ? QStringLiteral("attachment")
+                                                 : QStringLiteral("attachment_") + sanitizeFilename(partNumber));
 }
 
 QCoro::Task<QString> AttachmentStorageService::saveAttachment(qint64 accountId, qint64 emailId, QString filename,

@@ -19,10 +19,10 @@ public:
                                         QString partNumber = {});
 
     // Every code unit other than ASCII letters, digits, "_", "-", "." and
-    // white space becomes "_"; the length stays.
+    // white space (not tab or line breaks) becomes "_"; the length stays.
     static QString sanitizeFilename(const QString &name);
-    // The sanitised name, or "attachment_<part>" for one that names no file,
-    // with "_" before a Windows device name (CON, NUL, COM1, ...).
+    // The sanitised name made portable (portableFileName), or
+    // "attachment_<part>" for one that names no file.
     static QString storedName(const QString &filename, const QString &partNumber);
 
 private:

@@ -13,6 +13,7 @@ Item {
     Text {
         id: glyph
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: parent.name
         font.family: "Material Icons"
         font.pixelSize: parent.size

@@ -63,6 +63,7 @@ Button {
             Label {
                 id: label
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: control.text
                 font.weight: Font.Medium
                 elide: Text.ElideRight

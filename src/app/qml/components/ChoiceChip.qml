@@ -24,6 +24,7 @@ AbstractButton {
             spacing: 6
             AppIcon { visible: chip.selected; name: "check"; size: 16; color: Theme.secondaryContainerForeground }
             Label {
+                textFormat: Text.PlainText
                 text: chip.text
                 font.weight: Font.Medium
                 color: chip.selected ? Theme.secondaryContainerForeground : Theme.surfaceVariantForeground

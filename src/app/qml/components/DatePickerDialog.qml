@@ -45,6 +45,7 @@ Dialog {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: Qt.locale().standaloneMonthName(dialog.shownMonth) + " " + dialog.shownYear
                 font.pixelSize: Theme.titleMedium
             }
@@ -70,6 +71,7 @@ Dialog {
                 readonly property bool chosen: dialog.dayValue(model.date) === dialog.dayValue(dialog.selectedDate)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
                 text: model.day
                 opacity: model.month === grid.month ? (allowed ? 1 : 0.3) : 0
                 color: chosen ? Theme.primaryForeground : Theme.surfaceForeground

@@ -7,6 +7,7 @@ Item {
     property string title
     Label {
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: parent.title
         font.pixelSize: Theme.headlineSmall
         color: Theme.surfaceVariantForeground

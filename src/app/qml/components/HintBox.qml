@@ -25,6 +25,7 @@ Rectangle {
         spacing: 12
         AppIcon { name: box.iconName; size: 20; color: box.textColor; Layout.alignment: Qt.AlignTop }
         Label {
+            textFormat: Text.PlainText
             text: box.text
             wrapMode: Text.Wrap
             font.pixelSize: box.pointSize

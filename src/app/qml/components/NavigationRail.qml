@@ -28,6 +28,7 @@ Rectangle {
             spacing: 10
             AppIcon { name: "archive"; size: 28; color: Theme.brand }
             Label {
+                textFormat: Text.PlainText
                 text: qsTrId("appTitle")
                 font.pixelSize: 20
                 font.weight: Font.DemiBold
@@ -60,6 +61,7 @@ Rectangle {
                     }
                     Label {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: entry.modelData.label
                         elide: Text.ElideRight
                         font.weight: entry.current ? Font.DemiBold : Font.Medium

@@ -34,6 +34,7 @@ Dialog {
     onClosed: if (!answered) App.dialogs.answer(requestId, undefined)
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: dialog.body
         wrapMode: Text.Wrap
         color: Theme.surfaceVariantForeground

@@ -29,6 +29,7 @@ Rectangle {
             visible: card.title !== ""
             AppIcon { name: card.iconName; color: Theme.primary }
             Label {
+                textFormat: Text.PlainText
                 text: card.title
                 font.pixelSize: Theme.titleMedium
                 font.weight: Font.Medium

@@ -39,6 +39,7 @@ Row {
                         color: segment.selected ? Theme.secondaryContainerForeground : Theme.surfaceForeground
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: segment.modelData.text
                         font.weight: Font.Medium
                         color: segment.selected ? Theme.secondaryContainerForeground : Theme.surfaceForeground

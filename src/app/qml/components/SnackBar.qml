@@ -32,6 +32,7 @@ Rectangle {
 
     Label {
         id: label
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.margins: 14
         anchors.leftMargin: 16

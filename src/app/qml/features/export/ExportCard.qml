@@ -15,6 +15,7 @@ SectionCard {
     Label {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: qsTrId("exportDescription")
         font.pixelSize: Theme.bodySmall
         color: Theme.surfaceVariantForeground
@@ -29,6 +30,7 @@ SectionCard {
         }
         Label {
             objectName: "exportProgress"
+            textFormat: Text.PlainText
             text: App.catalogue.format(qsTrId("exportProgress"), [vm.exportDone, vm.exportTotal])
             color: Theme.surfaceVariantForeground
         }

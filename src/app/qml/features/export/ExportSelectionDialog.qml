@@ -34,7 +34,12 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: 12
-        Label { text: qsTrId("exportAccount"); color: Theme.surfaceVariantForeground; font.pixelSize: Theme.bodySmall }
+        Label {
+            textFormat: Text.PlainText
+            text: qsTrId("exportAccount")
+            color: Theme.surfaceVariantForeground
+            font.pixelSize: Theme.bodySmall
+        }
         ComboBox {
             objectName: "accountBox"
             Layout.fillWidth: true
@@ -45,7 +50,7 @@ Dialog {
             delegate: ItemDelegate {
                 required property string modelData
                 width: ListView.view.width
-                contentItem: Label { text: modelData; elide: Text.ElideRight }
+                contentItem: Label { textFormat: Text.PlainText; text: modelData; elide: Text.ElideRight }
             }
         }
         BusyIndicator {
@@ -55,6 +60,7 @@ Dialog {
         }
         Label {
             visible: folderBox.visible
+            textFormat: Text.PlainText
             text: qsTrId("exportFolder")
             color: Theme.surfaceVariantForeground
             font.pixelSize: Theme.bodySmall
@@ -68,6 +74,12 @@ Dialog {
             currentIndex: dialog.model ? dialog.model.folderIndex : -1
             displayText: currentIndex < 0 ? "" : currentText
             onActivated: (index) => dialog.model.chooseFolder(index)
+            // The default delegate would show a folder name as rich text.
+            delegate: ItemDelegate {
+                required property string modelData
+                width: ListView.view.width
+                contentItem: Label { textFormat: Text.PlainText; text: modelData; elide: Text.ElideRight }
+            }
         }
     }
 

@@ -50,6 +50,7 @@ Item {
     }
 
     component Heading: Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -58,6 +59,7 @@ Item {
     }
 
     component Body: Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -82,6 +84,7 @@ Item {
             spacing: 4
             Label {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: tile.title
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.titleSmall
@@ -90,6 +93,7 @@ Item {
             }
             Label {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: tile.text
                 wrapMode: Text.Wrap
                 color: Theme.surfaceVariantForeground

@@ -31,6 +31,7 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: qsTrId("recoveryTitle")
                 font.pixelSize: Theme.headlineSmall
                 color: Theme.surfaceForeground
@@ -39,6 +40,7 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: qsTrId("recoverySavedPathUnavailable")
                 color: Theme.surfaceVariantForeground
             }
@@ -52,6 +54,7 @@ Item {
                     objectName: "recoveryPath"
                     anchors.fill: parent
                     anchors.margins: 12
+                    textFormat: TextEdit.PlainText
                     text: screen.path
                     readOnly: true
                     selectByMouse: true
@@ -67,6 +70,7 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: qsTrId("recoveryExternalDriveHint")
                 color: Theme.surfaceVariantForeground
             }
@@ -81,6 +85,7 @@ Item {
                     id: errorText
                     anchors.fill: parent
                     anchors.margins: 12
+                    textFormat: Text.PlainText
                     text: screen.error
                     wrapMode: Text.Wrap
                     font.pixelSize: 12

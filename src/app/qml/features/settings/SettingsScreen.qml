@@ -19,7 +19,13 @@ Item {
         contentItem: RowLayout {
             spacing: 16
             AppIcon { name: tile.iconName; size: 20; color: Theme.primary }
-            Label { Layout.fillWidth: true; text: tile.label; color: Theme.surfaceForeground; elide: Text.ElideRight }
+            Label {
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                text: tile.label
+                color: Theme.surfaceForeground
+                elide: Text.ElideRight
+            }
             AppIcon { name: "chevron_right"; size: 20; color: Theme.surfaceVariantForeground }
         }
     }
@@ -35,6 +41,7 @@ Item {
             Label {
                 objectName: "settingsTitle"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: qsTrId("settingsTitle")
                 font.pixelSize: 22
                 color: Theme.surfaceForeground
@@ -95,8 +102,13 @@ Item {
                             width: ListView.view.width
                             contentItem: RowLayout {
                                 spacing: 12
-                                Label { text: modelData.flag; font.pixelSize: 20 }
-                                Label { Layout.fillWidth: true; text: languageBox.labelOf(modelData); elide: Text.ElideRight }
+                                Label { textFormat: Text.PlainText; text: modelData.flag; font.pixelSize: 20 }
+                                Label {
+                                    Layout.fillWidth: true
+                                    textFormat: Text.PlainText
+                                    text: languageBox.labelOf(modelData)
+                                    elide: Text.ElideRight
+                                }
                             }
                         }
                     }
@@ -106,6 +118,7 @@ Item {
                     iconName: "archive"
                     title: qsTrId("settingsArchiving")
                     Label {
+                        textFormat: Text.PlainText
                         text: qsTrId("settingsBatchSize")
                         font.pixelSize: Theme.titleSmall
                         font.weight: Font.Medium
@@ -131,10 +144,15 @@ Item {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 2
-                            Label { text: qsTrId("settingsAutoTrashTimer"); color: Theme.surfaceForeground }
+                            Label {
+                                textFormat: Text.PlainText
+                                text: qsTrId("settingsAutoTrashTimer")
+                                color: Theme.surfaceForeground
+                            }
                             Label {
                                 Layout.fillWidth: true
                                 wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
                                 text: qsTrId("settingsAutoTrashTimerDescription")
                                 font.pixelSize: 12
                                 color: Theme.outline
@@ -181,12 +199,14 @@ Item {
                         objectName: "storagePathLabel"
                         Layout.fillWidth: true
                         wrapMode: Text.WrapAnywhere
+                        textFormat: Text.PlainText
                         text: vm.storagePathSet ? vm.storagePath : qsTrId("settingsStorageNotSet")
                         color: Theme.outline
                     }
                     Label {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
                         text: qsTrId("settingsStorageDescription")
                         font.pixelSize: Theme.bodySmall
                         color: Theme.surfaceVariantForeground
@@ -205,12 +225,14 @@ Item {
                     iconName: "info"
                     title: qsTrId("settingsAbout")
                     Label {
+                        textFormat: Text.PlainText
                         text: App.catalogue.format(qsTrId("settingsVersion"), [vm.version])
                         color: Theme.surfaceForeground
                     }
                     Label {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
                         text: qsTrId("settingsAboutDescription")
                         color: Theme.surfaceVariantForeground
                     }
@@ -227,6 +249,7 @@ Item {
                     StorageStatsModel { id: stats }
                     Label {
                         visible: stats.state !== StorageStatsModel.Ready
+                        textFormat: Text.PlainText
                         text: stats.state === StorageStatsModel.Unavailable ? qsTrId("settingsDatabaseUnavailable")
                                                                             : qsTrId("commonLoading")
                         color: Theme.surfaceVariantForeground
@@ -234,6 +257,7 @@ Item {
                     Label {
                         objectName: "statsAccounts"
                         visible: stats.state === StorageStatsModel.Ready
+                        textFormat: Text.PlainText
                         text: App.catalogue.format(qsTrId("settingsAccountsCount"), [stats.accountCount])
                         color: Theme.surfaceForeground
                     }
@@ -243,6 +267,7 @@ Item {
                             required property string name
                             required property var count
                             Layout.leftMargin: 16
+                            textFormat: Text.PlainText
                             text: App.catalogue.format(qsTrId("settingsAccountEmails"), [name, count])
                             color: Theme.surfaceVariantForeground
                         }
@@ -269,6 +294,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: 360
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: vm.migrationText
                 color: Theme.surfaceForeground
             }

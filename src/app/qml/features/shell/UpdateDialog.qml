@@ -26,6 +26,7 @@ Dialog {
         AppIcon { Layout.topMargin: 24; Layout.alignment: Qt.AlignHCenter; name: "system_update"; size: 40; color: Theme.primary }
         Label {
             Layout.alignment: Qt.AlignHCenter
+            textFormat: Text.PlainText
             text: "Update verfügbar"
             font.pixelSize: Theme.headlineSmall
             color: Theme.surfaceForeground
@@ -37,6 +38,7 @@ Dialog {
         Label {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: "Version " + dialog.version + " ist verfügbar."
             font.pixelSize: Theme.bodyLarge
             color: Theme.surfaceForeground
@@ -47,6 +49,7 @@ Dialog {
             Layout.topMargin: 12
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: dialog.notes
             color: Theme.surfaceForeground
         }
@@ -54,6 +57,7 @@ Dialog {
             Layout.topMargin: 8
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: "Lade den Installer herunter und starte ihn — deine Daten bleiben erhalten."
             font.pixelSize: Theme.bodySmall
             color: Theme.surfaceVariantForeground
