@@ -112,7 +112,7 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
         folderId = f.path == u"INBOX" ? f.id : folderId;
     run.searchMs = double(clock.nsecsElapsed()) / 1e6;
 
-    QObject::connect(&sync, &SyncService::progressUpdates, &sync, [&](const SyncProgress &p) {
+    QObject::connect(sync.get(), &SyncService::progressUpdates, sync.get(), [&](const SyncProgress &p) {
         const long rss = bench::statusKb("VmRSS");
         if (p.processed == 1000)
             run.rssAt1000 = rss;

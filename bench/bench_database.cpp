@@ -81,7 +81,6 @@ double rawInsertLoop(const QString &path, const std::vector<PoolMail> &pool, int
     SQLite::Statement select(c->database(), "SELECT id FROM emails WHERE uid = ? AND account_id = ? AND folder_id = ?");
     QElapsedTimer clock;
     clock.start();
-    qint64 sum = 0;
     for (int i = 0; i < count; ++i) {
         const PoolMail &p = pool[std::size_t(i) % pool.size()];
         insert.reset();
@@ -106,7 +105,7 @@ double rawInsertLoop(const QString &path, const std::vector<PoolMail> &pool, int
         select.bind(2, static_cast<int64_t>(account));
         select.bind(3, static_cast<int64_t>(folder));
         if (select.executeStep())
-            sum += select.getColumn(0).getInt64();
+            (void)select.getColumn(0).getInt64();
     }
     return double(count) / (double(clock.nsecsElapsed()) / 1e9);
 }

@@ -499,6 +499,11 @@
         <translation>%1 E-Mail(s) exportiert nach:
 %2</translation>
     </message>
+    <message id="exportSkipped">
+        <source>%1 email(s) could not be written and were skipped.</source>
+        <extracomment>%1 = count of emails whose files could not be created; shown below the export success text</extracomment>
+        <translation>%1 E-Mail(s) konnten nicht geschrieben werden und wurden übersprungen.</translation>
+    </message>
     <message id="exportTitle">
         <source>Email export</source>
         <translation>E-Mail-Export</translation>

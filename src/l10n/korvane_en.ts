@@ -499,6 +499,11 @@
         <translation>%1 email(s) exported to:
 %2</translation>
     </message>
+    <message id="exportSkipped">
+        <source>%1 email(s) could not be written and were skipped.</source>
+        <extracomment>%1 = count of emails whose files could not be created; shown below the export success text</extracomment>
+        <translation>%1 email(s) could not be written and were skipped.</translation>
+    </message>
     <message id="exportTitle">
         <source>Email export</source>
         <translation>Email export</translation>

@@ -499,6 +499,11 @@
         <translation>%1 correo(s) exportado(s) a:
 %2</translation>
     </message>
+    <message id="exportSkipped">
+        <source>%1 email(s) could not be written and were skipped.</source>
+        <extracomment>%1 = count of emails whose files could not be created; shown below the export success text</extracomment>
+        <translation>No se pudieron escribir %1 correo(s); se han omitido.</translation>
+    </message>
     <message id="exportTitle">
         <source>Email export</source>
         <translation>Exportación de correos</translation>

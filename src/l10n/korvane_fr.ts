@@ -499,6 +499,11 @@
         <translation>%1 e-mail(s) exporté(s) vers :
 %2</translation>
     </message>
+    <message id="exportSkipped">
+        <source>%1 email(s) could not be written and were skipped.</source>
+        <extracomment>%1 = count of emails whose files could not be created; shown below the export success text</extracomment>
+        <translation>%1 e-mail(s) n'ont pas pu être écrits et ont été ignorés.</translation>
+    </message>
     <message id="exportTitle">
         <source>Email export</source>
         <translation>Exportation d'e-mails</translation>

@@ -499,6 +499,11 @@
         <translation>Email esportate: %1
 Destinazione: %2</translation>
     </message>
+    <message id="exportSkipped">
+        <source>%1 email(s) could not be written and were skipped.</source>
+        <extracomment>%1 = count of emails whose files could not be created; shown below the export success text</extracomment>
+        <translation>Non è stato possibile scrivere %1 email, che sono state saltate.</translation>
+    </message>
     <message id="exportTitle">
         <source>Email export</source>
         <translation>Esportazione email</translation>

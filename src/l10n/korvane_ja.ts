@@ -499,6 +499,11 @@
         <translation>%1 件のメールを次の場所にエクスポートしました：
 %2</translation>
     </message>
+    <message id="exportSkipped">
+        <source>%1 email(s) could not be written and were skipped.</source>
+        <extracomment>%1 = count of emails whose files could not be created; shown below the export success text</extracomment>
+        <translation>%1 件のメールを書き込めなかったため、スキップしました。</translation>
+    </message>
     <message id="exportTitle">
         <source>Email export</source>
         <translation>メールのエクスポート</translation>

@@ -499,6 +499,11 @@
         <translation>Wyeksportowano wiadomości (%1) do:
 %2</translation>
     </message>
+    <message id="exportSkipped">
+        <source>%1 email(s) could not be written and were skipped.</source>
+        <extracomment>%1 = count of emails whose files could not be created; shown below the export success text</extracomment>
+        <translation>Nie udało się zapisać %1 wiadomości e-mail; zostały pominięte.</translation>
+    </message>
     <message id="exportTitle">
         <source>Email export</source>
         <translation>Eksport wiadomości</translation>

@@ -499,6 +499,11 @@
         <translation>%1 e-mail(s) exportado(s) para:
 %2</translation>
     </message>
+    <message id="exportSkipped">
+        <source>%1 email(s) could not be written and were skipped.</source>
+        <extracomment>%1 = count of emails whose files could not be created; shown below the export success text</extracomment>
+        <translation>Não foi possível gravar %1 e-mail(s); foram ignorados.</translation>
+    </message>
     <message id="exportTitle">
         <source>Email export</source>
         <translation>Exportação de e-mails</translation>

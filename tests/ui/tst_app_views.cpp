@@ -576,6 +576,20 @@ private Q_SLOTS:
         QCOMPARE(card.exportDone(), 3);
         QCOMPARE(card.exportTotal(), 3);
 
+        // A mail whose file cannot be made is passed over, and the notice says so.
+        const QStringList written = QDir(destination + QStringLiteral("/INBOX")).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written.size(), 3);
+        const QString second = storage.filePath(QStringLiteral("out2"));
+        QVERIFY(QDir().mkpath(second + QStringLiteral("/INBOX/") + written[0]));
+        app.answers = {second};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Skipped e-mail ")));
+        card.startExport(ExportCardModel::Format::Eml);
+        QVERIFY(waitUntil([&] { return app.notices.size() == 3; }));
+        QVERIFY2(app.notices[2].startsWith(QStringLiteral("2 email(s) exported to:\n")), qPrintable(app.notices[2]));
+        QVERIFY2(app.notices[2].endsWith(QStringLiteral("\n1 email(s) could not be written and were skipped.")),
+                 qPrintable(app.notices[2]));
+        app.notices.removeLast();
+
         // Two accounts: nothing is chosen; a dismissed dialog ends the export quietly.
         addAccount(*db, QStringLiteral("second@example.org"));
         app.onDialog = [&](QObject *model) -> QVariant {

@@ -146,7 +146,11 @@ QCoro::Task<void> ExportCardModel::exportFlow(Format format)
     if (!self)
         co_return;
     setProgress(false, m_done, m_total);
-    notify(MessageCatalogue::compose(qtTrId("exportSuccess"), {QString::number(result.count), result.path}), false, 5000);
+    QString text = MessageCatalogue::compose(qtTrId("exportSuccess"), {QString::number(result.count), result.path});
+    // Mails whose files could not be made were logged and passed over; the user learns how many.
+    if (result.failed > 0)
+        text += u'\n' + MessageCatalogue::compose(qtTrId("exportSkipped"), {QString::number(result.failed)});
+    notify(text, result.failed > 0, 5000);
 }
 
 } // namespace korvane
