@@ -70,7 +70,8 @@ QStringList problems(const QString &qml)
         QStringLiteral("(?<![\\w.])(?:[A-Z]\\w*\\.)?(Text|Label|TextEdit|ComboBox)\\s*\\{"));
     static const QRegularExpression format(QStringLiteral("(?:^|[\\s;])textFormat\\s*:\\s*([\\w.]+)"));
     static const QRegularExpression delegate(QStringLiteral("(?:^|[\\s;])delegate\\s*:"));
-    static const QStringList safe{QStringLiteral("Text.PlainText"), QStringLiteral("Text.StyledText"),
+    // StyledText still loads <img> addresses: no text element may use it.
+    static const QStringList safe{QStringLiteral("Text.PlainText"),
                                   QStringLiteral("TextEdit.PlainText")};
     const QString code = codeOnly(qml);
     QStringList found;
@@ -103,7 +104,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("qml");
         QTest::addColumn<QStringList>("expected");
         QTest::addRow("plain label") << "Label { textFormat: Text.PlainText; text: x }" << QStringList{};
-        QTest::addRow("styled text") << "Text {\n    textFormat: Text.StyledText\n}" << QStringList{};
+        QTest::addRow("styled text") << "Text {\n    textFormat: Text.StyledText\n}"
+                                     << QStringList{"1: Text with textFormat Text.StyledText"};
         QTest::addRow("no format") << "Item {\n    Label { text: mail.subject }\n}"
                                    << QStringList{"2: Label without textFormat"};
         QTest::addRow("rich text") << "Text { textFormat: Text.RichText }"
