@@ -1,4 +1,5 @@
 #include "common/dovecot_server.h"
+#include "common/mail_shapes.h"
 #include "common/test_support.h"
 #include "mail/imap/imap_client.h"
 #include "mail/mail_service.h"
@@ -214,6 +215,27 @@ private Q_SLOTS:
         QCOMPARE(p.attachments[1].contentId.value_or(""), QStringLiteral("<logo@example.org>"));
     }
 
+    void partsKeptAsBodyOrFile_data()
+    {
+        addMailShapeRows();
+    }
+
+    void partsKeptAsBodyOrFile()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        QFETCH(QStringList, files);
+        const PreparedMessage p = SyncService::prepareMessage(whole(raw), 3, 4);
+        QCOMPARE(QString(*p.values.bodyText).replace("\r\n", "\n").trimmed(), text);
+        QCOMPARE(QString(*p.values.bodyHtml).replace("\r\n", "\n").trimmed(), html);
+        QStringList names;
+        for (const AttachmentPart &a : p.attachments)
+            names << a.name();
+        QCOMPARE(names, files);
+        QCOMPARE(*p.values.hasAttachments, !files.isEmpty());
+    }
+
     void bodies_data()
     {
         QTest::addColumn<QByteArray>("raw");
@@ -228,13 +250,13 @@ private Q_SLOTS:
         QTest::addRow("unknown charset stays transfer-encoded")
             << QByteArray("Content-Type: text/plain; charset=x-unknown\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\nGr=FC=DFe")
             << "Gr=FC=DFe" << "";
-        QTest::addRow("first of each type, depth-first")
+        QTest::addRow("first of each type, depth-first; later plain text added")
             << QByteArray("Content-Type: multipart/mixed; boundary=o\r\n\r\n--o\r\n"
                           "Content-Type: multipart/alternative; boundary=i\r\n\r\n--i\r\n"
                           "Content-Type: text/html\r\n\r\n<b>one</b>\r\n--i\r\n"
                           "Content-Type: text/plain\r\n\r\ntwo\r\n--i--\r\n--o\r\n"
                           "Content-Type: text/plain\r\n\r\nthree\r\n--o--\r\n")
-            << "two" << "<b>one</b>";
+            << "two\n\nthree" << "<b>one</b>";
     }
 
     void bodies()

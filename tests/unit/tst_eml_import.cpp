@@ -1,3 +1,4 @@
+#include "common/mail_shapes.h"
 #include "common/test_support.h"
 #include "async/start_task.h"
 #include "import/eml_import_service.h"
@@ -322,6 +323,69 @@ private Q_SLOTS:
             highest = std::max(highest, m.uid);
         QCOMPARE(f.highestUid, highest);
         QVERIFY(awaitTask(im.db->getAccount(im.account.id)).lastSyncAt);
+    }
+
+    void partsKeptAsBodyOrFile_data()
+    {
+        addMailShapeRows();
+    }
+
+    void partsKeptAsBodyOrFile()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        QFETCH(QStringList, files);
+        Importer im;
+        const QString path = file(QStringLiteral("shapes/%1.eml").arg(QTest::currentDataTag()));
+        writeFile(path, raw);
+        QCOMPARE(im.run({path}).imported, 1);
+        const Email e = im.emails().value(0);
+        QCOMPARE(QString(e.bodyText).replace("\r\n", "\n").trimmed(), text);
+        QCOMPARE(QString(e.bodyHtml).replace("\r\n", "\n").trimmed(), html);
+        QStringList names;
+        for (const Attachment &a : awaitTask(im.db->getAttachmentsForEmail(e.id)))
+            names << a.filename;
+        QCOMPARE(names, files);
+        QCOMPARE(e.hasAttachments, !files.isEmpty());
+    }
+
+    // Numbers are 31 bits: these two different messages share one. Both are
+    // stored (the later under the next free number), and importing them again
+    // adds nothing; the number of the first stays as it always was.
+    void differentMessagesWithTheSameNumber()
+    {
+        const QByteArray first = mail("Same subject", "<c10069@example.org>");
+        const QByteArray second = mail("Same subject", "<c330444@example.org>");
+        const auto number = [](const QByteArray &bytes) {
+            const _ParsedRawEml parsed = S::_parseRawEml(bytes);
+            return S::_buildStableUid(mime::MimeMessage::parse(bytes.left(parsed.bodyOffset)), bytes);
+        };
+        const qint64 shared = number(first);
+        QCOMPARE(number(second), shared);
+        writeFile(file("collide/a.eml"), first);
+        writeFile(file("collide/b.eml"), second);
+        const QStringList both{file("collide/a.eml"), file("collide/b.eml")};
+        const auto storedNumbers = [](Importer &im) {
+            QMap<QString, qint64> numbers;
+            for (const Email &e : im.emails())
+                numbers.insert(*e.messageId, e.uid);
+            return numbers;
+        };
+        const QMap<QString, qint64> expected{{"<c10069@example.org>", shared}, {"<c330444@example.org>", shared + 1}};
+
+        Importer together;
+        QCOMPARE(together.run(both).imported, 2);
+        QCOMPARE(storedNumbers(together), expected);
+        const EmlImportResult again = together.run(both);
+        QCOMPARE(again.imported, 0);
+        QCOMPARE(again.skipped, 2);
+
+        Importer apart;
+        QCOMPARE(apart.run({both[0]}).imported, 1);
+        QCOMPARE(apart.run({both[1]}).imported, 1);
+        QCOMPARE(apart.run(both).skipped, 2);
+        QCOMPARE(storedNumbers(apart), expected);
     }
 
     // A message whose attachment files cannot be written is not counted as

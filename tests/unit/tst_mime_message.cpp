@@ -147,6 +147,49 @@ private Q_SLOTS:
         QCOMPARE(decodeHeaderWords("=?utf-8?b?8J+Sjg==?= ok"), QStringLiteral("💎 ok"));
         QCOMPARE(parseAddressList("\"Doe, John\" <john@example.org>, jane@example.org").size(), 2);
     }
+
+    // Mailers cut text into encoded words by bytes: a character (or an
+    // ISO-2022-JP escape) may straddle two words, and the text must not end there.
+    void encodedWordsSplitMidCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("text");
+        const QString japanese = QStringLiteral("日本語の件名（サブジェクト）スパムメール");
+        QTest::addRow("ISO-2022-JP, 7-byte words")
+            << QByteArray("=?ISO-2022-JP?B?GyRCRnxLXA==?= =?ISO-2022-JP?B?OGwkTjdvTA==?= =?ISO-2022-JP?B?PiFKJTUlVg==?=\r\n"
+                          " =?ISO-2022-JP?B?JTglJyUvJQ==?= =?ISO-2022-JP?B?SCFLJTklUQ==?= =?ISO-2022-JP?B?JWAlYSE8JQ==?=\r\n"
+                          " =?iso-2022-jp?b?axsoQg==?=")
+            << japanese;
+        QTest::addRow("ISO-2022-JP, escape split")
+            << QByteArray("=?ISO-2022-JP?B?GyQ=?= =?ISO-2022-JP?B?QkY=?= =?ISO-2022-JP?B?fEs=?= =?ISO-2022-JP?B?XDg=?= "
+                          "=?ISO-2022-JP?B?bCQ=?= =?ISO-2022-JP?B?Tjc=?= =?ISO-2022-JP?B?b0w=?= =?ISO-2022-JP?B?PiE=?= "
+                          "=?ISO-2022-JP?B?SiU=?= =?ISO-2022-JP?B?NSU=?= =?ISO-2022-JP?B?ViU=?= =?ISO-2022-JP?B?OCU=?= "
+                          "=?ISO-2022-JP?B?JyU=?= =?ISO-2022-JP?B?LyU=?= =?ISO-2022-JP?B?SCE=?= =?ISO-2022-JP?B?SyU=?= "
+                          "=?ISO-2022-JP?B?OSU=?= =?ISO-2022-JP?B?USU=?= =?ISO-2022-JP?B?YCU=?= =?ISO-2022-JP?B?YSE=?= "
+                          "=?ISO-2022-JP?B?PCU=?= =?ISO-2022-JP?B?axs=?= =?ISO-2022-JP?B?KEI=?=")
+            << japanese;
+        QTest::addRow("UTF-8 Base64")
+            << QByteArray("=?utf-8?B?R3LD?= =?utf-8?B?vMOf?= =?utf-8?B?ZSBh?= =?utf-8?B?dXMg?= =?utf-8?B?TcO8?= "
+                          "=?utf-8?B?bmNo?= =?utf-8?B?ZW4=?=")
+            << QStringLiteral("Grüße aus München");
+        QTest::addRow("UTF-8 quoted-printable") << QByteArray("=?utf-8?Q?Gr=C3?=\r\n =?UTF-8?q?=BC=C3=9Fe_?=")
+                                                << QStringLiteral("Grüße ");
+        QTest::addRow("two charsets stay apart") << QByteArray("=?iso-8859-1?Q?caf=E9?= =?utf-8?Q?_cr=C3=A8me?=")
+                                                 << QStringLiteral("café crème");
+        QTest::addRow("text between words") << QByteArray("=?utf-8?Q?a?= b =?utf-8?Q?c?=") << QStringLiteral("a b c");
+        QTest::addRow("whole words") << QByteArray("=?utf-8?Q?Caf=C3=A9?= =?utf-8?Q?_au_lait?=")
+                                     << QStringLiteral("Café au lait");
+        QTest::addRow("no words") << QByteArray("plain =? text ?=") << QStringLiteral("plain =? text ?=");
+    }
+
+    void encodedWordsSplitMidCharacter()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, text);
+        QCOMPARE(decodeHeaderWords(raw), text);
+        const MimeMessage message = MimeMessage::parse("Subject: " + raw + "\r\nFrom: a@example.org\r\n\r\nbody\r\n");
+        QCOMPARE(message.subject(), text.trimmed());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMimeMessage)

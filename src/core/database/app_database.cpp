@@ -688,6 +688,27 @@ QCoro::Task<std::optional<qint64>> AppDatabase::getEmailIdByUniqueKey(qint64 acc
     co_return co_await f;
 }
 
+QCoro::Task<std::optional<EmailIdentity>> AppDatabase::getEmailIdentityByUniqueKey(qint64 accountId, qint64 folderId,
+                                                                                  qint64 uid)
+{
+    auto f = read<std::optional<EmailIdentity>>([=](SqliteConnection &c) -> std::optional<EmailIdentity> {
+        auto &s = c.statement("SELECT message_id, subject, date, sender FROM emails "
+                              "WHERE account_id = ? AND folder_id = ? AND uid = ?");
+        s.bind(1, static_cast<int64_t>(accountId));
+        s.bind(2, static_cast<int64_t>(folderId));
+        s.bind(3, static_cast<int64_t>(uid));
+        if (!s.executeStep())
+            return std::nullopt;
+        EmailIdentity identity;
+        identity.messageId = optionalText(s.getColumn(0)).value_or(QString());
+        identity.subject = columnText(s.getColumn(1));
+        identity.date = fromUnixSeconds(s.getColumn(2).getInt64());
+        identity.sender = columnText(s.getColumn(3));
+        return identity;
+    });
+    co_return co_await f;
+}
+
 QCoro::Task<Email> AppDatabase::getEmail(qint64 id)
 {
     auto f = read<Email>([id](SqliteConnection &c) {

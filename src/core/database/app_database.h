@@ -73,6 +73,7 @@ public:
     // the same account, folder and UID were there already).
     QCoro::Task<StoredEmail> storeEmail(EmailValues values);
     QCoro::Task<std::optional<qint64>> getEmailIdByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
+    QCoro::Task<std::optional<EmailIdentity>> getEmailIdentityByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
     QCoro::Task<Email> getEmail(qint64 id);
     QCoro::Task<int> deleteEmail(qint64 id);
     QCoro::Task<int> deleteEmailsByIds(QList<qint64> ids);

@@ -185,6 +185,20 @@ struct StoredEmail {
     bool inserted = false;
 };
 
+// The fields that tell two stored messages apart when they share a number.
+struct EmailIdentity {
+    QString messageId; // empty when the message has none
+    QString subject;
+    QDateTime date;
+    QString sender;
+
+    bool operator==(const EmailIdentity &o) const
+    {
+        return messageId == o.messageId && subject == o.subject && sender == o.sender
+            && date.toSecsSinceEpoch() == o.date.toSecsSinceEpoch();
+    }
+};
+
 struct AttachmentValues {
     Slot<qint64> id;
     Slot<qint64> emailId;

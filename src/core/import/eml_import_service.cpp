@@ -205,12 +205,6 @@ QString isoDate(const QDateTime &utc)
         + rest;
 }
 
-bool takenAsAttachment(const mime::MimePart &p)
-{
-    if (p.disposition == u"attachment")
-        return true;
-    return p.disposition == u"inline" && p.mimeType != u"text/plain" && p.mimeType != u"text/html";
-}
 
 } // namespace
 
@@ -266,7 +260,9 @@ struct EmlImportService::Prepared {
     QByteArray bytes;
     _ParsedRawEml parsed;
     qint64 uid = 0;
+    EmailIdentity identity;
     bool duplicate = false; // already in the import folder when looked up
+    bool collides = false;  // the number is held by a different message
     EmailValues values;
     QList<PendingAttachment> attachments;
 };
@@ -331,7 +327,8 @@ qint64 EmlImportService::_buildStableUid(const mime::MimeMessage &message, const
     const QString messageId = message.header(QStringLiteral("Message-ID")).value_or(QString()).trimmed();
     const std::optional<QDateTime> date = message.date();
     const QList<mime::MailAddress> from = message.from();
-    const QString key = messageId + QLatin1Char('|') + message.subject() + QLatin1Char('|')
+    // Word by word, as when the first files were numbered: a number never changes.
+    const QString key = messageId + QLatin1Char('|') + message.subjectWordByWord() + QLatin1Char('|')
         + (date ? isoDate(date->toUTC()) : QString()) + QLatin1Char('|')
         + (from.isEmpty() ? QString() : from.first().address);
     quint32 h = 0x811C9DC5u;
@@ -369,12 +366,18 @@ QDateTime EmlImportService::_resolveDate(const mime::MimeMessage &message, const
 
 bool EmlImportService::_hasAttachments(const mime::MimeMessage &message)
 {
-    const QList<mime::MimePart> parts = message.parts();
-    return std::any_of(parts.cbegin(), parts.cend(), takenAsAttachment);
+    return !mime::bodyLayout(message.parts()).files.isEmpty();
+}
+
+EmailIdentity EmlImportService::_identityOf(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
+{
+    const EmailValues v = _mimeToEmailValues(0, 0, message, parsed, 0, 0, false);
+    return {v.messageId->value_or(QString()), *v.subject, *v.date, *v.sender};
 }
 
 EmailValues EmlImportService::_mimeToEmailValues(qint64 accountId, qint64 folderId, const mime::MimeMessage &message,
-                                                 const _ParsedRawEml &parsed, qint64 fileSize, qint64 uid)
+                                                 const _ParsedRawEml &parsed, qint64 fileSize, qint64 uid,
+                                                 bool withBodies)
 {
     const auto toParsed = [](const QList<mime::MailAddress> &list) {
         QList<ParsedAddress> out;
@@ -409,10 +412,12 @@ EmailValues EmlImportService::_mimeToEmailValues(qint64 accountId, qint64 folder
     v.recipients = _joinAddresses(_parseAddressHeader(parsed.header(QStringLiteral("to"))) + toParsed(message.to()));
     v.cc = _joinAddresses(_parseAddressHeader(parsed.header(QStringLiteral("cc"))) + toParsed(message.cc()));
     v.date = _resolveDate(message, parsed);
-    const auto [html, text] = _decodeBodies(message, parsed);
-    v.bodyText = text;
-    v.bodyHtml = html;
-    v.hasAttachments = _hasAttachments(message);
+    if (withBodies) {
+        const auto [html, text] = _decodeBodies(message, parsed);
+        v.bodyText = text;
+        v.bodyHtml = html;
+        v.hasAttachments = _hasAttachments(message);
+    }
     v.size = fileSize;
     v.flags = QStringLiteral("imported");
     return v;
@@ -440,6 +445,7 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::prepare(ImportSour
     // The stable number needs only header fields: the header block suffices.
     const mime::MimeMessage head = mime::MimeMessage::parse(bytes.left(p->parsed.bodyOffset));
     p->uid = _buildStableUid(head, bytes);
+    p->identity = _identityOf(head, p->parsed);
     p->bytes = std::move(bytes);
     return p;
 }
@@ -471,12 +477,17 @@ void EmlImportService::map(Prepared &p, qint64 accountId, qint64 folderId)
     try {
         const mime::MimeMessage message = mime::MimeMessage::parse(p.bytes);
         p.values = _mimeToEmailValues(accountId, folderId, message, p.parsed, p.bytes.size(), p.uid);
-        for (const mime::MimePart &part : message.parts()) {
-            if (!takenAsAttachment(part) || part.partNumber.isEmpty())
-                continue;
+        // The row holds exactly what a later import compares with.
+        p.values.messageId = std::optional<QString>(p.identity.messageId);
+        p.values.subject = p.identity.subject;
+        p.values.date = p.identity.date;
+        p.values.sender = p.identity.sender;
+        const QList<mime::MimePart> parts = message.parts();
+        for (const int i : mime::bodyLayout(parts).files) {
+            const mime::MimePart &part = parts[i];
             PendingAttachment a;
-            a.partNumber = part.partNumber;
-            a.name = part.filename.isEmpty() ? QStringLiteral("attachment_") + part.partNumber : part.filename;
+            a.partNumber = mime::filePartNumber(part);
+            a.name = part.filename.isEmpty() ? QStringLiteral("attachment_") + a.partNumber : part.filename;
             a.mimeType = part.hasContentType ? part.mimeType : QStringLiteral("application/octet-stream");
             a.isInline = part.disposition == u"inline";
             a.contentId = part.rawContentId;
@@ -503,7 +514,10 @@ QCoro::Task<std::shared_ptr<EmlImportService::Prepared>> EmlImportService::prepa
     if (!p->error.isNull())
         co_return p;
     try {
-        p->duplicate = (co_await database->getEmailIdByUniqueKey(accountId, folderId, p->uid)).has_value();
+        const std::optional<EmailIdentity> stored =
+            co_await database->getEmailIdentityByUniqueKey(accountId, folderId, p->uid);
+        p->duplicate = stored && *stored == p->identity;
+        p->collides = stored && !p->duplicate;
     } catch (const std::exception &e) {
         p->error = QString::fromUtf8(e.what());
         co_return p;
@@ -589,7 +603,27 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
     std::deque<Saving> saving;
     // Numbers stored by this run: a copy further down the list is a duplicate
     // even though it was looked up before the first one was stored.
-    QSet<qint64> storedNow;
+    QHash<qint64, EmailIdentity> storedNow;
+    // Numbers are 31 bits, so two different messages can share one: the
+    // later takes the next number that is free, unless an identical message
+    // holds one of them (it was imported before under that number).
+    const auto nextFreeNumber = [&](qint64 uid, EmailIdentity identity) -> QCoro::Task<std::optional<qint64>> {
+        for (int tries = 0; tries < 1000; ++tries) {
+            uid = uid >= 0x7FFFFFFF ? 1 : uid + 1;
+            if (const auto taken = storedNow.constFind(uid); taken != storedNow.cend()) {
+                if (*taken == identity)
+                    co_return std::nullopt;
+                continue;
+            }
+            const std::optional<EmailIdentity> stored =
+                co_await database->getEmailIdentityByUniqueKey(account.id, folder.id, uid);
+            if (!stored)
+                co_return uid;
+            if (*stored == identity)
+                co_return std::nullopt;
+        }
+        throw Error(QStringLiteral("No free number for the message"));
+    };
     // A message whose attachment files are not all written is taken out
     // again: counted as failed, and whole when its file is imported again.
     const auto finishOldestSave = [&]() -> QCoro::Task<void> {
@@ -658,16 +692,26 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
         try {
             if (!prepared->error.isNull())
                 throw Error(prepared->error);
-            if (prepared->duplicate || storedNow.contains(prepared->uid)) {
+            const auto sameNumber = storedNow.constFind(prepared->uid);
+            if (prepared->duplicate || (sameNumber != storedNow.cend() && *sameNumber == prepared->identity)) {
                 ++result.skipped;
                 continue;
+            }
+            if (prepared->collides || sameNumber != storedNow.cend()) {
+                const std::optional<qint64> free = co_await nextFreeNumber(prepared->uid, prepared->identity);
+                if (!free) {
+                    ++result.skipped;
+                    continue;
+                }
+                prepared->uid = *free;
+                prepared->values.uid = *free;
             }
             const qint64 id = co_await database->insertEmailReturningId(prepared->values);
             if (id < 1) {
                 ++result.failed;
                 continue;
             }
-            storedNow.insert(prepared->uid);
+            storedNow.insert(prepared->uid, prepared->identity);
             ++result.imported;
             highestUid = std::max(highestUid, prepared->uid);
             if (!prepared->attachments.isEmpty()) {

@@ -151,8 +151,11 @@ public:
 
     // The mapping of one file to its archive row.
     static qint64 _buildStableUid(const mime::MimeMessage &message, const QByteArray &bytes);
+    // Message-ID, subject, date and sender as the row stores them.
+    static EmailIdentity _identityOf(const mime::MimeMessage &message, const _ParsedRawEml &parsed);
     static EmailValues _mimeToEmailValues(qint64 accountId, qint64 folderId, const mime::MimeMessage &message,
-                                          const _ParsedRawEml &parsed, qint64 fileSize, qint64 uid);
+                                          const _ParsedRawEml &parsed, qint64 fileSize, qint64 uid,
+                                          bool withBodies = true);
     static QDateTime _resolveDate(const mime::MimeMessage &message, const _ParsedRawEml &parsed);
     static QDateTime _parseDateFromReceived(const mime::MimeMessage &message, const _ParsedRawEml &parsed);
     static bool _hasAttachments(const mime::MimeMessage &message);

@@ -323,18 +323,22 @@ BodyHints bodyHints(const mime::MimeMessage &message, const _ParsedRawEml &parse
     return h;
 }
 
-QString firstTextOfType(const QList<mime::MimePart> &parts, QLatin1String type)
+// The body part and the parts added to it, a blank line apart; a part that
+// cannot be decoded is left out.
+QString joinedText(const QList<mime::MimePart> &parts, int first, const QList<int> &more)
 {
-    for (const mime::MimePart &p : parts) {
-        if (p.mimeType != type)
-            continue;
+    QStringList texts;
+    if (first < 0)
+        return {};
+    for (const int i : QList<int>{first} + more) {
         try {
-            return nbn::trimmed(mime::partText(p));
+            const QString text = nbn::trimmed(mime::partText(parts[i]));
+            if (!text.isEmpty())
+                texts << text;
         } catch (const std::exception &) {
-            return {};
         }
     }
-    return {};
+    return texts.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -343,10 +347,14 @@ std::pair<QString, QString> EmlImportService::_decodeBodies(const mime::MimeMess
                                                             const _ParsedRawEml &parsed)
 {
     const BodyHints hints = bodyHints(message, parsed);
-    const bool rawAllowed = _allowRawBodyFallback(hints.contentType);
     const QList<mime::MimePart> parts = message.parts();
-    QString text = firstTextOfType(parts, QLatin1String("text/plain"));
-    QString html = firstTextOfType(parts, QLatin1String("text/html"));
+    const mime::BodyLayout layout = mime::bodyLayout(parts);
+    // A message that is one named file (a PDF sent on its own) has no text to
+    // find; an unnamed one may be text sent under a wrong type.
+    const bool oneNamedFile = parts.size() == 1 && layout.files.contains(0) && !parts[0].filename.isEmpty();
+    const bool rawAllowed = _allowRawBodyFallback(hints.contentType) && !oneNamedFile;
+    QString text = joinedText(parts, layout.text, layout.moreText);
+    QString html = joinedText(parts, layout.html, layout.moreHtml);
     const auto place = [&](const QString &body) {
         if (_looksLikeHtml(body))
             html = body;

@@ -36,26 +36,30 @@ QString formatAddresses(const QList<mime::MailAddress> &addresses)
     return out.join(QStringLiteral(", "));
 }
 
-const mime::MimePart *firstOfType(const QList<mime::MimePart> &parts, QLatin1String type)
+// The body part and the parts added to it, each decoded on its own: one that
+// fails is logged and left out.
+QString bodyText(const QList<mime::MimePart> &parts, int first, const QList<int> &more, const char *failure)
 {
-    for (const mime::MimePart &p : parts) {
-        if (p.mimeType == type)
-            return &p;
+    QString out;
+    if (first < 0)
+        return out;
+    for (const int i : QList<int>{first} + more) {
+        QString text;
+        try {
+            text = mime::partText(parts[i]);
+        } catch (const std::exception &e) {
+            qCWarning(lcSync).noquote() << QString::fromLatin1(failure).arg(QString::fromUtf8(e.what()));
+            continue;
+        }
+        if (i != first && !out.isEmpty()) {
+            // A blank line between the parts.
+            if (!out.endsWith(QLatin1Char('\n')))
+                out += QLatin1Char('\n');
+            out += QLatin1Char('\n');
+        }
+        out += text;
     }
-    return nullptr;
-}
-
-QString bodyOfType(const QList<mime::MimePart> &parts, QLatin1String type, const char *failure)
-{
-    const mime::MimePart *part = firstOfType(parts, type);
-    if (!part)
-        return {};
-    try {
-        return mime::partText(*part);
-    } catch (const std::exception &e) {
-        qCWarning(lcSync).noquote() << QString::fromLatin1(failure).arg(QString::fromUtf8(e.what()));
-        return {};
-    }
+    return out;
 }
 
 std::optional<QString> messageHeader(const mime::MimeMessage &parsed, const QString &name)
@@ -77,7 +81,8 @@ QDateTime dateFromReceived(const mime::MimeMessage &parsed)
 }
 
 EmailValues emailValues(const ParsedMessage &message, const mime::MimeMessage &parsed,
-                        const QList<mime::MimePart> &parts, qint64 accountId, qint64 folderId)
+                        const QList<mime::MimePart> &parts, const mime::BodyLayout &layout, qint64 accountId,
+                        qint64 folderId)
 {
     EmailValues v;
     v.accountId = accountId;
@@ -94,23 +99,22 @@ EmailValues emailValues(const ParsedMessage &message, const mime::MimeMessage &p
     if (const auto header = parsed.header(QStringLiteral("Date")))
         date = mime::parseDate(header->toUtf8());
     v.date = date ? *date : dateFromReceived(parsed);
-    v.bodyText = bodyOfType(parts, QLatin1String("text/plain"), "Failed to decode plain text body: %1");
-    v.bodyHtml = bodyOfType(parts, QLatin1String("text/html"), "Failed to decode HTML body: %1");
-    v.hasAttachments = std::any_of(parts.cbegin(), parts.cend(),
-                                   [](const mime::MimePart &p) { return p.disposition == u"attachment"; });
+    v.bodyText = bodyText(parts, layout.text, layout.moreText, "Failed to decode plain text body: %1");
+    v.bodyHtml = bodyText(parts, layout.html, layout.moreHtml, "Failed to decode HTML body: %1");
+    v.hasAttachments = !layout.files.isEmpty();
     v.size = message.size;
     v.flags = message.flags.join(QLatin1Char(','));
     return v;
 }
 
-QList<AttachmentPart> attachmentParts(const QList<mime::MimePart> &parts)
+QList<AttachmentPart> attachmentParts(const QList<mime::MimePart> &parts, const mime::BodyLayout &layout)
 {
     QList<AttachmentPart> out;
-    for (const mime::MimePart &p : parts) {
-        if (p.disposition != u"attachment" || p.partNumber.isEmpty())
-            continue;
+    for (const int i : layout.files) {
+        const mime::MimePart &p = parts[i];
         AttachmentPart a;
-        a.partNumber = p.partNumber;
+        a.partNumber = mime::filePartNumber(p);
+        a.isInline = p.disposition == u"inline";
         a.headerName = p.filename;
         a.mimeType = p.hasContentType ? p.mimeType : QStringLiteral("application/octet-stream");
         a.contentId = p.rawContentId;
@@ -404,7 +408,7 @@ QCoro::Task<bool> SyncService::_saveAttachments(QList<AttachmentPart> attachment
             values.mimeType = part.mimeType;
             values.size = size;
             values.filePath = path;
-            values.isInline = false;
+            values.isInline = part.isInline;
             values.contentId = part.contentId;
             co_await database->insertAttachment(values);
         } catch (const std::exception &e) {
@@ -482,16 +486,18 @@ PreparedMessage SyncService::prepareMessage(const ParsedMessage &message, qint64
 {
     const mime::MimeMessage parsed = mime::MimeMessage::parse(message.raw.value_or(QByteArray()));
     const QList<mime::MimePart> parts = parsed.parts();
+    const mime::BodyLayout layout = mime::bodyLayout(parts);
     PreparedMessage prepared;
-    prepared.values = emailValues(message, parsed, parts, accountId, folderId);
-    prepared.attachments = attachmentParts(parts);
+    prepared.values = emailValues(message, parsed, parts, layout, accountId, folderId);
+    prepared.attachments = attachmentParts(parts, layout);
     return prepared;
 }
 
 EmailValues SyncService::_messageToEmailValues(const ParsedMessage &message, qint64 accountId, qint64 folderId)
 {
     const mime::MimeMessage parsed = mime::MimeMessage::parse(message.raw.value_or(QByteArray()));
-    return emailValues(message, parsed, parsed.parts(), accountId, folderId);
+    const QList<mime::MimePart> parts = parsed.parts();
+    return emailValues(message, parsed, parts, mime::bodyLayout(parts), accountId, folderId);
 }
 
 QDateTime SyncService::_parseDateFromReceived(const ParsedMessage &message)

@@ -39,6 +39,7 @@ struct AttachmentPart {
     QString headerName; // as found in the headers; empty when there is none
     QString mimeType;
     std::optional<QString> contentId;
+    bool isInline = false;
     QByteArray bytes;
 
     // The file name to store: the header's name or attachment_<part number>.

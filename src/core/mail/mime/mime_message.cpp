@@ -6,7 +6,9 @@
 // GLib's headers use "signals" as an identifier; the core builds with QT_NO_KEYWORDS.
 #include <gmime/gmime.h>
 
+#include <algorithm>
 #include <mutex>
+#include <optional>
 
 namespace korvane::mime {
 
@@ -34,6 +36,116 @@ struct GObjectPtr {
 QString fromUtf8(const char *text)
 {
     return text ? QString::fromUtf8(text) : QString();
+}
+
+struct EncodedWord {
+    qsizetype start = 0;
+    qsizetype end = 0; // one past "?="
+    QByteArray charset;
+    QByteArray bytes; // the decoded text, still in charset
+};
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+QByteArray decodeQ(const QByteArray &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '_') {
+            out += ' ';
+        } else if (c == '=' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// "=?charset?B?text?=" or "=?charset?Q?text?=" starting at pos.
+std::optional<EncodedWord> encodedWordAt(const QByteArray &raw, qsizetype pos)
+{
+    if (!raw.mid(pos, 2).startsWith("=?"))
+        return std::nullopt;
+    const qsizetype charsetEnd = raw.indexOf('?', pos + 2);
+    if (charsetEnd < 0 || charsetEnd == pos + 2 || charsetEnd + 2 >= raw.size() || raw[charsetEnd + 2] != '?')
+        return std::nullopt;
+    const char encoding = char(raw[charsetEnd + 1] | 0x20);
+    if (encoding != 'b' && encoding != 'q')
+        return std::nullopt;
+    const qsizetype textEnd = raw.indexOf("?=", charsetEnd + 3);
+    if (textEnd < 0)
+        return std::nullopt;
+    EncodedWord w;
+    w.start = pos;
+    w.end = textEnd + 2;
+    for (qsizetype i = pos + 2; i < w.end; ++i) {
+        if (isBlank(raw[i]))
+            return std::nullopt;
+    }
+    // RFC 2231 allows a language after the charset: "utf-8*en".
+    w.charset = raw.mid(pos + 2, charsetEnd - pos - 2).toLower();
+    w.charset.truncate(w.charset.indexOf('*') < 0 ? w.charset.size() : w.charset.indexOf('*'));
+    const QByteArray text = raw.mid(charsetEnd + 3, textEnd - charsetEnd - 3);
+    w.bytes = encoding == 'b' ? QByteArray::fromBase64(text) : decodeQ(text);
+    return w;
+}
+
+// Mailers split text into encoded words by bytes, not by characters: a
+// multi-byte character or an ISO-2022-JP escape sequence may straddle two
+// words, and decoding each word on its own then loses the rest of the text.
+// Each run of adjacent words in one charset becomes a single word.
+QByteArray joinAdjacentWords(const QByteArray &raw, bool *joined)
+{
+    *joined = false;
+    QList<EncodedWord> words;
+    for (qsizetype i = raw.indexOf("=?"); i >= 0 && i < raw.size(); i = raw.indexOf("=?", i)) {
+        if (auto w = encodedWordAt(raw, i)) {
+            i = w->end;
+            words.append(std::move(*w));
+        } else {
+            i += 2;
+        }
+    }
+    QByteArray out;
+    qsizetype copied = 0;
+    for (qsizetype first = 0; first < words.size();) {
+        qsizetype last = first;
+        QByteArray bytes = words[first].bytes;
+        while (last + 1 < words.size() && words[last + 1].charset == words[first].charset
+               && std::all_of(raw.begin() + words[last].end, raw.begin() + words[last + 1].start, isBlank)) {
+            ++last;
+            bytes += words[last].bytes;
+        }
+        if (last > first) {
+            out += raw.mid(copied, words[first].start - copied);
+            out += "=?" + words[first].charset + "?B?" + bytes.toBase64() + "?=";
+            copied = words[last].end;
+            *joined = true;
+        }
+        first = last + 1;
+    }
+    if (!*joined)
+        return raw;
+    out += raw.mid(copied);
+    return out;
 }
 
 QList<MailAddress> addresses(InternetAddressList *list)
@@ -219,6 +331,22 @@ std::optional<QString> MimeMessage::header(const QString &name) const
 
 QString MimeMessage::subject() const
 {
+    const char *raw = nullptr;
+    GMimeHeaderList *headers = g_mime_object_get_header_list(GMIME_OBJECT(d->message));
+    if (GMimeHeader *h = g_mime_header_list_get_header(headers, "Subject"))
+        raw = g_mime_header_get_raw_value(h);
+    if (raw) {
+        bool joined = false;
+        const QByteArray unfolded = QByteArray(raw).replace('\r', QByteArray()).replace('\n', QByteArray());
+        const QByteArray words = joinAdjacentWords(unfolded, &joined);
+        if (joined)
+            return decodeHeaderWords(words).trimmed();
+    }
+    return subjectWordByWord();
+}
+
+QString MimeMessage::subjectWordByWord() const
+{
     return fromUtf8(g_mime_message_get_subject(d->message));
 }
 
@@ -279,6 +407,80 @@ QString partText(const MimePart &part)
     return *text;
 }
 
+BodyLayout bodyLayout(const QList<MimePart> &parts)
+{
+    BodyLayout layout;
+    QStringList attachedMessages;
+    for (const MimePart &p : parts) {
+        if (p.kind == MimePart::Kind::Message && p.disposition == u"attachment" && !p.partNumber.isEmpty())
+            attachedMessages << p.partNumber + QLatin1Char('.');
+    }
+    const auto enclosed = [&](const MimePart &p) {
+        return std::any_of(attachedMessages.cbegin(), attachedMessages.cend(),
+                           [&](const QString &prefix) { return p.partNumber.startsWith(prefix); });
+    };
+    const auto isFile = [](const MimePart &p) { return p.disposition == u"attachment" || !p.filename.isEmpty(); };
+    const auto parentType = [&](const MimePart &p) {
+        const qsizetype dot = p.partNumber.lastIndexOf(QLatin1Char('.'));
+        const QString parent = dot < 0 ? QString() : p.partNumber.left(dot);
+        for (const MimePart &candidate : parts) {
+            if (candidate.partNumber == parent && !candidate.isLeaf())
+                return candidate.mimeType;
+        }
+        return QString();
+    };
+    const auto first = [&](QLatin1String type, bool strict) {
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const MimePart &p = parts[i];
+            if (p.isLeaf() && p.mimeType == type && (!strict || (!isFile(p) && !enclosed(p))))
+                return int(i);
+        }
+        return -1;
+    };
+    layout.text = first(QLatin1String("text/plain"), true);
+    layout.html = first(QLatin1String("text/html"), true);
+    const bool textIsBody = layout.text >= 0;
+    const bool htmlIsBody = layout.html >= 0;
+    // Bodies that are files (or inside an attached message) still serve as
+    // text when there is nothing else, as they always did.
+    if (!textIsBody)
+        layout.text = first(QLatin1String("text/plain"), false);
+    if (!htmlIsBody)
+        layout.html = first(QLatin1String("text/html"), false);
+
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const MimePart &p = parts[i];
+        if (p.kind == MimePart::Kind::Message) {
+            if (p.disposition == u"attachment" && !p.partNumber.isEmpty())
+                layout.files << int(i);
+            continue;
+        }
+        if (!p.isLeaf() || (i == layout.text && textIsBody) || (i == layout.html && htmlIsBody))
+            continue;
+        if (enclosed(p)) {
+            if (p.disposition == u"attachment")
+                layout.files << int(i);
+            continue;
+        }
+        const bool text = p.mimeType == u"text/plain";
+        const bool html = p.mimeType == u"text/html";
+        if ((text || html) && !isFile(p)) {
+            if (text && i != layout.text)
+                layout.moreText << int(i);
+            else if (html && i != layout.html && parentType(p) == u"multipart/mixed")
+                layout.moreHtml << int(i);
+            continue;
+        }
+        layout.files << int(i);
+    }
+    return layout;
+}
+
+QString filePartNumber(const MimePart &part)
+{
+    return part.partNumber.isEmpty() ? QStringLiteral("1") : part.partNumber;
+}
+
 std::optional<QByteArray> decodeTransfer(const QByteArray &bytes, const QString &encoding)
 {
     initOnce();
@@ -307,7 +509,9 @@ std::optional<QByteArray> decodeTransfer(const QByteArray &bytes, const QString 
 QString decodeHeaderWords(const QByteArray &raw)
 {
     initOnce();
-    char *decoded = g_mime_utils_header_decode_text(nullptr, raw.constData());
+    bool joined = false;
+    const QByteArray words = joinAdjacentWords(raw, &joined);
+    char *decoded = g_mime_utils_header_decode_text(nullptr, words.constData());
     const QString text = QString::fromUtf8(decoded);
     g_free(decoded);
     return text;

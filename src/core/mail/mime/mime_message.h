@@ -52,7 +52,12 @@ public:
 
     // The first header of that name (any letter case), unfolded and trimmed; none when absent.
     std::optional<QString> header(const QString &name) const;
-    QString subject() const; // RFC 2047 decoded
+    // RFC 2047 decoded; adjacent encoded words of one charset decoded as one
+    // text, so a character split between two words is kept.
+    QString subject() const;
+    // Decoded word by word as GMime does: what the numbers of imported files
+    // were built from, which must not change.
+    QString subjectWordByWord() const;
     std::optional<QDateTime> date() const;
     QList<MailAddress> from() const;
     QList<MailAddress> to() const;
@@ -68,6 +73,27 @@ private:
     std::unique_ptr<Data> d;
 };
 
+// How the parts of a message are kept (indexes into the parts): the body
+// text and HTML, the further parts added to them, and the parts stored as
+// files. Body text is the first text/plain part that is no file (else the
+// first text/plain at all), body HTML likewise; further unnamed plain-text
+// parts (inline patches, list footers, the text of a returned message) are
+// added to the text, further unnamed HTML parts of a multipart/mixed to the
+// HTML. Every other leaf with a file name or of another type is a file, as
+// is an attached message (whose own parts live in that file, except those
+// marked as attachments themselves).
+struct BodyLayout {
+    int text = -1;
+    int html = -1;
+    QList<int> moreText;
+    QList<int> moreHtml;
+    QList<int> files;
+};
+BodyLayout bodyLayout(const QList<MimePart> &parts);
+
+// The number a stored file takes: a message made of one part is part 1.
+QString filePartNumber(const MimePart &part);
+
 // Base64 or quoted-printable.
 bool isTransferEncoded(const MimePart &part);
 // A text part's body decoded by its transfer encoding and its charset (UTF-8
@@ -79,6 +105,7 @@ QString partText(const MimePart &part);
 // identity encodings return the bytes); none for an encoding GMime does not know.
 std::optional<QByteArray> decodeTransfer(const QByteArray &bytes, const QString &encoding);
 
+// RFC 2047 words decoded; adjacent words of one charset as one text.
 QString decodeHeaderWords(const QByteArray &raw);
 QList<MailAddress> parseAddressList(const QByteArray &raw);
 std::optional<QDateTime> parseDate(const QByteArray &raw);

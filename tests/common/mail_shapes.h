@@ -1,0 +1,74 @@
+#pragma once
+
+// Messages whose parts are kept in ways the first text part and the
+// Content-Disposition alone would miss. Archiving and import map them alike.
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTest>
+
+namespace korvane::test {
+
+// Columns: raw, text (the body text, trimmed), html (trimmed), files (stored names in order).
+inline void addMailShapeRows()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QStringList>("files");
+    const QByteArray head = "From: a@example.org\r\nSubject: shape\r\nDate: Tue, 1 Mar 2022 10:00:00 +0100\r\n"
+                            "MIME-Version: 1.0\r\n";
+    QTest::addRow("PDF and image without disposition")
+        << head + "Content-Type: multipart/mixed; boundary=b\r\n\r\n"
+                  "--b\r\nContent-Type: text/plain\r\n\r\nHi\r\n"
+                  "--b\r\nContent-Type: application/pdf; name=\"r.pdf\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                  "JVBERi0xLjQK\r\n"
+                  "--b\r\nContent-Type: application/octet-stream; name=\"photo.jpg\"\r\n\r\nJPEGDATA\r\n"
+                  "--b\r\nContent-Type: application/pdf\r\nContent-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjUK\r\n"
+                  "--b--\r\n"
+        << "Hi" << "" << QStringList{"r.pdf", "photo.jpg", "attachment_4"};
+    QTest::addRow("named inline part")
+        << head + "Content-Type: multipart/related; boundary=r\r\n\r\n"
+                  "--r\r\nContent-Type: text/html\r\n\r\n<p><img src=\"cid:c1\"></p>\r\n"
+                  "--r\r\nContent-Type: image/png\r\nContent-Disposition: inline; filename=\"chart.png\"\r\n"
+                  "Content-ID: <c1>\r\nContent-Transfer-Encoding: base64\r\n\r\niVBORw0KGgo=\r\n--r--\r\n"
+        << "" << "<p><img src=\"cid:c1\"></p>" << QStringList{"chart.png"};
+    QTest::addRow("the only part is the attachment")
+        << head + "Content-Type: application/pdf; name=\"only.pdf\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                  "JVBERi0xLjQK\r\n"
+        << "" << "" << QStringList{"only.pdf"};
+    QTest::addRow("inline patch and list footer")
+        << head + "Content-Type: multipart/mixed; boundary=m\r\n\r\n"
+                  "--m\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nPlease review.\r\n"
+                  "--m\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Disposition: inline\r\n\r\n"
+                  "diff --git a/x b/x\r\n+fixed\r\n"
+                  "--m\r\nContent-Type: text/plain; charset=us-ascii\r\n\r\n-- \r\nThe list footer\r\n--m--\r\n"
+        << "Please review.\n\ndiff --git a/x b/x\n+fixed\n\n-- \nThe list footer" << "" << QStringList{};
+    QTest::addRow("bounce with the returned message")
+        << head + "Content-Type: multipart/report; report-type=delivery-status; boundary=d\r\n\r\n"
+                  "--d\r\nContent-Type: text/plain\r\n\r\nDelivery to bob@example.org failed.\r\n"
+                  "--d\r\nContent-Type: message/delivery-status\r\n\r\nReporting-MTA: dns; mx.example.org\r\n"
+                  "--d\r\nContent-Type: message/rfc822\r\n\r\n"
+                  "From: a@example.org\r\nSubject: original\r\n\r\nThe original text.\r\n--d--\r\n"
+        << "Delivery to bob@example.org failed.\n\nThe original text." << "" << QStringList{"attachment_2"};
+    QTest::addRow("HTML split around an image")
+        << head + "Content-Type: multipart/mixed; boundary=s\r\n\r\n"
+                  "--s\r\nContent-Type: text/html\r\n\r\n<p>before</p>\r\n"
+                  "--s\r\nContent-Type: image/gif; name=\"dot.gif\"\r\nContent-Disposition: inline\r\n"
+                  "Content-Transfer-Encoding: base64\r\n\r\nR0lGODlhAQABAAAAACw=\r\n"
+                  "--s\r\nContent-Type: text/html\r\n\r\n<p>after</p>\r\n--s--\r\n"
+        << "" << "<p>before</p>\n\n<p>after</p>" << QStringList{"dot.gif"};
+    QTest::addRow("alternative keeps one of each")
+        << head + "Content-Type: multipart/alternative; boundary=a\r\n\r\n"
+                  "--a\r\nContent-Type: text/plain\r\n\r\nplain\r\n"
+                  "--a\r\nContent-Type: text/html\r\n\r\n<b>rich</b>\r\n--a--\r\n"
+        << "plain" << "<b>rich</b>" << QStringList{};
+    QTest::addRow("attached text file stays a file")
+        << head + "Content-Type: multipart/mixed; boundary=t\r\n\r\n"
+                  "--t\r\nContent-Type: text/html\r\n\r\n<p>see file</p>\r\n"
+                  "--t\r\nContent-Type: text/plain; name=\"notes.txt\"\r\nContent-Disposition: attachment\r\n\r\n"
+                  "my notes\r\n--t--\r\n"
+        << "my notes" << "<p>see file</p>" << QStringList{"notes.txt"};
+}
+
+} // namespace korvane::test
