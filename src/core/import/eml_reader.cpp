@@ -329,7 +329,12 @@ QString firstTextOfType(const QList<mime::MimePart> &parts, QLatin1String type)
         if (p.mimeType != type)
             continue;
         try {
-            return nbn::trimmed(mime::partText(p));
+            const QString text = nbn::trimmed(mime::partText(p));
+            // A charset the table does not know leaves the part transfer-encoded;
+            // its own header says how, which the normaliser later cannot tell.
+            if (mime::isTransferEncoded(p) && !p.charset.trimmed().isEmpty() && !CharsetTable::knows(p.charset))
+                return nbn::normalizeEmailBody(text, p.charset, p.transferEncoding);
+            return text;
         } catch (const std::exception &) {
             return {};
         }
@@ -408,15 +413,8 @@ QString EmlImportService::_decodeRawBody(const _ParsedRawEml &parsed, const mime
             }
         }
     }
-    if (!_looksLikeBase64(body))
-        return body;
-    const auto bytes = strictBase64(body);
-    if (!bytes)
-        return body;
-    const auto text = textInCharset(*bytes, hints.charset);
-    if (!text)
-        return body;
-    return nbn::trimmed(*text);
+    // Words that only use the Base64 alphabet stay as they are.
+    return nbn::_decodeBase64Text(body, hints.charset).value_or(body);
 }
 
 } // namespace korvane
