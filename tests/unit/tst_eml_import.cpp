@@ -217,6 +217,26 @@ private Q_SLOTS:
             << QByteArray("Content-Type: text/plain\r\nContent-Transfer-Encoding: base64\r\n\r\n"
                           + QByteArray("Test mail body").toBase64())
             << "Test mail body" << "";
+        QTest::addRow("address in angle brackets stays text")
+            << QByteArray("Subject: a\r\n\r\nPlease write to <postmaster@example.org>.") << "Please write to <postmaster@example.org>."
+            << "";
+        QTest::addRow("words of the Base64 alphabet")
+            << QByteArray("Subject: a\r\n\r\nHi Bob see you at the station at 8 tomorrow Jo")
+            << "Hi Bob see you at the station at 8 tomorrow Jo" << "";
+        // GMime undid the quoted-printable; what remains resembles escapes.
+        QTest::addRow("decoded once, not twice")
+            << QByteArray("Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+                          "See http://example.org/show?prodID=3D41030&ref=3D25AB")
+            << "See http://example.org/show?prodID=41030&ref=25AB" << "";
+        QTest::addRow("HTML decoded once, not twice")
+            << QByteArray("Content-Type: text/html; charset=us-ascii\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+                          "<p align=3Dcenter><img width=3D160 height=3D52 src=3D\"cid:logo\"></p>")
+            << "" << "<p align=center><img width=160 height=52 src=\"cid:logo\"></p>";
+        // The part stays transfer-encoded for a charset the table lacks; its own header says how.
+        QTest::addRow("unknown charset, still quoted-printable")
+            << QByteArray("Content-Type: text/plain; charset=x-unknown\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+                          "1 + 1 = 2, sch=C3=B6n")
+            << "1 + 1 = 2, schön" << "";
         QTest::addRow("multipart without text parts stays empty")
             << QByteArray("Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\nContent-Type: image/png\r\n\r\nxx\r\n--b--\r\n")
             << "" << "";
@@ -233,20 +253,33 @@ private Q_SLOTS:
         QCOMPARE(h, html);
     }
 
-    void rawBodyFallbacks()
+    void rawBody_data()
     {
-        // The headers say Base64 in Latin-1; only the tolerant reading is used here.
-        const QByteArray b64 = "Content-Transfer-Encoding: base64\r\nContent-Type: text/plain; charset=iso-8859-1\r\n\r\n"
-            + QByteArray("Gr\xfc\xdf" "e aus K\xf6ln").toBase64();
-        QCOMPARE(S::_decodeRawBody(S::_parseRawEml(b64), mime::MimeMessage::parse("")), QStringLiteral("Grüße aus Köln"));
-        const QByteArray qp = "Content-Transfer-Encoding: quoted-printable\r\n\r\nK=C3=B6ln=\r\n ist sch=C3=B6n";
-        QCOMPARE(S::_decodeRawBody(S::_parseRawEml(qp), mime::MimeMessage::parse("")), QStringLiteral("Köln ist schön"));
-        // No hint at all: Base64 is recognised by its look.
-        const QByteArray bare = "Subject: x\r\n\r\n" + QByteArray("A text long enough to look like Base64!").toBase64();
-        QCOMPARE(S::_decodeRawBody(S::_parseRawEml(bare), mime::MimeMessage::parse("")),
-                 QStringLiteral("A text long enough to look like Base64!"));
-        QCOMPARE(S::_decodeRawBody(S::_parseRawEml("Subject: x\r\n\r\n  plain words  "), mime::MimeMessage::parse("")),
-                 QStringLiteral("plain words"));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("result");
+        QTest::addRow("Base64 in Latin-1")
+            << "Content-Transfer-Encoding: base64\r\nContent-Type: text/plain; charset=iso-8859-1\r\n\r\n"
+                + QByteArray("Gr\xfc\xdf" "e aus K\xf6ln").toBase64()
+            << "Grüße aus Köln";
+        QTest::addRow("quoted-printable") << QByteArray("Content-Transfer-Encoding: quoted-printable\r\n\r\nK=C3=B6ln=\r\n ist sch=C3=B6n")
+                                          << "Köln ist schön";
+        QTest::addRow("Base64 recognised by its look")
+            << "Subject: x\r\n\r\n" + QByteArray("A text long enough to look like Base64!").toBase64()
+            << "A text long enough to look like Base64!";
+        QTest::addRow("plain words") << QByteArray("Subject: x\r\n\r\n  plain words  ") << "plain words";
+        QTest::addRow("words of the Base64 alphabet")
+            << QByteArray("Subject: x\r\n\r\nHi Bob see you at the station at 8 tomorrow Jo")
+            << "Hi Bob see you at the station at 8 tomorrow Jo";
+        QTest::addRow("one word that decodes to junk") << QByteArray("Subject: x\r\n\r\nHiBobseeyouatthestationat8tomorrowJo")
+                                                       << "HiBobseeyouatthestationat8tomorrowJo";
+    }
+
+    void rawBody()
+    {
+        // Only the tolerant reading is used here: GMime's parse is of an empty message.
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, result);
+        QCOMPARE(S::_decodeRawBody(S::_parseRawEml(bytes), mime::MimeMessage::parse("")), result);
     }
 
     void stableUid_data()

@@ -34,6 +34,32 @@ private Q_SLOTS:
         QTest::addRow("7bit hint") << "  plain  " << "" << "7bit" << false << "plain";
         QTest::addRow("unknown charset decodes as UTF-8") << "Gr=C3=BC=C3=9Fe" << "x-unknown" << "" << false << "Grüße";
         QTest::addRow("Latin-1 bytes labelled nothing") << "Gr=FC=DFe" << "" << "" << false << "Grüße";
+        QTest::addRow("QP HTML with a soft break") << "<div style=3D\"color:red\">caf=C3=A9 au =\nlait</div>" << "utf-8"
+                                                   << "" << true << "<div style=\"color:red\">café au lait</div>";
+
+        // Already decoded text that only resembles an encoding stays as it is.
+        QTest::addRow("URL with =41 and =25") << "http://example.org/show?prodID=41030&ref=25AB" << "" << "" << false
+                                              << "http://example.org/show?prodID=41030&ref=25AB";
+        QTest::addRow("HTML attributes without quotes") << "<p align=center><img width=160 height=52></p>" << "" << ""
+                                                        << true << "<p align=center><img width=160 height=52></p>";
+        QTest::addRow("lines of equals signs") << "Regards\n========\nJo Smith\n========\nSales" << "" << "" << false
+                                               << "Regards\n========\nJo Smith\n========\nSales";
+        QTest::addRow("=20 inside a line") << "max=20 min=20 avg=20" << "" << "" << false << "max=20 min=20 avg=20";
+        QTest::addRow("escapes on a line too long for QP")
+            << QStringLiteral("a=3Db ") + QString(80, u'x') + QStringLiteral(" c=3Dd") << "" << "" << false
+            << QStringLiteral("a=3Db ") + QString(80, u'x') + QStringLiteral(" c=3Dd");
+        QTest::addRow("escapes that are not UTF-8 in a UTF-8 body") << "Gr=FC=DFe" << "utf-8" << "" << false << "Gr=FC=DFe";
+        QTest::addRow("encoded words quoted in a text") << "From: =?iso-8859-1?q?Bj=F6rn_Persson?=\nSubject: r=E9union"
+                                                         << "" << "" << false
+                                                         << "From: =?iso-8859-1?q?Bj=F6rn_Persson?=\nSubject: r=E9union";
+        QTest::addRow("words of the Base64 alphabet") << "Hi Bob see you at the station at 8 tomorrow Jo" << "" << ""
+                                                      << false << "Hi Bob see you at the station at 8 tomorrow Jo";
+        QTest::addRow("same-width words on lines") << "Tomorrow\nMeetings\nOverview\nSchedule" << "" << "" << false
+                                                   << "Tomorrow\nMeetings\nOverview\nSchedule";
+        QTest::addRow("escaped address in HTML") << "<p>From: Bob &lt;postmaster@example.org&gt;</p>" << "" << "" << true
+                                                 << "<p>From: Bob &lt;postmaster@example.org&gt;</p>";
+        QTest::addRow("escaped tags in live HTML") << "<pre>&lt;div&gt;example&lt;/div&gt;</pre>" << "" << "" << true
+                                                   << "<pre>&lt;div&gt;example&lt;/div&gt;</pre>";
     }
 
     void normalizeBody()
@@ -87,17 +113,33 @@ private Q_SLOTS:
         QCOMPARE(_decodeHtmlEntities(text), result);
     }
 
-    void bodiesChangeSides()
+    void bodies_data()
     {
-        auto [html, text] = normalizeEmailBodies(QString(), QStringLiteral("<div>Hi</div>"));
-        QCOMPARE(html, QStringLiteral("<div>Hi</div>"));
-        QVERIFY(text.isEmpty());
-        std::tie(html, text) = normalizeEmailBodies(QStringLiteral("Just text"), QString());
-        QVERIFY(html.isEmpty());
-        QCOMPARE(text, QStringLiteral("Just text"));
-        std::tie(html, text) = normalizeEmailBodies(QStringLiteral("&lt;p&gt;Hello&lt;/p&gt;"), QStringLiteral("Hello"));
-        QCOMPARE(html, QStringLiteral("<p>Hello</p>"));
-        QVERIFY(shouldRenderBodyAsHtml(html));
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("htmlOut");
+        QTest::addColumn<QString>("textOut");
+        QTest::addRow("HTML in the text body") << "" << "<div>Hi</div>" << "<div>Hi</div>" << "";
+        QTest::addRow("text in the HTML body") << "Just text" << "" << "" << "Just text";
+        QTest::addRow("escaped HTML body") << "&lt;p&gt;Hello&lt;/p&gt;" << "Hello" << "<p>Hello</p>" << "Hello";
+        QTest::addRow("address in angle brackets") << "" << "Write to <postmaster@example.org>" << ""
+                                                   << "Write to <postmaster@example.org>";
+        QTest::addRow("address starting with P") << "" << "Dear <PDuncan@example.org>," << ""
+                                                 << "Dear <PDuncan@example.org>,";
+        QTest::addRow("italics only") << "<i>HTML text.</i>" << "" << "<i>HTML text.</i>" << "";
+    }
+
+    void bodies()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QFETCH(QString, htmlOut);
+        QFETCH(QString, textOut);
+        const auto opt = [](const QString &s) { return s.isEmpty() ? OptionalText() : OptionalText(s); };
+        const auto [h, t] = normalizeEmailBodies(opt(html), opt(text));
+        QCOMPARE(h, htmlOut);
+        QCOMPARE(t, textOut);
+        QCOMPARE(shouldRenderBodyAsHtml(h), !htmlOut.isEmpty());
     }
 
     void readableText_data()
@@ -152,6 +194,13 @@ private Q_SLOTS:
         QTest::addRow("only padding") << QString(32, '=') << false << false;
         // U+0085 is not white space to the pattern: it breaks the alphabet.
         QTest::addRow("next line inside") << "SGVsbG8gV29y\u0085bGQhIFRoaXMgaXMgYSB0ZXN0Lg==" << false << false;
+        QTest::addRow("escapes in lower case") << "caf=c3=a9 =3d" << false << false;
+        QTest::addRow("escaped control character") << "a=3D=01b=3D" << false << false;
+        QTest::addRow("escaped A and percent sign prove nothing") << "prodID=41030&ref=25AB" << false << false;
+        QTest::addRow("white space escaped before line ends") << "a=20\nb=09\nc" << true << false;
+        QTest::addRow("two runs on a line") << "SGVsbG8gV29ybGQhIFRo aXMgaXMgYSB0ZXN0Lg==" << false << false;
+        QTest::addRow("lines of different widths") << "SGVsbG8gV29y\nbGQhIFRoaXMgaXMg\naXMgYSB0ZXN0Lg==" << false << false;
+        QTest::addRow("blank line between lines") << "SGVsbG8gV29y\n\nbGQhIFRoaXMg\naXMgYSB0ZXN0Lg==" << false << false;
     }
 
     void tests()
@@ -161,6 +210,62 @@ private Q_SLOTS:
         QFETCH(bool, b64);
         QCOMPARE(_looksLikeQuotedPrintable(text), qp);
         QCOMPARE(_looksLikeBase64(text), b64);
+    }
+
+    void markup_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<bool>("escaped");
+        QTest::addRow("address") << "<postmaster@example.org>" << false << false;
+        QTest::addRow("address starting with P") << "<PDuncan@example.org>" << false << false;
+        QTest::addRow("placeholders") << "usage: send <name> <address> <input>" << false << false;
+        QTest::addRow("unclosed") << "if a <b then c" << false << false;
+        QTest::addRow("paragraph") << "<P ALIGN=center>x" << true << false;
+        QTest::addRow("break") << "a<br/>b" << true << false;
+        QTest::addRow("closing tag") << "text</div>" << true << false;
+        QTest::addRow("font") << "<font color=red>x</font>" << true << false;
+        QTest::addRow("doctype") << "<!DOCTYPE html><title>x" << true << false;
+        QTest::addRow("escaped paragraph") << "&lt;p&gt;Hello&lt;/p&gt;" << false << true;
+        QTest::addRow("escaped with attributes") << "&LT;table border=1&GT;" << false << true;
+        QTest::addRow("numeric escape") << "&#60;html&#62;" << false << true;
+        QTest::addRow("escaped address") << "&lt;postmaster@example.org&gt;" << false << false;
+        QTest::addRow("escaped tags in live markup") << "<pre>&lt;div&gt;</pre>" << true << false;
+    }
+
+    void markup()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, html);
+        QFETCH(bool, escaped);
+        QCOMPARE(_looksLikeHtml(text), html);
+        QCOMPARE(_looksLikeEscapedHtml(text), escaped);
+    }
+
+    void base64Text_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("charset");
+        QTest::addColumn<QString>("result"); // empty: not decoded
+        const auto b64 = [](const QByteArray &bytes) { return QString::fromLatin1(bytes.toBase64()); };
+        QTest::addRow("UTF-8 text") << b64("Grüße aus Köln und viele Grüße") << "" << "Grüße aus Köln und viele Grüße";
+        QTest::addRow("Latin-1 text labelled") << b64("Gr\xfc\xdf" "e aus K\xf6ln und mehr") << "iso-8859-1"
+                                               << "Grüße aus Köln und mehr";
+        QTest::addRow("Latin-1 text unlabelled") << b64("Gr\xfc\xdf" "e aus K\xf6ln und mehr") << ""
+                                                 << "Grüße aus Köln und mehr";
+        QTest::addRow("binary") << b64(QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000010000000100")) << ""
+                                << "";
+        QTest::addRow("letters that decode to junk") << "HiBobseeyouatthestationat8tomorrowJo" << "" << "";
+        QTest::addRow("junk that is not UTF-8 in a UTF-8 body") << b64("Gr\xfc\xdf" "e aus K\xf6ln und mehr") << "utf-8" << "";
+    }
+
+    void base64Text()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, charset);
+        QFETCH(QString, result);
+        const auto decoded = _decodeBase64Text(text, charset.isEmpty() ? OptionalText() : OptionalText(charset));
+        QCOMPARE(decoded.value_or(QString()), result);
     }
 };
 

@@ -332,7 +332,12 @@ QString joinedText(const QList<mime::MimePart> &parts, int first, const QList<in
         return {};
     for (const int i : QList<int>{first} + more) {
         try {
-            const QString text = nbn::trimmed(mime::partText(parts[i]));
+            const mime::MimePart &p = parts[i];
+            QString text = nbn::trimmed(mime::partText(p));
+            // A charset the table does not know leaves the part transfer-encoded;
+            // its own header says how, which the normaliser later cannot tell.
+            if (mime::isTransferEncoded(p) && !p.charset.trimmed().isEmpty() && !CharsetTable::knows(p.charset))
+                text = nbn::normalizeEmailBody(text, p.charset, p.transferEncoding);
             if (!text.isEmpty())
                 texts << text;
         } catch (const std::exception &) {
@@ -416,15 +421,8 @@ QString EmlImportService::_decodeRawBody(const _ParsedRawEml &parsed, const mime
             }
         }
     }
-    if (!_looksLikeBase64(body))
-        return body;
-    const auto bytes = strictBase64(body);
-    if (!bytes)
-        return body;
-    const auto text = textInCharset(*bytes, hints.charset);
-    if (!text)
-        return body;
-    return nbn::trimmed(*text);
+    // Words that only use the Base64 alphabet stay as they are.
+    return nbn::_decodeBase64Text(body, hints.charset).value_or(body);
 }
 
 } // namespace korvane

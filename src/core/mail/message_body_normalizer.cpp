@@ -5,6 +5,10 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace korvane::message_body_normalizer {
 
 namespace {
@@ -47,20 +51,6 @@ const QRegularExpression &re(const char *pattern, QRegularExpression::PatternOpt
     return *it;
 }
 
-QString lowerCased(const QString &t)
-{
-    return t.toLower();
-}
-
-bool containsAny(const QString &lower, std::initializer_list<const char16_t *> needles)
-{
-    for (const char16_t *n : needles) {
-        if (lower.contains(QStringView(n)))
-            return true;
-    }
-    return false;
-}
-
 bool isEncoding(const OptionalText &e, std::initializer_list<const char16_t *> names)
 {
     if (!e)
@@ -79,93 +69,133 @@ std::optional<QString> normalizedHint(const OptionalText &hint)
     return trimmed(*hint).toLower();
 }
 
-} // namespace
+// Elements that mark a body as HTML. Names that plain text puts between angle
+// brackets as placeholders (<name>, <address>, <input>, <link>, <title>, <code>)
+// are left out: an HTML body has one of these as well.
+constexpr std::array<std::u16string_view, 48> kMarkupElements{
+    u"a",     u"b",     u"big",  u"blockquote", u"body",   u"br",     u"center", u"dd",    u"del",   u"div",
+    u"dl",    u"dt",    u"em",   u"font",       u"h1",     u"h2",     u"h3",     u"h4",    u"h5",    u"h6",
+    u"head",  u"hr",    u"html", u"i",          u"img",    u"ins",    u"li",     u"meta",  u"ol",    u"p",
+    u"pre",   u"small", u"span", u"strike",     u"strong", u"style",  u"sub",    u"sup",   u"table", u"tbody",
+    u"td",    u"tfoot", u"th",   u"thead",      u"tr",     u"tt",     u"u",      u"ul"};
+static_assert(std::is_sorted(kMarkupElements.begin(), kMarkupElements.end()));
 
-QString trimmed(const QString &text)
+// After "<" (or its escaped form) at i: an optional "/" and a known element
+// name; the position after the name, or -1.
+qsizetype markupElementEnd(QStringView t, qsizetype i)
 {
-    qsizetype start = 0, end = text.size();
-    while (start < end && isWhiteSpace(text[start].unicode()))
-        ++start;
-    while (end > start && isWhiteSpace(text[end - 1].unicode()))
-        --end;
-    return text.mid(start, end - start);
-}
-
-bool _looksLikeHtml(const QString &text)
-{
-    return containsAny(lowerCased(text), {u"<html", u"<body", u"<div", u"<table", u"<p", u"<br"});
-}
-
-bool _looksLikeEscapedHtml(const QString &text)
-{
-    return containsAny(lowerCased(text), {u"&lt;html", u"&lt;body", u"&lt;div", u"&lt;p", u"&#60;html", u"&#x3c;html"});
-}
-
-bool _looksLikeQuotedPrintable(const QString &text)
-{
-    auto it = re("=\\r?\\n|=[A-Fa-f0-9]{2}").globalMatch(text);
-    int found = 0;
-    while (it.hasNext() && found < 2) {
-        it.next();
-        ++found;
+    if (i < t.size() && t[i] == u'/')
+        ++i;
+    std::array<char16_t, 12> name{};
+    size_t n = 0;
+    for (; i < t.size() && n < name.size(); ++i) {
+        char16_t c = t[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        if (!((c >= u'a' && c <= u'z') || (n > 0 && c >= u'0' && c <= u'9')))
+            break;
+        name[n++] = c;
     }
-    return found >= 2;
+    if (n == 0 || n == name.size())
+        return -1;
+    return std::binary_search(kMarkupElements.begin(), kMarkupElements.end(), std::u16string_view(name.data(), n)) ? i
+                                                                                                                 : -1;
 }
 
-bool _looksLikeBase64(const QString &text)
+bool startsWithAt(QStringView t, qsizetype i, QLatin1String what)
 {
-    // One pass without building the compact text: bodies are large, and most
-    // fail at their first character outside the alphabet.
-    qsizetype letters = 0, padding = 0;
-    for (QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (isPatternWhiteSpace(c))
+    return t.mid(i, what.size()).compare(what, Qt::CaseInsensitive) == 0;
+}
+
+// An escaped tag such as "&lt;div&gt;" or "&lt;p class": not "&lt;postmaster@…".
+bool hasEscapedTag(QStringView t)
+{
+    for (qsizetype i = t.indexOf(u'&'); i >= 0; i = t.indexOf(u'&', i + 1)) {
+        qsizetype k = -1;
+        for (QLatin1String lt : {QLatin1String("&lt;"), QLatin1String("&#60;"), QLatin1String("&#x3c;")}) {
+            if (startsWithAt(t, i, lt)) {
+                k = i + lt.size();
+                break;
+            }
+        }
+        const qsizetype end = k < 0 ? -1 : markupElementEnd(t, k);
+        if (end < 0 || end >= t.size())
             continue;
-        if (c == u'=') {
-            ++padding;
+        if (isPatternWhiteSpace(t[end].unicode()) || t[end] == u'/' || startsWithAt(t, end, QLatin1String("&gt;"))
+            || startsWithAt(t, end, QLatin1String("&#62;")) || startsWithAt(t, end, QLatin1String("&#x3e;")))
+            return true;
+    }
+    return false;
+}
+
+int hexValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+int upperHexValue(char16_t c)
+{
+    return c >= u'a' ? -1 : hexValue(c);
+}
+
+bool isLineEnd(QStringView t, qsizetype i)
+{
+    return i >= t.size() || t[i] == u'\n' || (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n');
+}
+
+// Quoted-printable as encoders write it: every "=" starts an upper-case hex
+// escape or a soft line break. Marks are what plain text hardly ever has:
+// soft line breaks, "=3D", escaped line ends and white space before them,
+// and bytes above ASCII; an escaped "A" or "%" is allowed but proves nothing.
+bool looksQuotedPrintable(QStringView t)
+{
+    int marks = 0;
+    bool softBreak = false;
+    qsizetype lineStart = 0, longestLine = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c == u'\n') {
+            const qsizetype end = i > lineStart && t[i - 1] == u'\r' ? i - 1 : i;
+            longestLine = std::max(longestLine, end - lineStart);
+            lineStart = i + 1;
             continue;
         }
-        const bool alphabet = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
-            || c == u'+' || c == u'/';
-        if (!alphabet || padding > 0)
+        if (c != u'=')
+            continue;
+        if (i + 1 < t.size() && isLineEnd(t, i + 1)) {
+            softBreak = true;
+            ++marks;
+            continue;
+        }
+        if (i + 1 == t.size())
+            break; // a soft line break that lost its line end to trimming
+        const int high = i + 2 < t.size() ? upperHexValue(t[i + 1].unicode()) : -1;
+        const int low = high < 0 ? -1 : upperHexValue(t[i + 2].unicode());
+        if (low < 0)
             return false;
-        ++letters;
+        const int byte = high * 16 + low;
+        i += 2;
+        if ((byte < 0x20 && byte != u'\t' && byte != u'\r' && byte != u'\n') || byte == 0x7F)
+            return false;
+        if (byte >= 0x80 || byte == u'=' || byte == u'\r' || byte == u'\n'
+            || ((byte == u' ' || byte == u'\t') && isLineEnd(t, i + 1)))
+            ++marks;
     }
-    const qsizetype length = letters + padding;
-    return letters > 0 && padding <= 2 && length >= 32 && length % 4 == 0;
+    longestLine = std::max(longestLine, t.size() - lineStart);
+    // Without soft breaks no line needed breaking: they all fit the 76 columns.
+    return marks >= 2 && (softBreak || longestLine <= 76);
 }
 
-QString _decodeBytesWithCharset(const QByteArray &bytes, const OptionalText &charset)
-{
-    if (bytes.isEmpty())
-        return {};
-    const QString name = charset ? trimmed(*charset).toLower() : QString();
-    if (!name.isEmpty()) {
-        if (!CharsetTable::knows(name))
-            return QString::fromUtf8(bytes);
-        if (auto text = CharsetTable::decode(bytes, name))
-            return *text;
-    }
-    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = strict.decode(bytes);
-    if (!strict.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
-}
-
-QString decodeQuotedPrintableSafely(const QString &text, const OptionalText &charset)
+QByteArray quotedPrintableBytes(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    const auto hex = [](char16_t c) -> int {
-        if (c >= u'0' && c <= u'9')
-            return c - u'0';
-        if (c >= u'a' && c <= u'f')
-            return c - u'a' + 10;
-        if (c >= u'A' && c <= u'F')
-            return c - u'A' + 10;
-        return -1;
-    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c != u'=') {
@@ -191,7 +221,7 @@ QString decodeQuotedPrintableSafely(const QString &text, const OptionalText &cha
             bytes.append('=');
             continue;
         }
-        const int high = hex(text[i + 1].unicode()), low = hex(text[i + 2].unicode());
+        const int high = hexValue(text[i + 1].unicode()), low = hexValue(text[i + 2].unicode());
         if (high >= 0 && low >= 0) {
             bytes.append(char(high * 16 + low));
             i += 2;
@@ -199,14 +229,221 @@ QString decodeQuotedPrintableSafely(const QString &text, const OptionalText &cha
             bytes.append('=');
         }
     }
-    return _decodeBytesWithCharset(bytes, charset);
+    return bytes;
+}
+
+std::optional<QString> strictUtf8(const QByteArray &bytes)
+{
+    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = strict.decode(bytes);
+    if (strict.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString charsetName(const OptionalText &charset)
+{
+    return charset ? trimmed(*charset).toLower() : QString();
+}
+
+// A name that decodes as UTF-8: the two spellings of UTF-8, and names the
+// table does not know.
+bool decodesAsUtf8(const QString &name)
+{
+    return !name.isEmpty() && (name == u"utf-8" || name == u"utf8" || !CharsetTable::knows(name));
+}
+
+// Bytes a decoder produced from text that only looked encoded: a declared
+// charset has to hold them.
+bool validInCharset(const QByteArray &bytes, const OptionalText &charset)
+{
+    const QString name = charsetName(charset);
+    if (name.isEmpty())
+        return true; // UTF-8, else Latin-1: every byte is a character
+    if (decodesAsUtf8(name))
+        return strictUtf8(bytes).has_value();
+    return CharsetTable::decode(bytes, name).has_value();
+}
+
+// Base64 of words decodes to random bytes: malformed UTF-8, control
+// characters, few ASCII letters. Text decodes to text.
+bool readsAsText(const QByteArray &bytes, const OptionalText &charset)
+{
+    const QString name = charsetName(charset);
+    std::optional<QString> text;
+    bool latin1 = false;
+    if (name.isEmpty() || decodesAsUtf8(name)) {
+        text = strictUtf8(bytes);
+        if (!text && name.isEmpty()) {
+            text = QString::fromLatin1(bytes);
+            latin1 = true;
+        }
+    } else {
+        text = CharsetTable::decode(bytes, name);
+    }
+    if (!text || text->isEmpty())
+        return false;
+    qsizetype controls = 0, ascii = 0;
+    for (QChar ch : *text) {
+        const char16_t c = ch.unicode();
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f') || c == 0x7F || c == 0xFFFD
+            || (!latin1 && c >= 0x80 && c <= 0x9F))
+            ++controls;
+        if (c < 0x80)
+            ++ascii;
+    }
+    if (controls * 50 > text->size())
+        return false;
+    return !latin1 || ascii * 2 >= text->size();
+}
+
+} // namespace
+
+QString trimmed(const QString &text)
+{
+    qsizetype start = 0, end = text.size();
+    while (start < end && isWhiteSpace(text[start].unicode()))
+        ++start;
+    while (end > start && isWhiteSpace(text[end - 1].unicode()))
+        --end;
+    return text.mid(start, end - start);
+}
+
+bool _looksLikeHtml(const QString &text)
+{
+    const QStringView t(text);
+    qsizetype i = t.indexOf(u'<');
+    while (i >= 0) {
+        const qsizetype end = markupElementEnd(t, i + 1);
+        if (end >= 0 && end < t.size()
+            && (isPatternWhiteSpace(t[end].unicode()) || t[end] == u'>' || t[end] == u'/')) {
+            // A tag closes before the next one opens.
+            qsizetype j = end;
+            while (j < t.size() && t[j] != u'>' && t[j] != u'<')
+                ++j;
+            if (j < t.size() && t[j] == u'>')
+                return true;
+            i = j < t.size() ? j : -1;
+            continue;
+        }
+        if (startsWithAt(t, i, QLatin1String("<!doctype html")))
+            return true;
+        i = t.indexOf(u'<', i + 1);
+    }
+    return false;
+}
+
+bool _looksLikeEscapedHtml(const QString &text)
+{
+    // Escaped tags inside live markup are the HTML's own text (code samples,
+    // quoted addresses), not a body escaped once too often.
+    return hasEscapedTag(text) && !_looksLikeHtml(text);
+}
+
+bool _looksLikeQuotedPrintable(const QString &text)
+{
+    return looksQuotedPrintable(text);
+}
+
+bool _looksLikeBase64(const QString &text)
+{
+    // Encoders write unbroken runs of the alphabet, one per line, every line
+    // but the last of one width; words separated by spaces are not Base64.
+    // One pass: bodies are large and most fail at their first character.
+    qsizetype letters = 0, padding = 0, run = 0, width = -1, previous = -1;
+    bool gapInLine = false, blankAfterContent = false;
+    const auto endLine = [&]() {
+        if (run == 0) {
+            blankAfterContent = previous >= 0;
+            return true;
+        }
+        if (blankAfterContent)
+            return false;
+        if (previous >= 0) {
+            if (width < 0)
+                width = previous;
+            else if (previous != width)
+                return false;
+        }
+        previous = run;
+        run = 0;
+        return true;
+    };
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u'\n') {
+            if (!endLine())
+                return false;
+            gapInLine = false;
+            continue;
+        }
+        if (isPatternWhiteSpace(c)) {
+            gapInLine = run > 0;
+            continue;
+        }
+        if (gapInLine)
+            return false;
+        ++run;
+        if (c == u'=') {
+            ++padding;
+            continue;
+        }
+        const bool alphabet = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+            || c == u'+' || c == u'/';
+        if (!alphabet || padding > 0)
+            return false;
+        ++letters;
+    }
+    if (!endLine() || (width >= 0 && width % 4 != 0))
+        return false;
+    const qsizetype length = letters + padding;
+    return letters > 0 && padding <= 2 && length >= 32 && length % 4 == 0;
+}
+
+std::optional<QString> _decodeBase64Text(const QString &text, const OptionalText &charset)
+{
+    if (!_looksLikeBase64(text))
+        return std::nullopt;
+    const auto decoded = QByteArray::fromBase64Encoding(withoutPatternWhiteSpace(text).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || !readsAsText(decoded.decoded, charset))
+        return std::nullopt;
+    QString result = trimmed(_decodeBytesWithCharset(decoded.decoded, charset));
+    if (result.isEmpty())
+        return std::nullopt;
+    return result;
+}
+
+QString _decodeBytesWithCharset(const QByteArray &bytes, const OptionalText &charset)
+{
+    if (bytes.isEmpty())
+        return {};
+    const QString name = charset ? trimmed(*charset).toLower() : QString();
+    if (!name.isEmpty()) {
+        if (!CharsetTable::knows(name))
+            return QString::fromUtf8(bytes);
+        if (auto text = CharsetTable::decode(bytes, name))
+            return *text;
+    }
+    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = strict.decode(bytes);
+    if (!strict.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+QString decodeQuotedPrintableSafely(const QString &text, const OptionalText &charset)
+{
+    return _decodeBytesWithCharset(quotedPrintableBytes(text), charset);
 }
 
 QString _decodeTransferEncoded(const QString &body, const OptionalText &charsetHint,
                                const OptionalText &transferEncodingHint)
 {
     const OptionalText e = normalizedHint(transferEncodingHint);
-    if (isEncoding(e, {u"base64", u"base-64", u"b"}) || _looksLikeBase64(body)) {
+    const bool base64Hint = isEncoding(e, {u"base64", u"base-64", u"b"});
+    const bool qpHint = isEncoding(e, {u"quoted-printable", u"q"});
+    if (base64Hint) {
         const QString compact = withoutPatternWhiteSpace(body);
         // Standard Base64 comes in whole groups of four.
         const auto decoded = compact.size() % 4 == 0
@@ -220,13 +457,22 @@ QString _decodeTransferEncoded(const QString &body, const OptionalText &charsetH
             if (!text.isEmpty())
                 return text;
         }
+    } else if (auto text = _decodeBase64Text(body, charsetHint)) {
+        return *text;
     }
-    if (isEncoding(e, {u"quoted-printable", u"q"}) || _looksLikeQuotedPrintable(body)) {
+    if (qpHint) {
         const QString d = decodeQuotedPrintableSafely(body, charsetHint);
         if (!trimmed(d).isEmpty())
             return trimmed(d);
+    } else if (_looksLikeQuotedPrintable(body)) {
+        const QByteArray bytes = quotedPrintableBytes(body);
+        if (validInCharset(bytes, charsetHint)) {
+            const QString d = trimmed(_decodeBytesWithCharset(bytes, charsetHint));
+            if (!d.isEmpty())
+                return d;
+        }
     }
-    if (!e || isEncoding(e, {u"quoted-printable", u"q"}))
+    if (!e || qpHint)
         return body;
     if (isEncoding(e, {u"7bit", u"8bit", u"none"})) {
         const QString t = trimmed(body);

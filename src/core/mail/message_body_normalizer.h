@@ -32,6 +32,9 @@ bool _looksLikeHtml(const QString &text);
 bool _looksLikeEscapedHtml(const QString &text);
 bool _looksLikeQuotedPrintable(const QString &text);
 bool _looksLikeBase64(const QString &text);
+// The text decoded as Base64 in the charset, only when it looks like Base64
+// and the bytes read as text; none otherwise.
+std::optional<QString> _decodeBase64Text(const QString &text, const OptionalText &charset);
 QString trimmed(const QString &text);
 
 } // namespace korvane::message_body_normalizer
