@@ -95,8 +95,28 @@ BodyFidelityReport checkBodyFidelity(const QByteArray &raw)
     const bool importable = (firstText || firstHtml) && (!firstText || *firstText) && (!firstHtml || *firstHtml);
     if (!importable)
         return report;
-    const QString text = firstText ? nbn::trimmed(**firstText) : QString();
-    const QString html = firstHtml ? nbn::trimmed(**firstHtml) : QString();
+    // The import's bodies: the body part and the parts added to it, as labelled.
+    const QList<mime::MimePart> parts = message.parts();
+    const mime::BodyLayout layout = mime::bodyLayout(parts);
+    const auto joined = [&](int first, const QList<int> &more) -> std::optional<QString> {
+        QStringList texts;
+        if (first < 0)
+            return QString();
+        for (const int i : QList<int>{first} + more) {
+            const std::optional<QString> body = labelledText(parts[i]);
+            if (!body)
+                return std::nullopt;
+            if (const QString t = nbn::trimmed(*body); !t.isEmpty())
+                texts << t;
+        }
+        return texts.join(QStringLiteral("\n\n"));
+    };
+    const std::optional<QString> joinedText = joined(layout.text, layout.moreText);
+    const std::optional<QString> joinedHtml = joined(layout.html, layout.moreHtml);
+    if (!joinedText || !joinedHtml)
+        return report;
+    const QString text = *joinedText;
+    const QString html = *joinedHtml;
     if (text.isEmpty() && html.isEmpty())
         return report; // the import's raw fallbacks are for exactly this
     const auto [h, t] = EmlImportService::_decodeBodies(message, EmlImportService::_parseRawEml(raw));
