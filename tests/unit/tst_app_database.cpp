@@ -220,6 +220,28 @@ private Q_SLOTS:
         QCOMPARE(raw.execAndGet("SELECT COUNT(*) FROM attachments").getInt(), 0);
     }
 
+    void attachmentsOfSeveralEmails()
+    {
+        QList<qint64> ids;
+        for (int i = 0; i < 4; ++i)
+            ids << awaitTask(db().insertEmailReturningId(emailValues(m_account, m_folder, i, "a")));
+        const qint64 late = addAttachment(db(), ids[2], "late.txt");
+        const qint64 first = addAttachment(db(), ids[0], "first.txt");
+        const qint64 early = addAttachment(db(), ids[2], "early.txt");
+        addAttachment(db(), ids[3], "other.txt");
+        const auto names = [](const QList<Attachment> &list) {
+            QList<std::pair<qint64, QString>> out;
+            for (const Attachment &a : list)
+                out.append({a.id, a.filename});
+            return out;
+        };
+        // By e-mail id, then by attachment id; e-mails without any and unknown ids add nothing.
+        QCOMPARE(names(awaitTask(db().getAttachmentsForEmails({ids[2], ids[1], ids[0], 999999}))),
+                 (QList<std::pair<qint64, QString>>{{first, "first.txt"}, {late, "late.txt"}, {early, "early.txt"}}));
+        QVERIFY(awaitTask(db().getAttachmentsForEmails({})).isEmpty());
+        QCOMPARE(awaitTask(db().getAttachmentsForEmails({ids[0]})), awaitTask(db().getAttachmentsForEmail(ids[0])));
+    }
+
     void deleteManyIds()
     {
         QList<qint64> ids;

@@ -17,10 +17,19 @@ private Q_SLOTS:
     void folderRoundTrip()
     {
         ArchiveFixture source;
+        struct File {
+            QString name, type;
+            QByteArray bytes;
+            std::optional<QString> contentId;
+        };
         struct Row {
             QString subject, sender, senderName, recipients, cc, text, html;
             qint64 date;
+            QList<File> files = {};
         };
+        QByteArray binary(70000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < binary.size(); ++i)
+            binary[i] = char(i < 256 ? i : (i * 7919) >> 3);
         const QList<Row> rows{
             {"Grüße aus Köln", "juergen@example.de", "Jürgen Müller", "ann@example.org, \"Bob, B.\" <bob@example.org>",
              "", "Hallo Ann,\nbis bald.", "<p>Hallo <b>Ann</b></p>", 1700000000},
@@ -34,6 +43,19 @@ private Q_SLOTS:
              QStringList(12, QStringLiteral("Jörg Müller")).join(u' '), "b@example.org", "", "y", "", 1700021600},
             {QStringList(60, QStringLiteral("plain")).join(u' '), "fold@example.org", "", "c@example.org", "", "z", "",
              1700025200},
+            // Attachments after each kind of body.
+            {"Both bodies, files", "att@example.org", "Att", "d@example.org", "", "See the files.", "<p>See the files.</p>",
+             1700028800,
+             {{"Übersicht März.xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", binary, {}},
+              {"photo.png", "image/png", binary.left(300), QStringLiteral("<img1@example.org>")},
+              {"notes.txt", "text/plain", "From here\nline 2\r\n", {}},
+              {QStringLiteral("日本語 ") + QString(200, u'é') + QStringLiteral(".pdf"), "application/pdf", "%PDF-1.4", {}}}},
+            {"Text body, file", "att@example.org", "", "d@example.org", "", "One file.", "", 1700032400,
+             {{"a \"quoted\" name.bin", "application/octet-stream", binary.left(1000), {}}}},
+            {"HTML body, file", "att@example.org", "", "d@example.org", "", "", "<p>One file.</p>", 1700036000,
+             {{"data.zip", "application/zip", binary.left(5000), {}}}},
+            {"No body, file", "att@example.org", "", "d@example.org", "", "", "", 1700039600,
+             {{QStringLiteral("\U0001F600.gif"), "image/gif", binary.left(57), {}}}},
         };
         for (int i = 0; i < rows.size(); ++i) {
             const Row &r = rows[i];
@@ -46,7 +68,19 @@ private Q_SLOTS:
             v.bodyText = r.text;
             v.bodyHtml = r.html;
             v.messageId = std::optional<QString>(QStringLiteral("<rt%1@example.org>").arg(i));
-            awaitTask(source.db->insertEmailReturningId(v));
+            const qint64 id = awaitTask(source.db->insertEmailReturningId(v));
+            for (const File &f : r.files) {
+                AttachmentStorageService storage(source.dir.path());
+                AttachmentValues a;
+                a.emailId = id;
+                a.filename = f.name;
+                a.mimeType = f.type;
+                a.size = f.bytes.size();
+                a.filePath = awaitTask(storage.saveAttachment(source.account, id, f.name, f.bytes));
+                a.isInline = false;
+                a.contentId = f.contentId;
+                awaitTask(source.db->insertAttachment(a));
+            }
         }
         auto sourceDb = std::shared_ptr<AppDatabase>(source.db.release());
         QTemporaryDir out;
@@ -79,6 +113,20 @@ private Q_SLOTS:
             QCOMPARE(e.bodyHtml, r.html);
             QCOMPARE(e.recipients, r.recipients);
             QCOMPARE(e.cc, r.cc);
+            QCOMPARE(e.hasAttachments, !r.files.isEmpty());
+            const QList<Attachment> attachments = awaitTask(targetDb->getAttachmentsForEmail(e.id));
+            QCOMPARE(attachments.size(), r.files.size());
+            for (qsizetype i = 0; i < attachments.size(); ++i) {
+                const Attachment &a = attachments[i];
+                const File &f = r.files[i];
+                QCOMPARE(a.filename, f.name);
+                QCOMPARE(a.mimeType, f.type);
+                QCOMPARE(a.contentId, f.contentId);
+                QCOMPARE(a.isInline, false);
+                QCOMPARE(a.size, f.bytes.size());
+                QCOMPARE(readAll(a.filePath), f.bytes);
+                QVERIFY(a.filePath.startsWith(target.dir.path() + QStringLiteral("/attachments/")));
+            }
         }
     }
 };

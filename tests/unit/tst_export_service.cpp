@@ -1,6 +1,8 @@
 #include "common/test_support.h"
 #include "export/export_service.h"
+#include "storage/attachment_storage.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +21,8 @@
 #include <ctime>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -97,6 +101,77 @@ private:
 };
 
 
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// Every byte value, then a pattern long enough to cross the encoder's slices.
+QByteArray binary(qsizetype size)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = char(i < 256 ? i : (i * 7919) >> 3);
+    return out;
+}
+
+QString doveadm()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("doveadm"));
+}
+
+// Dovecot's own mbox reader over a copy of an mbox file (it writes its UID
+// headers into the file it reads), as a non-root user when run as root.
+class DovecotMbox {
+public:
+    explicit DovecotMbox(const QString &mbox)
+    {
+        m_dir.setAutoRemove(true);
+        const QString d = m_dir.path();
+        QFile::setPermissions(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                     | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                     | QFileDevice::ExeGroup);
+        QDir(d).mkpath(QStringLiteral("mail"));
+        QDir(d).mkpath(QStringLiteral("home"));
+        QFile::copy(mbox, d + QStringLiteral("/inbox.mbox"));
+        const uid_t uid = ::getuid() == 0 ? 10000 : ::getuid();
+        const gid_t gid = ::getuid() == 0 ? 10000 : ::getgid();
+        QFile conf(d + QStringLiteral("/dovecot.conf"));
+        conf.open(QIODevice::WriteOnly);
+        conf.write("base_dir = " + d.toUtf8() + "/run\nstate_dir = " + d.toUtf8() + "/state\nlog_path = " + d.toUtf8()
+                   + "/dovecot.log\nfirst_valid_uid = 1\nmail_uid = " + QByteArray::number(uid) + "\nmail_gid = "
+                   + QByteArray::number(gid) + "\nmail_location = mbox:" + d.toUtf8() + "/mail:INBOX=" + d.toUtf8()
+                   + "/inbox.mbox:INDEX=MEMORY\n");
+        conf.close();
+        for (const QString &path : {d, d + QStringLiteral("/mail"), d + QStringLiteral("/home"),
+                                    d + QStringLiteral("/inbox.mbox")})
+            ::chown(QFile::encodeName(path).constData(), uid, gid);
+    }
+
+    // doveadm's output, or an empty text with the reason in *error.
+    QString run(const QStringList &command, QString *error)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("USER"), QStringLiteral("korvane"));
+        env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        p.setProcessEnvironment(env);
+        p.start(doveadm(), QStringList{QStringLiteral("-c"), m_dir.filePath(QStringLiteral("dovecot.conf"))} + command);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            *error = QStringLiteral("doveadm %1 failed (%2): %3 %4")
+                         .arg(command.join(u' '))
+                         .arg(p.exitCode())
+                         .arg(QString::fromUtf8(p.readAllStandardError()),
+                              QString::fromUtf8(readAll(m_dir.filePath(QStringLiteral("dovecot.log")))));
+            return {};
+        }
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(korvane::ExportFormat)
@@ -121,6 +196,30 @@ class TestExportService : public QObject {
         if (adjust)
             adjust(v);
         return awaitTask(db().insertEmailReturningId(v));
+    }
+
+    // Stores bytes as an attachment file of an e-mail, as archiving does.
+    Attachment addAttachmentFile(qint64 emailId, const QString &filename, const QByteArray &bytes,
+                                 const QString &mimeType = QStringLiteral("application/octet-stream"),
+                                 const std::optional<QString> &contentId = std::nullopt)
+    {
+        AttachmentStorageService storage(m_archive->dir.path());
+        const QString path = awaitTask(storage.saveAttachment(m_archive->account, emailId, filename, bytes));
+        AttachmentValues v;
+        v.emailId = emailId;
+        v.filename = filename;
+        v.mimeType = mimeType;
+        v.size = bytes.size();
+        v.filePath = path;
+        v.isInline = false;
+        v.contentId = contentId;
+        const qint64 id = awaitTask(db().insertAttachment(v));
+        return Attachment{id, emailId, filename, mimeType, bytes.size(), path, false, contentId};
+    }
+
+    QList<Attachment> attachmentsOf(const Email &email)
+    {
+        return awaitTask(db().getAttachmentsForEmail(email.id));
     }
 
     // The folder's e-mails in export order: by date, then by id.
@@ -379,12 +478,12 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("date");
         QTest::addColumn<QString>("rfc2822");
         QTest::addColumn<QString>("asctime");
-        QTest::addRow("single-digit day") << kDate << "Fri, 05 Jan 2024 09:03:07 +0000" << "Fri Jan 5  09:03:07 2024";
+        QTest::addRow("single-digit day") << kDate << "Fri, 05 Jan 2024 09:03:07 +0000" << "Fri Jan  5 09:03:07 2024";
         QTest::addRow("two-digit day") << at(2024, 1, 15, 9, 3, 7) << "Mon, 15 Jan 2024 09:03:07 +0000"
                                        << "Mon Jan 15 09:03:07 2024";
         QTest::addRow("offset turned into UTC")
             << QDateTime(QDate(2023, 12, 31), QTime(23, 30, 0), Qt::OffsetFromUTC, -3600)
-            << "Mon, 01 Jan 2024 00:30:00 +0000" << "Mon Jan 1  00:30:00 2024";
+            << "Mon, 01 Jan 2024 00:30:00 +0000" << "Mon Jan  1 00:30:00 2024";
         QTest::addRow("leap day") << at(2000, 2, 29, 23, 59, 59) << "Tue, 29 Feb 2000 23:59:59 +0000"
                                   << "Tue Feb 29 23:59:59 2000";
     }
@@ -401,6 +500,12 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale::c());
         QCOMPARE(gotRfc, rfc2822);
         QCOMPARE(gotAsctime, asctime);
+        // The C library's form, which mbox readers look for.
+        const time_t seconds = time_t(date.toSecsSinceEpoch());
+        tm parts{};
+        gmtime_r(&seconds, &parts);
+        char c[32];
+        QCOMPARE(gotAsctime + u'\n', QString::fromLatin1(asctime_r(&parts, c)));
         Email e = mail();
         e.date = date;
         QVERIFY(ExportService::_buildMboxEntry(e).startsWith(QStringLiteral("From alice@example.org ") + asctime + u'\n'));
@@ -412,24 +517,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("subjectLines");
-        QTest::addRow("plain") << "alice@example.org" << "Hello" << "From alice@example.org Fri Jan 5  09:03:07 2024"
+        QTest::addRow("plain") << "alice@example.org" << "Hello" << "From alice@example.org Fri Jan  5 09:03:07 2024"
                                << "Subject: Hello\n";
-        QTest::addRow("no sender") << "" << "Hello" << "From unknown@unknown Fri Jan 5  09:03:07 2024"
+        QTest::addRow("no sender") << "" << "Hello" << "From unknown@unknown Fri Jan  5 09:03:07 2024"
                                    << "Subject: Hello\n";
         QTest::addRow("LF then From: encoded, no line to quote")
-            << "alice@example.org" << "Hi\nFrom x" << "From alice@example.org Fri Jan 5  09:03:07 2024"
+            << "alice@example.org" << "Hi\nFrom x" << "From alice@example.org Fri Jan  5 09:03:07 2024"
             << "Subject: =?utf-8?Q?Hi=0AFrom_x?=\n";
         QTest::addRow("CR LF then From") << "alice@example.org" << "Hi\r\nFrom x"
-                                         << "From alice@example.org Fri Jan 5  09:03:07 2024"
+                                         << "From alice@example.org Fri Jan  5 09:03:07 2024"
                                          << "Subject: =?utf-8?Q?Hi=0D=0AFrom_x?=\n";
         QTest::addRow("CR then From") << "alice@example.org" << "Hi\rFrom x"
-                                      << "From alice@example.org Fri Jan 5  09:03:07 2024"
+                                      << "From alice@example.org Fri Jan  5 09:03:07 2024"
                                       << "Subject: =?utf-8?Q?Hi=0DFrom_x?=\n";
         QTest::addRow(">From and Fromage") << "alice@example.org" << "Hi\n>From x\nFromage"
-                                           << "From alice@example.org Fri Jan 5  09:03:07 2024"
+                                           << "From alice@example.org Fri Jan  5 09:03:07 2024"
                                            << "Subject: =?utf-8?Q?Hi=0A=3EFrom_x=0AFromage?=\n";
         QTest::addRow("separator stays one line") << "a b@example.org\nFrom x" << "Hello"
-                                                  << "From a_b@example.org_From_x Fri Jan 5  09:03:07 2024"
+                                                  << "From a_b@example.org_From_x Fri Jan  5 09:03:07 2024"
                                                   << "Subject: Hello\n";
     }
 
@@ -750,13 +855,18 @@ print(json.dumps(out))
         QFETCH(ExportFormat, format);
         // More than the largest page; seven mails share each date, inserted out of date order,
         // and a few big mails make pages of a single mail.
+        // Every ninth mail has attachment files, so each page has its own attachment rows.
         constexpr int count = 450;
         for (int i = 0; i < count; ++i) {
             const int slot = (i * 37) % count;
-            addMail(i + 1, QStringLiteral("Mail %1").arg(i), kDate.addSecs(slot / 7 * 3600), [i](EmailValues &v) {
+            const qint64 id = addMail(i + 1, QStringLiteral("Mail %1").arg(i), kDate.addSecs(slot / 7 * 3600), [i](EmailValues &v) {
                 if (i % 100 == 5)
                     v.bodyHtml = QString(3 * 1024 * 1024, u'h');
             });
+            if (i % 9 == 0) {
+                addAttachmentFile(id, QStringLiteral("a%1.bin").arg(i), binary(100 + i));
+                addAttachmentFile(id, QStringLiteral("b%1.txt").arg(i), QByteArray::number(i), QStringLiteral("text/plain"));
+            }
         }
         const QList<Email> stored = storedInOrder();
         QCOMPARE(stored.size(), count);
@@ -768,14 +878,15 @@ print(json.dumps(out))
         if (format == ExportFormat::mbox) {
             QByteArray expected;
             for (const Email &e : stored)
-                expected += ExportService::mboxEntryBytes(e);
+                expected += ExportService::mboxEntryBytes(e, attachmentsOf(e));
             QCOMPARE(readAll(result.path), expected);
+            QCOMPARE(expected.count("\nContent-Disposition: attachment; "), qsizetype(2 * 50));
         } else {
             QCOMPARE(filesIn(result.path).size(), count);
             for (const Email &e : stored) {
                 const QString path = result.path + u'/' + ExportService::_formatDateForFilename(e.date) + u'_'
                     + ExportService::_sanitizeFilename(e.subject) + QStringLiteral(".eml");
-                QCOMPARE(readAll(path), ExportService::emlBytes(e));
+                QCOMPARE(readAll(path), ExportService::emlBytes(e, attachmentsOf(e)));
             }
         }
     }
@@ -978,6 +1089,393 @@ print(json.dumps([{'count': len(a), 'from': a[0].addr_spec, 'name': a[0].display
         QCOMPARE(m[u"name"].toString(), e.senderName);
         QCOMPARE(m[u"subject"].toString(), e.subject);
         QCOMPARE(m[u"defects"].toInt(), 0);
+    }
+
+    void attachmentDisposition_data()
+    {
+        QTest::addColumn<QString>("filename");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("plain ASCII") << "report 2024.pdf" << "attachment; filename=\"report 2024.pdf\"";
+        QTest::addRow("umlauts") << "Übersicht März.xlsx" << "attachment; filename*=utf-8''%C3%9Cbersicht%20M%C3%A4rz.xlsx";
+        QTest::addRow("outside the BMP") << QStringLiteral("\U0001F600.png") << "attachment; filename*=utf-8''%F0%9F%98%80.png";
+        QTest::addRow("quote and backslash") << "a \"b\"\\c.txt" << "attachment; filename*=utf-8''a%20%22b%22%5Cc.txt";
+        QTest::addRow("looks like an encoded word") << "=?utf-8?Q?x?=.txt"
+                                                    << "attachment; filename*=utf-8''%3D%3Futf-8%3FQ%3Fx%3F%3D.txt";
+        QTest::addRow("control characters") << "a\tb\n.txt" << "attachment; filename*=utf-8''a%09b%0A.txt";
+        QTest::addRow("attribute characters stay") << "ä!#$&+-.^_`|~*'%();"
+                                                   << "attachment; filename*=utf-8''%C3%A4!#$&+-.^_`|~%2A%27%25%28%29%3B";
+        QTest::addRow("no name") << "" << "attachment";
+
+        // Pieces of up to 54 characters, never splitting an escaped character.
+        QString pieces;
+        for (int i = 0; i < 19; ++i)
+            pieces += QStringLiteral("; filename*%1=\"%2\"").arg(i).arg(QString(i < 18 ? 54 : 1000 - 18 * 54, u'a'));
+        QTest::addRow("long ASCII: numbered pieces") << QString(1000, u'a') << QStringLiteral("attachment") + pieces;
+        pieces.clear();
+        for (int i = 0; i < 45; ++i)
+            pieces += QStringLiteral("; filename*%1*=%2").arg(i).arg((i == 0 ? QStringLiteral("utf-8''") : QString())
+                                                                      + QStringList(i < 44 ? 9 : 4, QStringLiteral("%C3%BC")).join(QString()));
+        QTest::addRow("long non-ASCII: pieces of whole characters") << QString(400, u'ü') << QStringLiteral("attachment") + pieces;
+        QTest::addRow("longest in one piece") << QString(900, u'a') << QStringLiteral("attachment; filename=\"%1\"").arg(QString(900, u'a'));
+    }
+
+    void attachmentDisposition()
+    {
+        QFETCH(QString, filename);
+        QFETCH(QString, expected);
+        QCOMPARE(ExportService::_attachmentDisposition(filename), expected);
+
+        // Written with one parameter per line where the line would grow past 78.
+        const qint64 id = addMail(1, QStringLiteral("One"), kDate);
+        addAttachmentFile(id, filename, "x");
+        const QByteArray eml = ExportService::emlBytes(awaitTask(db().getEmail(id)), awaitTask(db().getAttachmentsForEmail(id)));
+        qsizetype at = eml.indexOf("\nContent-Disposition: ") + 1;
+        QVERIFY(at > 0);
+        const qsizetype end = eml.indexOf("\nContent-Transfer-Encoding: ", at);
+        const QList<QByteArray> lines = eml.mid(at, end - at).split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].size() <= 998, lines[i].left(80).constData());
+            if (i > 0)
+                QVERIFY(lines[i].startsWith(' '));
+            if (lines.size() > 1 && !lines[i].contains("filename=\""))
+                QVERIFY2(lines[i].size() <= 78, lines[i].constData());
+        }
+        QCOMPARE(QString::fromLatin1(eml.mid(at, end - at)).replace(QStringLiteral(";\n "), QStringLiteral("; ")),
+                 QStringLiteral("Content-Disposition: ") + expected);
+    }
+
+    void emlWithAttachments()
+    {
+        const qint64 id = addMail(1, QStringLiteral("Hello"), kDate, [](EmailValues &v) {
+            v.bodyText = QStringLiteral("Hi");
+            v.bodyHtml = QStringLiteral("<p>Hi</p>");
+            v.messageId = std::optional<QString>(QStringLiteral("<m1@example.org>"));
+        });
+        addAttachmentFile(id, QStringLiteral("notes.txt"), "Hello\n", QStringLiteral("text/plain"),
+                          QStringLiteral("<n1@example.org>"));
+        addAttachmentFile(id, QStringLiteral("Übersicht.pdf"), QByteArray("\x00\xff\x10", 3), QStringLiteral("application/pdf"));
+        addAttachmentFile(id, QStringLiteral("Quarterly report for the board, final version 2024.pdf"), "abcd",
+                          QStringLiteral("not a media type"));
+        const QByteArray expected = "From: Alice <alice@example.org>\n"
+                                    "To: bob@example.org\n"
+                                    "Subject: Hello\n"
+                                    "Date: Fri, 05 Jan 2024 09:03:07 +0000\n"
+                                    "Message-ID: <m1@example.org>\n"
+                                    "MIME-Version: 1.0\n"
+                                    "Content-Type: multipart/mixed; boundary=\"----=_KorvaneExport_Mixed\"\n"
+                                    "\n"
+                                    "------=_KorvaneExport_Mixed\n"
+                                    "Content-Type: multipart/alternative; boundary=\"----=_KorvaneExport_Boundary\"\n"
+                                    "\n"
+                                    "------=_KorvaneExport_Boundary\n"
+                                    "Content-Type: text/plain; charset=\"utf-8\"\n"
+                                    "Content-Transfer-Encoding: base64\n"
+                                    "\n"
+                                    "SGk=\n"
+                                    "\n"
+                                    "------=_KorvaneExport_Boundary\n"
+                                    "Content-Type: text/html; charset=\"utf-8\"\n"
+                                    "Content-Transfer-Encoding: base64\n"
+                                    "\n"
+                                    "PHA+SGk8L3A+\n"
+                                    "\n"
+                                    "------=_KorvaneExport_Boundary--\n"
+                                    "\n"
+                                    "------=_KorvaneExport_Mixed\n"
+                                    "Content-Type: text/plain\n"
+                                    "Content-Disposition: attachment; filename=\"notes.txt\"\n"
+                                    "Content-ID: <n1@example.org>\n"
+                                    "Content-Transfer-Encoding: base64\n"
+                                    "\n"
+                                    "SGVsbG8K\n"
+                                    "\n"
+                                    "------=_KorvaneExport_Mixed\n"
+                                    "Content-Type: application/pdf\n"
+                                    "Content-Disposition: attachment; filename*=utf-8''%C3%9Cbersicht.pdf\n"
+                                    "Content-Transfer-Encoding: base64\n"
+                                    "\n"
+                                    "AP8Q\n"
+                                    "\n"
+                                    "------=_KorvaneExport_Mixed\n"
+                                    "Content-Type: application/octet-stream\n"
+                                    "Content-Disposition: attachment;\n"
+                                    " filename=\"Quarterly report for the board, final version 2024.pdf\"\n"
+                                    "Content-Transfer-Encoding: base64\n"
+                                    "\n"
+                                    "YWJjZA==\n"
+                                    "\n"
+                                    "------=_KorvaneExport_Mixed--\n"
+                                    "\n";
+        const Email stored = awaitTask(db().getEmail(id));
+        QCOMPARE(ExportService::emlBytes(stored, attachmentsOf(stored)), expected);
+
+        const ExportResult single = awaitTask(service().exportSingleEmail(stored, out(QStringLiteral("single"))));
+        QCOMPARE(readAll(single.path), expected);
+        const ExportResult folder = exportFolder(ExportFormat::eml, out());
+        QCOMPARE(readAll(folder.path + QStringLiteral("/20240105_0903_Hello.eml")), expected);
+        const ExportResult mbox = exportFolder(ExportFormat::mbox, out());
+        QCOMPARE(readAll(mbox.path), "From alice@example.org Fri Jan  5 09:03:07 2024\n" + expected + '\n');
+    }
+
+    void unreadableAttachmentIsLeftOut_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<int>("kind");
+        const char *damages[] = {"file deleted", "folder in its place", "read fails", "no path recorded"};
+        const char *kinds[] = {"eml folder", "mbox", "single e-mail"};
+        for (int d = 0; d < 4; ++d) {
+            for (int k = 0; k < 3; ++k)
+                QTest::addRow("%s, %s", damages[d], kinds[k]) << d << k;
+        }
+    }
+
+    void unreadableAttachmentIsLeftOut()
+    {
+        QFETCH(int, damage);
+        QFETCH(int, kind);
+        const qint64 id = addMail(1, QStringLiteral("One"), kDate);
+        const Attachment broken = addAttachmentFile(id, QStringLiteral("broken.bin"), "broken");
+        const Attachment fine = addAttachmentFile(id, QStringLiteral("fine.txt"), "fine", QStringLiteral("text/plain"));
+        QString brokenPath = broken.filePath;
+        switch (damage) {
+        case 0:
+            QVERIFY(QFile::remove(broken.filePath));
+            break;
+        case 1:
+            QVERIFY(QFile::remove(broken.filePath));
+            QVERIFY(QDir().mkpath(broken.filePath));
+            break;
+        case 2:
+            // Opens, but reading its first byte fails with an I/O error.
+            brokenPath = QStringLiteral("/proc/self/mem");
+            break;
+        case 3:
+            brokenPath.clear();
+            break;
+        }
+        if (brokenPath != broken.filePath) {
+            awaitTask(db().deleteEmail(id));
+            const qint64 again = addMail(1, QStringLiteral("One"), kDate);
+            AttachmentValues v;
+            v.emailId = again;
+            v.filename = broken.filename;
+            v.filePath = brokenPath;
+            awaitTask(db().insertAttachment(v));
+            v.filename = fine.filename;
+            v.mimeType = fine.mimeType;
+            v.filePath = fine.filePath;
+            awaitTask(db().insertAttachment(v));
+        }
+        const Email stored = storedInOrder().constFirst();
+        QCOMPARE(attachmentsOf(stored).size(), 2);
+
+        LogCapture log("korvane.export");
+        QByteArray written;
+        switch (kind) {
+        case 0:
+            QCOMPARE(exportFolder(ExportFormat::eml, out()).count, 1);
+            written = readAll(out(QStringLiteral("INBOX/20240105_0903_One.eml")));
+            break;
+        case 1:
+            QCOMPARE(exportFolder(ExportFormat::mbox, out()).count, 1);
+            written = readAll(out(QStringLiteral("INBOX.mbox")));
+            break;
+        case 2:
+            written = readAll(awaitTask(service().exportSingleEmail(stored, out())).path);
+            break;
+        }
+        const QStringList warnings = log.lines(QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].startsWith(QStringLiteral("Left out attachment %1 of e-mail %2: ").arg(brokenPath).arg(stored.id)),
+                 qPrintable(warnings[0]));
+        QVERIFY(!warnings[0].contains(u'\n'));
+
+        Attachment onlyFine = fine;
+        onlyFine.emailId = stored.id;
+        QByteArray expected = ExportService::emlBytes(stored, {onlyFine});
+        if (kind == 1)
+            expected = "From alice@example.org Fri Jan  5 09:03:07 2024\n" + expected + '\n';
+        QCOMPARE(written, expected);
+        QVERIFY(written.contains("filename=\"fine.txt\""));
+        QVERIFY(!written.contains("broken"));
+    }
+
+    void noReadableAttachmentWritesThePlainMail()
+    {
+        const qint64 id = addMail(1, QStringLiteral("One"), kDate);
+        const Attachment a = addAttachmentFile(id, QStringLiteral("a.bin"), "a");
+        const Attachment b = addAttachmentFile(id, QStringLiteral("b.bin"), "b");
+        QVERIFY(QFile::remove(a.filePath));
+        QVERIFY(QFile::remove(b.filePath));
+        LogCapture log("korvane.export");
+        const ExportResult result = exportFolder(ExportFormat::eml, out());
+        QCOMPARE(log.lines(QtWarningMsg).size(), 2);
+        const Email stored = storedInOrder().constFirst();
+        const QByteArray written = readAll(result.path + QStringLiteral("/20240105_0903_One.eml"));
+        QCOMPARE(written, ExportService::emlBytes(stored));
+        QVERIFY(!written.contains("multipart/mixed"));
+    }
+
+    void pythonReadsAttachments_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::addRow("eml") << ExportFormat::eml;
+        QTest::addRow("mbox") << ExportFormat::mbox;
+    }
+
+    void pythonReadsAttachments()
+    {
+        QFETCH(ExportFormat, format);
+        if (python().isEmpty())
+            QSKIP("python3 is not installed");
+        struct File {
+            QString name, type;
+            QByteArray bytes;
+            std::optional<QString> contentId;
+        };
+        // Big enough to be encoded in several slices.
+        const QByteArray big = binary(1200 * 1024 + 7);
+        const QList<QList<File>> files{
+            {{"Übersicht März.xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", binary(4000), {}},
+             {QStringLiteral("photo \U0001F600.png"), "image/png", binary(256), QStringLiteral("<img1@example.org>")},
+             {"notes.txt", "text/plain", "From here\nline 2\r\n", {}},
+             {QString(300, u'x') + QStringLiteral(".bin"), "application/octet-stream", "x", {}},
+             {QStringLiteral("日本語の資料 ") + QString(120, u'ü') + QStringLiteral(".pdf"), "application/pdf", "%PDF", {}},
+             {"big.bin", "application/octet-stream", big, {}}},
+            {{"only-html.zip", "application/zip", binary(99), {}}},
+            {},
+            {{"a \"quoted\" name.txt", "text/plain", "", {}}},
+        };
+        for (int i = 0; i < files.size(); ++i) {
+            const qint64 id = addMail(i + 1, QStringLiteral("Mail %1").arg(i), at(2024, 1, i + 1, 8, 0, 0), [i](EmailValues &v) {
+                v.bodyText = i == 1 || i == 3 ? QString() : QStringLiteral("Text of mail %1 ü").arg(i);
+                v.bodyHtml = i <= 1 ? QStringLiteral("<p>HTML of mail %1</p>").arg(i) : QString();
+            });
+            for (const File &f : files[i])
+                addAttachmentFile(id, f.name, f.bytes, f.type, f.contentId);
+        }
+        const QList<Email> stored = storedInOrder();
+        const ExportResult result = exportFolder(format, out());
+        QCOMPARE(result.count, files.size());
+        QStringList paths{result.path};
+        if (format == ExportFormat::eml) {
+            paths.clear();
+            for (const QString &name : filesIn(result.path))
+                paths << result.path + u'/' + name;
+        }
+
+        const QString script = QStringLiteral(R"PY(
+import email, email.policy, hashlib, json, mailbox, sys
+def describe(m):
+    atts = []
+    for part in m.iter_attachments():
+        data = part.get_payload(decode=True)
+        atts.append({'name': part.get_filename(), 'type': part.get_content_type(),
+                     'cid': str(part['Content-ID'] or ''), 'sha': hashlib.sha256(data).hexdigest(),
+                     'disposition': part.get_content_disposition()})
+    def content(kind):
+        part = m.get_body((kind,))
+        return part.get_content() if part is not None and part.get_content_subtype() == kind else ''
+    return {'subject': str(m['Subject']), 'attachments': atts, 'text': content('plain'), 'html': content('html'),
+            'defects': sum(len(p.defects) for p in m.walk())}
+out = []
+if sys.argv[1].endswith('.mbox'):
+    box = mailbox.mbox(sys.argv[1])
+    out = [describe(email.message_from_bytes(box.get_bytes(k), policy=email.policy.default)) for k in box.keys()]
+else:
+    for path in sys.argv[1:]:
+        with open(path, 'rb') as f:
+            out.append(describe(email.message_from_binary_file(f, policy=email.policy.default)))
+print(json.dumps(out))
+)PY");
+        const QJsonArray parsed = runPython(script, paths);
+        QCOMPARE(parsed.size(), files.size());
+        for (qsizetype i = 0; i < parsed.size(); ++i) {
+            const QJsonObject m = parsed[i].toObject();
+            QCOMPARE(m[u"subject"].toString(), stored[i].subject);
+            QCOMPARE(m[u"text"].toString(), stored[i].bodyText);
+            QCOMPARE(m[u"html"].toString(), stored[i].bodyHtml);
+            QCOMPARE(m[u"defects"].toInt(), 0);
+            const QJsonArray atts = m[u"attachments"].toArray();
+            QCOMPARE(atts.size(), files[i].size());
+            for (qsizetype k = 0; k < atts.size(); ++k) {
+                const QJsonObject a = atts[k].toObject();
+                const File &f = files[i][k];
+                QCOMPARE(a[u"name"].toString(), f.name);
+                QCOMPARE(a[u"type"].toString(), f.type);
+                QCOMPARE(a[u"cid"].toString(), f.contentId.value_or(QString()));
+                QCOMPARE(a[u"sha"].toString().toLatin1(), sha256(f.bytes));
+                QCOMPARE(a[u"disposition"].toString(), QStringLiteral("attachment"));
+            }
+        }
+
+        // Base64 in lines of 76, the last one of a block shorter.
+        const QByteArray bytes = readAll(paths.last());
+        QVERIFY(!bytes.contains('\r'));
+        for (const QByteArray &line : bytes.split('\n'))
+            QVERIFY2(line.size() <= 998, line.left(80).constData());
+    }
+
+    void dovecotReadsEveryMboxMessage_data()
+    {
+        QTest::addColumn<QList<QDateTime>>("dates");
+        QList<QDateTime> single, twoDigit, year;
+        for (int d = 1; d <= 9; ++d)
+            single << at(2024, 3, d, 10, 0, 0) << at(2023, 12, d, 23, 59, 59);
+        for (int d = 10; d <= 31; ++d)
+            twoDigit << at(2024, 3, d, 10, 0, 0) << at(2024, 1, d, 0, 0, 1);
+        for (QDate day(2023, 1, 1); day.year() == 2023; day = day.addDays(2))
+            year << QDateTime(day, QTime(7, 30, 0), Qt::UTC);
+        QTest::addRow("days 1 to 9") << single;
+        QTest::addRow("days 10 to 31") << twoDigit;
+        QTest::addRow("every other day of a year") << year;
+    }
+
+    // Dovecot takes a line as a separator only when its date is written as
+    // asctime() writes it; Python's mailbox takes any "From " line.
+    void dovecotReadsEveryMboxMessage()
+    {
+        QFETCH(QList<QDateTime>, dates);
+        if (doveadm().isEmpty())
+            QSKIP("doveadm is not installed");
+        for (int i = 0; i < dates.size(); ++i) {
+            const qint64 id = addMail(i + 1, QStringLiteral("Mail %1").arg(i), dates[i], [i](EmailValues &v) {
+                if (i % 4 == 1)
+                    v.bodyHtml = QStringLiteral("<p>%1</p>").arg(i);
+            });
+            if (i % 3 == 0)
+                addAttachmentFile(id, QStringLiteral("file %1.bin").arg(i), binary(300 + i));
+        }
+        QStringList subjects;
+        for (const Email &e : storedInOrder())
+            subjects << e.subject;
+        const ExportResult result = exportFolder(ExportFormat::mbox, out());
+        QCOMPARE(result.count, dates.size());
+
+        DovecotMbox dovecot(result.path);
+        QString error;
+        const QString status = dovecot.run({"mailbox", "status", "messages", "INBOX"}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(status.trimmed(), QStringLiteral("INBOX messages=%1").arg(dates.size()));
+        const QString fetched = dovecot.run({"fetch", "hdr.subject imap.bodystructure", "all"}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList seen;
+        int withAttachment = 0;
+        for (const QString &line : fetched.split(u'\n')) {
+            if (line.startsWith(QStringLiteral("hdr.subject: ")))
+                seen << line.mid(13);
+            else if (line.startsWith(QStringLiteral("imap.bodystructure: ")) && line.contains(QStringLiteral("\"attachment\" (\"filename\" \"file ")))
+                ++withAttachment;
+        }
+        QCOMPARE(seen, subjects);
+        QCOMPARE(withAttachment, (dates.size() + 2) / 3);
+
+        if (python().isEmpty())
+            QSKIP("python3 is not installed");
+        const QJsonArray counted = runPython(QStringLiteral("import json, mailbox, sys\n"
+                                                            "print(json.dumps([len(mailbox.mbox(sys.argv[1]))]))"),
+                                             {result.path});
+        QCOMPARE(counted, QJsonArray{int(dates.size())});
     }
 };
 

@@ -943,6 +943,25 @@ QCoro::Task<QList<Attachment>> AppDatabase::getAttachmentsForEmail(qint64 emailI
     co_return co_await f;
 }
 
+QCoro::Task<QList<Attachment>> AppDatabase::getAttachmentsForEmails(QList<qint64> emailIds)
+{
+    // The ids travel as one JSON array, so every list size shares one prepared statement.
+    QByteArray ids = "[";
+    for (const qint64 id : emailIds) {
+        if (ids.size() > 1)
+            ids += ',';
+        ids += QByteArray::number(id);
+    }
+    ids += ']';
+    auto f = read<QList<Attachment>>([ids](SqliteConnection &c) {
+        auto &s = c.statement("SELECT * FROM attachments WHERE email_id IN (SELECT value FROM json_each(?)) "
+                              "ORDER BY email_id, id");
+        s.bind(1, ids.toStdString());
+        return readAttachments(s);
+    });
+    co_return co_await f;
+}
+
 Watch<QList<Attachment>> AppDatabase::watchAttachmentsForEmail(qint64 emailId, Listener<QList<Attachment>> onResult,
                                                                ErrorListener onError)
 {

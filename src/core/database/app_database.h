@@ -97,6 +97,8 @@ public:
     // Attachments
     QCoro::Task<qint64> insertAttachment(AttachmentValues values);
     QCoro::Task<QList<Attachment>> getAttachmentsForEmail(qint64 emailId);
+    // The attachments of several e-mails in one query, by e-mail id, then id.
+    QCoro::Task<QList<Attachment>> getAttachmentsForEmails(QList<qint64> emailIds);
     Watch<QList<Attachment>> watchAttachmentsForEmail(qint64 emailId, Listener<QList<Attachment>> onResult,
                                                       ErrorListener onError = {});
 

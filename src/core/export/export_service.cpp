@@ -23,6 +23,8 @@ namespace korvane {
 namespace {
 
 constexpr char kBoundary[] = "----=_KorvaneExport_Boundary";
+// Neither boundary starts with the other, so the nested parts cannot be misread.
+constexpr char kMixedBoundary[] = "----=_KorvaneExport_Mixed";
 constexpr const char *kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr const char *kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -38,6 +40,15 @@ constexpr qsizetype kMaxRawRun = 900;
 // RFC 2047 allows 75 characters per word; "=?utf-8?Q?" and "?=" take 12.
 constexpr qsizetype kEncodedTextLength = 63;
 constexpr qsizetype kFoldAt = 78;
+// A long file name is split into RFC 2231 pieces of at most this many
+// characters, so each piece's line stays within 78.
+constexpr qsizetype kFilenamePiece = 54;
+
+// Attachment bytes are encoded a slice of whole base64 lines at a time, and
+// what is built is written out once it passes kSpillBytes, so a mail never
+// needs more memory than its biggest attachment and a little more.
+constexpr qsizetype kSliceBytes = 57 * 8192;
+constexpr qsizetype kSpillBytes = 1024 * 1024;
 
 bool isControl(char16_t c)
 {
@@ -257,7 +268,7 @@ void appendHeader(QByteArray &out, const char *name, const QString &value)
 
 // Base64 in lines of 76 (57 input bytes each), no line break after the last
 // line; written straight into out, as the bodies are most of every file.
-void appendBase64(QByteArray &out, const QByteArray &bytes)
+void appendBase64(QByteArray &out, QByteArrayView bytes)
 {
     static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     const qsizetype size = bytes.size();
@@ -267,7 +278,7 @@ void appendBase64(QByteArray &out, const QByteArray &bytes)
     const qsizetype at = out.size();
     out.resize(at + chars + (chars - 1) / 76);
     char *o = out.data() + at;
-    const auto *in = reinterpret_cast<const uchar *>(bytes.constData());
+    const auto *in = reinterpret_cast<const uchar *>(bytes.data());
     const auto quad = [&o](uint v) {
         o[0] = kAlphabet[(v >> 18) & 63];
         o[1] = kAlphabet[(v >> 12) & 63];
@@ -362,34 +373,13 @@ struct FileWritten {
     bool openFailed = false;
 };
 
-// A truncated file would look like a whole message, so a failed one is removed.
-FileWritten writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return {cannotWrite(path, file.errorString()), true};
-    if (!writeAll(file, bytes)) {
-        const QString reason = file.errorString();
-        file.close();
-        file.remove();
-        return {cannotWrite(path, reason)};
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.remove();
-        return {cannotWrite(path, reason)};
-    }
-    return {};
-}
-
 qsizetype expectedSize(const Email &email)
 {
     // UTF-8 of mostly ASCII text, as base64 in lines of 76 + LF.
     return 2048 + (email.bodyText.size() + email.bodyHtml.size()) * 4 / 3 * 77 / 76;
 }
 
-void appendEml(QByteArray &out, const Email &email)
+void appendHeaders(QByteArray &out, const Email &email)
 {
     appendHeader(out, "From", ExportService::_encodeMailbox(email.senderName, email.sender));
     appendHeader(out, "To", ExportService::_encodeAddressList(email.recipients));
@@ -400,7 +390,10 @@ void appendEml(QByteArray &out, const Email &email)
     if (email.messageId && !email.messageId->isEmpty())
         appendHeader(out, "Message-ID", ExportService::_encodeMessageId(*email.messageId));
     out += "MIME-Version: 1.0\n";
+}
 
+void appendBody(QByteArray &out, const Email &email)
+{
     if (!email.bodyHtml.isEmpty() && !email.bodyText.isEmpty()) {
         out += "Content-Type: multipart/alternative; boundary=\"";
         out += kBoundary;
@@ -422,6 +415,282 @@ void appendEml(QByteArray &out, const Email &email)
     }
 }
 
+// RFC 2231 attribute-char: what an extended parameter value holds unescaped.
+bool isAttributeChar(uchar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+        || (c != 0 && std::strchr("!#$&+-.^_`|~", c) != nullptr);
+}
+
+// A name every reader takes as it stands between quotes: no escapes, which
+// some readers do not undo, and nothing they would decode as RFC 2047.
+bool isPlainFilename(const QString &name)
+{
+    return std::all_of(name.begin(), name.end(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'"' && c != u'\\'; })
+        && !name.contains(QLatin1String("=?"));
+}
+
+// The parameters of an attachment's Content-Disposition, each to be written
+// whole on one line.
+QStringList dispositionParameters(const QString &filename)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    QStringList parameters{QStringLiteral("attachment")};
+    if (filename.isEmpty())
+        return parameters;
+    const bool plain = isPlainFilename(filename);
+    // Whole characters, so that no piece ends inside one.
+    QStringList characters;
+    for (qsizetype i = 0; i < filename.size();) {
+        const qsizetype n =
+            filename[i].isHighSurrogate() && i + 1 < filename.size() && filename[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView character = QStringView(filename).mid(i, n);
+        if (plain) {
+            characters << character.toString();
+        } else {
+            QString escaped;
+            for (const char byte : character.toUtf8()) {
+                const auto c = uchar(byte);
+                if (isAttributeChar(c)) {
+                    escaped += QChar(c);
+                } else {
+                    escaped += u'%';
+                    escaped += QChar(kHex[c >> 4]);
+                    escaped += QChar(kHex[c & 15]);
+                }
+            }
+            characters << escaped;
+        }
+        i += n;
+    }
+    const QString whole = characters.join(QString());
+    if (whole.size() <= kMaxRawRun) {
+        parameters << (plain ? QStringLiteral("filename=\"") + whole + u'"' : QStringLiteral("filename*=utf-8''") + whole);
+        return parameters;
+    }
+    QStringList pieces{QString()};
+    for (const QString &c : characters) {
+        if (!pieces.constLast().isEmpty() && pieces.constLast().size() + c.size() > kFilenamePiece)
+            pieces << QString();
+        pieces.last() += c;
+    }
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString name = QStringLiteral("filename*") + QString::number(i);
+        if (plain)
+            parameters << name + QStringLiteral("=\"") + pieces[i] + u'"';
+        else
+            parameters << name + (i == 0 ? QStringLiteral("*=utf-8''") : QStringLiteral("*=")) + pieces[i];
+    }
+    return parameters;
+}
+
+void appendDisposition(QByteArray &out, const QString &filename)
+{
+    const QStringList parameters = dispositionParameters(filename);
+    QByteArray line = "Content-Disposition: " + parameters.constFirst().toLatin1();
+    for (qsizetype i = 1; i < parameters.size(); ++i) {
+        const QByteArray parameter = parameters[i].toLatin1();
+        if (line.size() + 2 + parameter.size() > kFoldAt) {
+            out += line + ";\n";
+            line = ' ' + parameter;
+        } else {
+            line += "; " + parameter;
+        }
+    }
+    out += line + '\n';
+}
+
+// RFC 2045 token.
+bool isToken(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() > 0x20 && c.unicode() < 0x7F && !QStringView(u"()<>@,;:\\\"/[]?=").contains(c);
+    });
+}
+
+QByteArray mediaType(const QString &stored)
+{
+    const qsizetype slash = stored.indexOf(u'/');
+    if (slash < 0 || !isToken(QStringView(stored).left(slash)) || !isToken(QStringView(stored).mid(slash + 1)))
+        return QByteArrayLiteral("application/octet-stream");
+    return stored.toLatin1();
+}
+
+// A mail's bytes: kept in buffer, or, with a file, written out in slices as
+// they are made.
+struct MailOutput {
+    QByteArray buffer;
+    QFile *file = nullptr;
+    bool failed = false;
+
+    void spill(bool all = false)
+    {
+        if (!file || failed || (!all && buffer.size() < kSpillBytes))
+            return;
+        failed = !writeAll(*file, buffer);
+        buffer.resize(0);
+    }
+};
+
+QString printable(QString text)
+{
+    for (QChar &c : text) {
+        if (isControl(c.unicode()))
+            c = u'?';
+    }
+    return text;
+}
+
+// The next attachment of the list whose file can be read, from position
+// next on; those that cannot be read are left out with a warning.
+std::optional<QByteArray> nextAttachmentFile(const Email &email, const QList<Attachment> &attachments, qsizetype &next)
+{
+    while (next < attachments.size()) {
+        const Attachment &a = attachments[next++];
+        QFile file(a.filePath);
+        QString reason;
+        if (a.filePath.isEmpty()) {
+            reason = QStringLiteral("no file recorded");
+        } else if (!file.open(QIODevice::ReadOnly)) {
+            reason = file.errorString();
+        } else {
+            QByteArray bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError)
+                return bytes;
+            reason = file.errorString();
+        }
+        qCWarning(lcExport).noquote() << QStringLiteral("Left out attachment %1 of e-mail %2: %3")
+                                             .arg(printable(QDir::toNativeSeparators(a.filePath)))
+                                             .arg(email.id)
+                                             .arg(printable(reason));
+    }
+    return std::nullopt;
+}
+
+void appendAttachmentPart(MailOutput &o, const Attachment &a, const QByteArray &bytes)
+{
+    QByteArray &out = o.buffer;
+    out += "--";
+    out += kMixedBoundary;
+    out += "\nContent-Type: ";
+    out += mediaType(a.mimeType);
+    out += '\n';
+    appendDisposition(out, a.filename);
+    if (a.contentId && !a.contentId->isEmpty())
+        appendHeader(out, "Content-ID", ExportService::_encodeMessageId(*a.contentId));
+    out += "Content-Transfer-Encoding: base64\n\n";
+    for (qsizetype at = 0; at < bytes.size() && !o.failed; at += kSliceBytes) {
+        if (at > 0)
+            out += '\n';
+        appendBase64(out, QByteArrayView(bytes.constData() + at, std::min(kSliceBytes, bytes.size() - at)));
+        o.spill();
+    }
+    out += "\n\n";
+}
+
+// Without a readable attachment file the mail is written as before; with
+// one, as multipart/mixed with the body as the first part. The files are
+// read one after the other while writing.
+void appendMail(MailOutput &o, const Email &email, const QList<Attachment> &attachments)
+{
+    QByteArray &out = o.buffer;
+    appendHeaders(out, email);
+    qsizetype next = 0;
+    std::optional<QByteArray> file = nextAttachmentFile(email, attachments, next);
+    if (!file) {
+        appendBody(out, email);
+        return;
+    }
+    out += "Content-Type: multipart/mixed; boundary=\"";
+    out += kMixedBoundary;
+    out += "\"\n\n--";
+    out += kMixedBoundary;
+    out += '\n';
+    appendBody(out, email);
+    while (file && !o.failed) {
+        appendAttachmentPart(o, attachments[next - 1], *file);
+        file.reset();
+        file = nextAttachmentFile(email, attachments, next);
+    }
+    out += "--";
+    out += kMixedBoundary;
+    out += "--\n\n";
+}
+
+void appendMboxSeparator(QByteArray &out, const Email &email)
+{
+    out += "From ";
+    out += envelopeSender(email.sender);
+    out += ' ';
+    out += ExportService::_formatAsctimeDate(email.date).toLatin1();
+    out += '\n';
+}
+
+// Header values hold no line break; the bodies, the attachments and the
+// boundary lines are base64 or start with "--". So no line of the message
+// starts with "From " (mboxo) and none needs quoting.
+void appendMboxEntry(MailOutput &o, const Email &email, const QList<Attachment> &attachments)
+{
+    appendMboxSeparator(o.buffer, email);
+    appendMail(o, email, attachments);
+    o.buffer += '\n';
+}
+
+// A truncated file would look like a whole message, so a failed one is removed.
+FileWritten writeMailFile(const QString &path, const Email &email, const QList<Attachment> &attachments)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return {cannotWrite(path, file.errorString()), true};
+    MailOutput o{{}, &file};
+    o.buffer.reserve(expectedSize(email));
+    appendMail(o, email, attachments);
+    o.spill(true);
+    if (o.failed) {
+        const QString reason = file.errorString();
+        file.close();
+        file.remove();
+        return {cannotWrite(path, reason)};
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.remove();
+        return {cannotWrite(path, reason)};
+    }
+    return {};
+}
+
+// One page of a folder with the attachment rows of its e-mails.
+struct Page {
+    QList<Email> emails;
+    QHash<qint64, QList<Attachment>> attachments;
+};
+
+QCoro::Task<QHash<qint64, QList<Attachment>>> attachmentsOf(std::shared_ptr<AppDatabase> database,
+                                                            const QList<Email> &emails)
+{
+    QList<qint64> ids;
+    ids.reserve(emails.size());
+    for (const Email &email : emails)
+        ids << email.id;
+    QHash<qint64, QList<Attachment>> byEmail;
+    for (Attachment &a : co_await database->getAttachmentsForEmails(std::move(ids)))
+        byEmail[a.emailId].append(std::move(a));
+    co_return byEmail;
+}
+
+QCoro::Task<Page> readPage(std::shared_ptr<AppDatabase> database, qint64 folderId,
+                           std::pair<QDateTime, qint64> after, int limit)
+{
+    Page page;
+    page.emails = co_await database->getEmailsInFolderPage(folderId, after, limit);
+    if (!page.emails.isEmpty())
+        page.attachments = co_await attachmentsOf(database, page.emails);
+    co_return page;
+}
+
 struct PageWritten {
     int written = 0;
     int skipped = 0;
@@ -432,7 +701,7 @@ struct PageWritten {
 class PageSink {
 public:
     virtual ~PageSink() = default;
-    virtual PageWritten write(const QList<Email> &page) = 0;
+    virtual PageWritten write(const Page &page) = 0;
     // Flushes and closes; returns an error text or nothing.
     virtual QString finish() { return {}; }
 };
@@ -441,7 +710,7 @@ class EmlSink : public PageSink {
 public:
     explicit EmlSink(QString dir) : m_dir(std::move(dir)) {}
 
-    PageWritten write(const QList<Email> &page) override
+    PageWritten write(const Page &page) override
     {
         PageWritten result;
         if (!m_folderReady) {
@@ -450,9 +719,9 @@ public:
                 return result;
             m_folderReady = true;
         }
-        for (const Email &email : page) {
+        for (const Email &email : page.emails) {
             const QString path = joinPath(m_dir, freeName(fileStem(email)));
-            const FileWritten file = writeFile(path, ExportService::emlBytes(email));
+            const FileWritten file = writeMailFile(path, email, page.attachments.value(email.id));
             if (file.error.isEmpty()) {
                 ++result.written;
                 ++m_written;
@@ -498,7 +767,7 @@ class MboxSink : public PageSink {
 public:
     MboxSink(QString dir, QString path) : m_dir(std::move(dir)), m_file(std::move(path)) {}
 
-    PageWritten write(const QList<Email> &page) override
+    PageWritten write(const Page &page) override
     {
         PageWritten result;
         if (!m_file.isOpen()) {
@@ -510,9 +779,11 @@ public:
                 return result;
             }
         }
-        for (const Email &email : page) {
-            const QByteArray entry = ExportService::mboxEntryBytes(email);
-            if (!writeAll(m_file, entry)) {
+        for (const Email &email : page.emails) {
+            m_out.buffer.resize(0);
+            appendMboxEntry(m_out, email, page.attachments.value(email.id));
+            m_out.spill(true);
+            if (m_out.failed) {
                 result.error = cannotWrite(m_file.fileName(), m_file.errorString());
                 return result;
             }
@@ -535,6 +806,8 @@ public:
 private:
     QString m_dir;
     QFile m_file;
+    // Reused from mail to mail.
+    MailOutput m_out{{}, &m_file};
 };
 
 int nextPageSize(const QList<Email> &page)
@@ -552,7 +825,7 @@ struct PagesWritten {
 
 // Writes the folder page by page, reading the next page while one is written.
 // The sink is finished also on failure.
-QCoro::Task<PagesWritten> writePages(std::shared_ptr<AppDatabase> database, qint64 folderId, QList<Email> page,
+QCoro::Task<PagesWritten> writePages(std::shared_ptr<AppDatabase> database, qint64 folderId, QList<Email> first,
                                      int total, std::shared_ptr<PageSink> sink,
                                      std::function<void(int, int)> onProgress)
 {
@@ -560,9 +833,12 @@ QCoro::Task<PagesWritten> writePages(std::shared_ptr<AppDatabase> database, qint
     int done = 0;
     std::exception_ptr failure;
     try {
-        while (!page.isEmpty()) {
-            const std::pair<QDateTime, qint64> last{page.constLast().date, page.constLast().id};
-            auto next = database->getEmailsInFolderPage(folderId, last, nextPageSize(page));
+        Page page;
+        page.attachments = co_await attachmentsOf(database, first);
+        page.emails = std::move(first);
+        while (!page.emails.isEmpty()) {
+            const std::pair<QDateTime, qint64> last{page.emails.constLast().date, page.emails.constLast().id};
+            auto next = readPage(database, folderId, last, nextPageSize(page.emails));
             auto writing = QtConcurrent::run([sink, page = std::move(page)] { return sink->write(page); });
             const PageWritten written = co_await writing;
             result.written += written.written;
@@ -646,13 +922,15 @@ QCoro::Task<ExportResult> ExportService::_exportAsMbox(std::shared_ptr<AppDataba
 
 QCoro::Task<ExportResult> ExportService::exportSingleEmail(Email email, QString destination)
 {
-    auto writing = QtConcurrent::run([email = std::move(email), destination] {
+    const auto database = m_database;
+    QList<Attachment> attachments = co_await database->getAttachmentsForEmail(email.id);
+    auto writing = QtConcurrent::run([email = std::move(email), attachments = std::move(attachments), destination] {
         Written w;
         w.error = makeFolder(destination);
         if (!w.error.isEmpty())
             return w;
         w.path = joinPath(destination, portableFileName(fileStem(email) + QStringLiteral(".eml")));
-        w.error = writeFile(w.path, emlBytes(email)).error;
+        w.error = writeMailFile(w.path, email, attachments).error;
         return w;
     });
     const Written written = co_await writing;
@@ -661,12 +939,12 @@ QCoro::Task<ExportResult> ExportService::exportSingleEmail(Email email, QString 
     co_return ExportResult{written.path, 1};
 }
 
-QByteArray ExportService::emlBytes(const Email &email)
+QByteArray ExportService::emlBytes(const Email &email, const QList<Attachment> &attachments)
 {
-    QByteArray out;
-    out.reserve(expectedSize(email));
-    appendEml(out, email);
-    return out;
+    MailOutput o;
+    o.buffer.reserve(expectedSize(email));
+    appendMail(o, email, attachments);
+    return o.buffer;
 }
 
 QString ExportService::_buildEmlContent(const Email &email)
@@ -674,20 +952,12 @@ QString ExportService::_buildEmlContent(const Email &email)
     return QString::fromUtf8(emlBytes(email));
 }
 
-QByteArray ExportService::mboxEntryBytes(const Email &email)
+QByteArray ExportService::mboxEntryBytes(const Email &email, const QList<Attachment> &attachments)
 {
-    QByteArray out;
-    out.reserve(expectedSize(email) + 128);
-    out += "From ";
-    out += envelopeSender(email.sender);
-    out += ' ';
-    out += _formatAsctimeDate(email.date).toLatin1();
-    out += '\n';
-    // Header values hold no line break and the bodies are base64, so no line
-    // of the message starts with "From " (mboxo) and none needs quoting.
-    appendEml(out, email);
-    out += '\n';
-    return out;
+    MailOutput o;
+    o.buffer.reserve(expectedSize(email) + 128);
+    appendMboxEntry(o, email, attachments);
+    return o.buffer;
 }
 
 QString ExportService::_buildMboxEntry(const Email &email)
@@ -718,6 +988,11 @@ QString ExportService::_encodeMessageId(const QString &messageId)
     const bool visibleAscii = std::all_of(messageId.begin(), messageId.end(),
                                           [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; });
     return visibleAscii && messageId.size() <= kMaxRawRun ? messageId : encodedWords(messageId);
+}
+
+QString ExportService::_attachmentDisposition(const QString &filename)
+{
+    return dispositionParameters(filename).join(QStringLiteral("; "));
 }
 
 QString ExportService::_encodeAddressList(const QString &text)
@@ -759,7 +1034,7 @@ QString ExportService::_formatAsctimeDate(const QDateTime &date)
     const QTime t = utc.time();
     return QStringLiteral("%1 %2 %3 %4:%5:%6 %7")
         .arg(QLatin1String(kWeekdays[d.dayOfWeek() - 1]), QLatin1String(kMonths[d.month() - 1]),
-             QString::number(d.day()).leftJustified(2, u' '), twoDigits(t.hour()), twoDigits(t.minute()),
+             QString::number(d.day()).rightJustified(2, u' '), twoDigits(t.hour()), twoDigits(t.minute()),
              twoDigits(t.second()), QString::number(d.year()));
 }
 

@@ -26,7 +26,8 @@ struct ExportResult {
 };
 
 // Writes archived e-mails as files: one .eml per message, or one .mbox per
-// folder. Text only; attachments stay in the archive. Line ends are LF.
+// folder. A mail with stored attachment files becomes multipart/mixed with
+// those files after its body. Line ends are LF.
 class ExportService {
 public:
     explicit ExportService(std::shared_ptr<AppDatabase> database);
@@ -45,9 +46,11 @@ public:
     // The building blocks, public for tests.
     static QString _buildEmlContent(const Email &email);
     static QString _buildMboxEntry(const Email &email);
-    // The same texts as UTF-8, which is what the files hold.
-    static QByteArray emlBytes(const Email &email);
-    static QByteArray mboxEntryBytes(const Email &email);
+    // The same texts as UTF-8, which is what the files hold, with the given
+    // attachment files read from disk; a file that cannot be read is left out
+    // with a warning.
+    static QByteArray emlBytes(const Email &email, const QList<Attachment> &attachments = {});
+    static QByteArray mboxEntryBytes(const Email &email, const QList<Attachment> &attachments = {});
 
     // Unchanged when printable ASCII that reads back as it is, else RFC 2047
     // encoded words over the whole text, so no control character stays raw.
@@ -58,6 +61,10 @@ public:
     static QString _encodeMailbox(const QString &name, const QString &address);
     // Unchanged when visible ASCII, else encoded words.
     static QString _encodeMessageId(const QString &messageId);
+    // The Content-Disposition value of an attachment part: a quoted file name
+    // when plain ASCII, else RFC 2231 (split into numbered pieces only when
+    // a single one would not fit a header line).
+    static QString _attachmentDisposition(const QString &filename);
     static QString _base64Encode(const QString &text);
     static QString _formatRfc2822Date(const QDateTime &date);
     static QString _formatAsctimeDate(const QDateTime &date);
