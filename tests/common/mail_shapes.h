@@ -68,7 +68,7 @@ inline void addMailShapeRows()
                   "--t\r\nContent-Type: text/html\r\n\r\n<p>see file</p>\r\n"
                   "--t\r\nContent-Type: text/plain; name=\"notes.txt\"\r\nContent-Disposition: attachment\r\n\r\n"
                   "my notes\r\n--t--\r\n"
-        << "my notes" << "<p>see file</p>" << QStringList{"notes.txt"};
+        << "" << "<p>see file</p>" << QStringList{"notes.txt"};
 }
 
 } // namespace korvane::test

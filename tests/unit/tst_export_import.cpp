@@ -54,6 +54,9 @@ private Q_SLOTS:
              {{"a \"quoted\" name.bin", "application/octet-stream", binary.left(1000), {}}}},
             {"HTML body, file", "att@example.org", "", "d@example.org", "", "", "<p>One file.</p>", 1700036000,
              {{"data.zip", "application/zip", binary.left(5000), {}}}},
+            // The text file is no text body of the mail.
+            {"HTML body, text file", "att@example.org", "", "d@example.org", "", "", "<p>Notes attached.</p>",
+             1700037800, {{"notes.txt", "text/plain", "my notes\n", {}}}},
             {"No body, file", "att@example.org", "", "d@example.org", "", "", "", 1700039600,
              {{QStringLiteral("\U0001F600.gif"), "image/gif", binary.left(57), {}}}},
         };

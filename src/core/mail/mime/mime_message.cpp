@@ -429,24 +429,18 @@ BodyLayout bodyLayout(const QList<MimePart> &parts)
         }
         return QString();
     };
-    const auto first = [&](QLatin1String type, bool strict) {
+    // A text file sent along (or the text of an attached message) is no body:
+    // taken as one, an export and import would no longer give the same mail.
+    const auto first = [&](QLatin1String type) {
         for (qsizetype i = 0; i < parts.size(); ++i) {
             const MimePart &p = parts[i];
-            if (p.isLeaf() && p.mimeType == type && (!strict || (!isFile(p) && !enclosed(p))))
+            if (p.isLeaf() && p.mimeType == type && !isFile(p) && !enclosed(p))
                 return int(i);
         }
         return -1;
     };
-    layout.text = first(QLatin1String("text/plain"), true);
-    layout.html = first(QLatin1String("text/html"), true);
-    const bool textIsBody = layout.text >= 0;
-    const bool htmlIsBody = layout.html >= 0;
-    // Bodies that are files (or inside an attached message) still serve as
-    // text when there is nothing else, as they always did.
-    if (!textIsBody)
-        layout.text = first(QLatin1String("text/plain"), false);
-    if (!htmlIsBody)
-        layout.html = first(QLatin1String("text/html"), false);
+    layout.text = first(QLatin1String("text/plain"));
+    layout.html = first(QLatin1String("text/html"));
 
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const MimePart &p = parts[i];
@@ -455,7 +449,7 @@ BodyLayout bodyLayout(const QList<MimePart> &parts)
                 layout.files << int(i);
             continue;
         }
-        if (!p.isLeaf() || (i == layout.text && textIsBody) || (i == layout.html && htmlIsBody))
+        if (!p.isLeaf() || i == layout.text || i == layout.html)
             continue;
         if (enclosed(p)) {
             if (p.disposition == u"attachment")
@@ -465,9 +459,9 @@ BodyLayout bodyLayout(const QList<MimePart> &parts)
         const bool text = p.mimeType == u"text/plain";
         const bool html = p.mimeType == u"text/html";
         if ((text || html) && !isFile(p)) {
-            if (text && i != layout.text)
+            if (text)
                 layout.moreText << int(i);
-            else if (html && i != layout.html && parentType(p) == u"multipart/mixed")
+            else if (html && parentType(p) == u"multipart/mixed")
                 layout.moreHtml << int(i);
             continue;
         }

@@ -75,8 +75,8 @@ private:
 
 // How the parts of a message are kept (indexes into the parts): the body
 // text and HTML, the further parts added to them, and the parts stored as
-// files. Body text is the first text/plain part that is no file (else the
-// first text/plain at all), body HTML likewise; further unnamed plain-text
+// files. Body text is the first text/plain part that is no file, body HTML
+// likewise; further unnamed plain-text
 // parts (inline patches, list footers, the text of a returned message) are
 // added to the text, further unnamed HTML parts of a multipart/mixed to the
 // HTML. Every other leaf with a file name or of another type is a file, as
