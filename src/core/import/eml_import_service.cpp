@@ -3,6 +3,7 @@
 #include "async/signal_once.h"
 #include "async/yield.h"
 #include "database/app_database.h"
+#include "import/mbox_reader.h"
 #include "mail/mime/mime_message.h"
 #include "platform/logging.h"
 #include "storage/attachment_storage.h"
@@ -34,6 +35,46 @@ constexpr size_t kSavesInFlight = 2;
 bool isZipPath(const QString &path)
 {
     return path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+}
+
+bool isMboxPath(const QString &path)
+{
+    return path.endsWith(QLatin1String(".mbox"), Qt::CaseInsensitive);
+}
+
+ImportSource plainFile(const QString &path)
+{
+    ImportSource source;
+    source.path = path;
+    return source;
+}
+
+constexpr int kUnreadable = std::numeric_limits<int>::max();
+
+// Marks an archive or mbox file that cannot be read: it fails as one source.
+ImportSource unreadable(const QString &path, const QString &reason)
+{
+    ImportSource broken;
+    broken.path = path;
+    broken.entryName = QStringLiteral("(%1)").arg(reason);
+    broken.entryIndex = kUnreadable;
+    return broken;
+}
+
+// Each message of an mbox file; what cannot be read fails as one more source.
+void listMbox(const QString &path, QList<ImportSource> &out)
+{
+    int number = 0;
+    const QString error = mbox::scanFile(path, [&](const mbox::MessageSpan &span) {
+        ImportSource message;
+        message.path = path;
+        message.mboxNumber = ++number;
+        message.offset = span.offset;
+        message.length = span.length;
+        out.append(message);
+    });
+    if (!error.isNull())
+        out.append(unreadable(path, error));
 }
 
 QString entryName(archive_entry *entry)
@@ -156,13 +197,7 @@ void listZip(const QString &path, QList<ImportSource> &out)
 {
     QString openError;
     archive *a = openZip(path, &openError);
-    const auto failed = [&](const QString &reason) {
-        ImportSource broken;
-        broken.path = path;
-        broken.entryName = QStringLiteral("(%1)").arg(reason);
-        broken.entryIndex = std::numeric_limits<int>::max();
-        out.append(broken);
-    };
+    const auto failed = [&](const QString &reason) { out.append(unreadable(path, reason)); };
     if (!a) {
         failed(openError);
         return;
@@ -177,8 +212,13 @@ void listZip(const QString &path, QList<ImportSource> &out)
             break;
         }
         const QString name = entryName(entry);
-        if (archive_entry_filetype(entry) == AE_IFREG && name.endsWith(QLatin1String(".eml"), Qt::CaseInsensitive))
-            out.append({path, name, index});
+        if (archive_entry_filetype(entry) == AE_IFREG && name.endsWith(QLatin1String(".eml"), Qt::CaseInsensitive)) {
+            ImportSource source;
+            source.path = path;
+            source.entryName = name;
+            source.entryIndex = index;
+            out.append(source);
+        }
         archive_read_data_skip(a);
     }
     archive_read_free(a);
@@ -210,8 +250,19 @@ QString isoDate(const QDateTime &utc)
 
 QString ImportSource::displayName() const
 {
-    const QString name = isZipEntry() ? entryName : path;
+    if (isMboxMessage())
+        return QStringLiteral("%1 #%2").arg(QFileInfo(path).fileName()).arg(mboxNumber);
+    const QString name = isZipEntry() && (entryIndex != kUnreadable || isZipPath(path)) ? entryName : path;
     return QFileInfo(name).fileName();
+}
+
+QString ImportSource::shownPath() const
+{
+    if (isMboxMessage())
+        return QStringLiteral("%1 #%2").arg(QDir::toNativeSeparators(path)).arg(mboxNumber);
+    if (isZipEntry() && entryIndex != kUnreadable)
+        return QDir::toNativeSeparators(path) + QLatin1Char('/') + entryName;
+    return QDir::toNativeSeparators(path);
 }
 
 void ImportController::pause()
@@ -292,14 +343,20 @@ QList<ImportSource> EmlImportService::_expandPaths(const QStringList &paths)
             while (it.hasNext()) {
                 const QString file = it.next();
                 const QFileInfo entry = it.fileInfo();
-                if (entry.isFile() && !entry.isSymLink() && file.toLower().endsWith(QLatin1String(".eml")))
-                    out.append({file, {}, -1});
+                if (!entry.isFile() || entry.isSymLink())
+                    continue;
+                if (isMboxPath(file))
+                    listMbox(file, out);
+                else if (file.toLower().endsWith(QLatin1String(".eml")))
+                    out.append(plainFile(file));
             }
         } else if (info.isFile()) {
             if (isZipPath(path))
                 listZip(path, out);
+            else if (isMboxPath(path))
+                listMbox(path, out);
             else
-                out.append({path, {}, -1});
+                out.append(plainFile(path));
         }
     }
     return out;
@@ -350,7 +407,8 @@ QDateTime EmlImportService::_parseDateFromReceived(const mime::MimeMessage &mess
         if (auto date = mime::parseDate(text.mid(semicolon + 1).trimmed().toUtf8()))
             return *date;
     }
-    return QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    // An mbox's "From " line still tells when the message arrived.
+    return parsed.envelopeDate.value_or(QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
 }
 
 QDateTime EmlImportService::_resolveDate(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
@@ -424,7 +482,8 @@ EmailValues EmlImportService::_mimeToEmailValues(qint64 accountId, qint64 folder
 }
 
 std::shared_ptr<EmlImportService::Prepared> EmlImportService::prepare(ImportSource source, QByteArray bytes,
-                                                                      QString readError)
+                                                                      QString readError,
+                                                                      std::optional<QDateTime> envelopeDate)
 {
     auto p = std::make_shared<Prepared>();
     p->source = std::move(source);
@@ -437,6 +496,7 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::prepare(ImportSour
         return p;
     }
     p->parsed = _parseRawEml(bytes);
+    p->parsed.envelopeDate = std::move(envelopeDate);
     const auto &headers = p->parsed.headers;
     if (std::none_of(headers.keyBegin(), headers.keyEnd(), isFieldName)) {
         p->error = QStringLiteral("No mail header found");
@@ -455,9 +515,22 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::readSource(ImportS
 {
     QString error;
     QByteArray bytes;
-    if (source.entryIndex == std::numeric_limits<int>::max()) {
-        error = QStringLiteral("Cannot read the archive %1: %2")
+    std::optional<QDateTime> envelopeDate;
+    if (source.entryIndex == kUnreadable) {
+        error = (isZipPath(source.path) ? QStringLiteral("Cannot read the archive %1: %2")
+                                        : QStringLiteral("Cannot read the mbox file %1: %2"))
                     .arg(QDir::toNativeSeparators(source.path), source.entryName.mid(1).chopped(1));
+    } else if (source.isMboxMessage()) {
+        QFile file(source.path);
+        if (source.length > maxBytes)
+            error = QStringLiteral("The message is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+        else if (!file.open(QIODevice::ReadOnly) || !file.seek(source.offset))
+            error = file.errorString();
+        else if (const QByteArray span = file.read(source.length); span.size() != source.length)
+            error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                         : QStringLiteral("The mbox file changed while it was imported");
+        else if (bytes = mbox::messageBytes(span, &envelopeDate); bytes.isEmpty())
+            error = QStringLiteral("The message is empty");
     } else if (zip) {
         bytes = zip->read(source.entryIndex, maxBytes, &error);
     } else {
@@ -469,7 +542,7 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::readSource(ImportS
         else
             bytes = file.readAll();
     }
-    return prepare(std::move(source), std::move(bytes), error);
+    return prepare(std::move(source), std::move(bytes), error, std::move(envelopeDate));
 }
 
 void EmlImportService::map(Prepared &p, qint64 accountId, qint64 folderId)
@@ -686,9 +759,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
         const std::shared_ptr<Prepared> prepared = co_await ahead.front();
         ahead.pop_front();
         fill();
-        const QString shownPath = prepared->source.isZipEntry()
-            ? QDir::toNativeSeparators(prepared->source.path) + QLatin1Char('/') + prepared->source.entryName
-            : QDir::toNativeSeparators(prepared->source.path);
+        const QString shownPath = prepared->source.shownPath();
         try {
             if (!prepared->error.isNull())
                 throw Error(prepared->error);
