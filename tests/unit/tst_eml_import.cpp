@@ -916,6 +916,37 @@ private Q_SLOTS:
         QCOMPARE(rows(fromMbox), rows(fromFiles));
     }
 
+    // Mbox entries of a ZIP archive are read message by message, front to
+    // back, without unpacking the entry.
+    void mboxInsideZip()
+    {
+        Importer im(EmlImportOptions{64 * 1024});
+        writeZip(file("boxes.zip"),
+                 {{"a.eml", mail("za", "<za@example.org>")},
+                  {"box.mbox", mboxOf({mail("zb1", "<zb1@example.org>"), mail("zb2 big", {}, QByteArray(100 * 1024, 'x')),
+                                       mail("zb3", "<zb3@example.org>")})},
+                  {"deep/other.MBOX", mboxOf({mail("zc1")}, "\n", true, "From x Tue Mar  5 10:00:00 2024")},
+                  {"b.eml", mail("zd", "<zd@example.org>")}});
+        QStringList names;
+        for (const ImportSource &s : S::_expandPaths({file("boxes.zip")}))
+            names << s.displayName();
+        QCOMPARE(names, (QStringList{"a.eml", "box.mbox #1", "box.mbox #2", "box.mbox #3", "other.MBOX #1", "b.eml"}));
+        LogCapture log("korvane.import");
+        EmlImportResult r = im.run({file("boxes.zip")});
+        QCOMPARE(r.imported, 5);
+        QCOMPARE(r.failed, 1);
+        QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + QDir::toNativeSeparators(file("boxes.zip"))
+                                               + "/box.mbox #2: The message is larger than 64 KB"));
+        QStringList subjects;
+        for (const Email &e : im.emails())
+            subjects << e.subject;
+        subjects.sort();
+        QCOMPARE(subjects, (QStringList{"za", "zb1", "zb3", "zc1", "zd"}));
+        r = im.run({file("boxes.zip")});
+        QCOMPARE(r.skipped, 5);
+        QCOMPARE(r.failed, 1);
+    }
+
     void zipArchives()
     {
         Importer im(EmlImportOptions{256 * 1024});

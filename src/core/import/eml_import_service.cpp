@@ -30,6 +30,12 @@ namespace korvane {
 namespace {
 
 constexpr size_t kFilesAhead = 3;
+
+QString sizeLimit(qint64 bytes)
+{
+    return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024))
+                                : QStringLiteral("%1 KB").arg(bytes / 1024);
+}
 constexpr size_t kSavesInFlight = 2;
 
 bool isZipPath(const QString &path)
@@ -124,26 +130,13 @@ public:
     QByteArray read(int wanted, qint64 maxBytes, QString *error)
     {
         std::lock_guard lock(m_mutex);
-        if (!m_archive || m_index >= wanted)
+        if (m_index >= wanted)
             reopen();
-        if (!m_archive) {
-            *error = m_openError;
+        archive_entry *entry = seekEntry(wanted, error);
+        if (!entry)
             return {};
-        }
-        archive_entry *entry = nullptr;
-        while (m_index < wanted) {
-            const int r = archive_read_next_header(m_archive, &entry);
-            if (r == ARCHIVE_EOF || r < ARCHIVE_WARN) {
-                *error = archiveError(m_archive, QStringLiteral("The entry is missing from the archive"));
-                reset();
-                return {};
-            }
-            ++m_index;
-            if (m_index < wanted)
-                archive_read_data_skip(m_archive);
-        }
         if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > maxBytes) {
-            *error = QStringLiteral("The entry is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+            *error = QStringLiteral("The entry is larger than %1").arg(sizeLimit(maxBytes));
             return {};
         }
         QByteArray bytes;
@@ -159,7 +152,7 @@ public:
             }
             if (bytes.size() + n > maxBytes) {
                 // Inflates beyond what its header promised: stop here.
-                *error = QStringLiteral("The entry is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+                *error = QStringLiteral("The entry is larger than %1").arg(sizeLimit(maxBytes));
                 reset();
                 return {};
             }
@@ -168,7 +161,65 @@ public:
         return bytes;
     }
 
+    // A byte range of an entry (a message of an mbox inside the archive);
+    // ranges of one entry are asked for front to back.
+    QByteArray readRange(int wanted, qint64 offset, qint64 length, QString *error)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_index > wanted || (m_index == wanted && m_position > offset))
+            reopen();
+        if (m_index < wanted && !seekEntry(wanted, error))
+            return {};
+        const auto readInto = [&](char *to, qint64 size) {
+            const la_ssize_t n = archive_read_data(m_archive, to, size_t(size));
+            if (n <= 0) {
+                *error = n < 0 ? archiveError(m_archive, QStringLiteral("The entry cannot be read"))
+                               : QStringLiteral("The entry ends early");
+                reset();
+                return false;
+            }
+            m_position += n;
+            return true;
+        };
+        char skipped[1 << 16];
+        while (m_position < offset) {
+            if (!readInto(skipped, std::min<qint64>(sizeof skipped, offset - m_position)))
+                return {};
+        }
+        QByteArray bytes(length, Qt::Uninitialized);
+        for (qint64 done = 0; done < length; done = m_position - offset) {
+            if (!readInto(bytes.data() + done, length - done))
+                return {};
+        }
+        return bytes;
+    }
+
 private:
+    // The header of entry wanted, its data next to read; none (and the error)
+    // when the archive or the entry cannot be read.
+    archive_entry *seekEntry(int wanted, QString *error)
+    {
+        if (!m_archive)
+            reopen();
+        if (!m_archive) {
+            *error = m_openError;
+            return nullptr;
+        }
+        archive_entry *entry = nullptr;
+        while (m_index < wanted) {
+            const int r = archive_read_next_header(m_archive, &entry);
+            if (r == ARCHIVE_EOF || r < ARCHIVE_WARN) {
+                *error = archiveError(m_archive, QStringLiteral("The entry is missing from the archive"));
+                reset();
+                return nullptr;
+            }
+            ++m_index;
+            m_position = 0;
+            if (m_index < wanted)
+                archive_read_data_skip(m_archive);
+        }
+        return entry;
+    }
     void reopen()
     {
         reset();
@@ -187,12 +238,31 @@ private:
     QString m_path;
     archive *m_archive = nullptr;
     int m_index = -1;
+    qint64 m_position = 0; // in the current entry's data
     QString m_openError;
 };
 
 namespace {
 
-// The .eml entries of a ZIP archive; a failure is reported as one more item.
+// The bytes of one message of an mbox file, separator line included.
+QByteArray readSpan(const ImportSource &source, ZipCursor *zip, QString *error)
+{
+    if (zip)
+        return zip->readRange(source.entryIndex, source.offset, source.length, error);
+    QFile file(source.path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(source.offset)) {
+        *error = file.errorString();
+        return {};
+    }
+    QByteArray span = file.read(source.length);
+    if (span.size() != source.length)
+        *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                      : QStringLiteral("The mbox file changed while it was imported");
+    return span;
+}
+
+// The .eml entries and the messages of the .mbox entries of a ZIP archive; a
+// failure is reported as one more item.
 void listZip(const QString &path, QList<ImportSource> &out)
 {
     QString openError;
@@ -212,12 +282,35 @@ void listZip(const QString &path, QList<ImportSource> &out)
             break;
         }
         const QString name = entryName(entry);
-        if (archive_entry_filetype(entry) == AE_IFREG && name.endsWith(QLatin1String(".eml"), Qt::CaseInsensitive)) {
+        const bool regular = archive_entry_filetype(entry) == AE_IFREG;
+        if (regular && name.endsWith(QLatin1String(".eml"), Qt::CaseInsensitive)) {
             ImportSource source;
             source.path = path;
             source.entryName = name;
             source.entryIndex = index;
             out.append(source);
+        } else if (regular && isMboxPath(name)) {
+            int number = 0;
+            QString readError;
+            const QString error = mbox::scan(
+                [&](char *buffer, qint64 size) -> qint64 {
+                    const la_ssize_t n = archive_read_data(a, buffer, size_t(size));
+                    if (n < 0)
+                        readError = archiveError(a, QStringLiteral("the entry cannot be read"));
+                    return n;
+                },
+                [&](const mbox::MessageSpan &span) {
+                    ImportSource message;
+                    message.path = path;
+                    message.entryName = name;
+                    message.entryIndex = index;
+                    message.mboxNumber = ++number;
+                    message.offset = span.offset;
+                    message.length = span.length;
+                    out.append(message);
+                });
+            if (!error.isNull())
+                failed(name + QStringLiteral(": ") + (readError.isNull() ? error : readError));
         }
         archive_read_data_skip(a);
     }
@@ -251,18 +344,19 @@ QString isoDate(const QDateTime &utc)
 QString ImportSource::displayName() const
 {
     if (isMboxMessage())
-        return QStringLiteral("%1 #%2").arg(QFileInfo(path).fileName()).arg(mboxNumber);
+        return QStringLiteral("%1 #%2").arg(QFileInfo(isInZip() ? entryName : path).fileName()).arg(mboxNumber);
     const QString name = isZipEntry() && (entryIndex != kUnreadable || isZipPath(path)) ? entryName : path;
     return QFileInfo(name).fileName();
 }
 
 QString ImportSource::shownPath() const
 {
+    QString shown = QDir::toNativeSeparators(path);
+    if (isInZip() && entryIndex != kUnreadable)
+        shown += QLatin1Char('/') + entryName;
     if (isMboxMessage())
-        return QStringLiteral("%1 #%2").arg(QDir::toNativeSeparators(path)).arg(mboxNumber);
-    if (isZipEntry() && entryIndex != kUnreadable)
-        return QDir::toNativeSeparators(path) + QLatin1Char('/') + entryName;
-    return QDir::toNativeSeparators(path);
+        shown += QStringLiteral(" #%1").arg(mboxNumber);
+    return shown;
 }
 
 void ImportController::pause()
@@ -521,16 +615,13 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::readSource(ImportS
                                         : QStringLiteral("Cannot read the mbox file %1: %2"))
                     .arg(QDir::toNativeSeparators(source.path), source.entryName.mid(1).chopped(1));
     } else if (source.isMboxMessage()) {
-        QFile file(source.path);
-        if (source.length > maxBytes)
-            error = QStringLiteral("The message is larger than %1 MB").arg(maxBytes / (1024 * 1024));
-        else if (!file.open(QIODevice::ReadOnly) || !file.seek(source.offset))
-            error = file.errorString();
-        else if (const QByteArray span = file.read(source.length); span.size() != source.length)
-            error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                         : QStringLiteral("The mbox file changed while it was imported");
-        else if (bytes = mbox::messageBytes(span, &envelopeDate); bytes.isEmpty())
-            error = QStringLiteral("The message is empty");
+        if (source.length > maxBytes) {
+            error = QStringLiteral("The message is larger than %1").arg(sizeLimit(maxBytes));
+        } else if (const QByteArray span = readSpan(source, zip.get(), &error); error.isNull()) {
+            bytes = mbox::messageBytes(span, &envelopeDate);
+            if (bytes.isEmpty())
+                error = QStringLiteral("The message is empty");
+        }
     } else if (zip) {
         bytes = zip->read(source.entryIndex, maxBytes, &error);
     } else {
@@ -538,7 +629,7 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::readSource(ImportS
         if (!file.open(QIODevice::ReadOnly))
             error = file.errorString();
         else if (file.size() > maxBytes)
-            error = QStringLiteral("The file is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+            error = QStringLiteral("The file is larger than %1").arg(sizeLimit(maxBytes));
         else
             bytes = file.readAll();
     }
@@ -658,7 +749,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
         while (ahead.size() < kFilesAhead && nextToRead < total) {
             const ImportSource &source = files[nextToRead++];
             std::shared_ptr<ZipCursor> zip;
-            if (source.isZipEntry()) {
+            if (source.isInZip()) {
                 auto &cursor = zips[source.path];
                 if (!cursor)
                     cursor = std::make_shared<ZipCursor>(source.path);

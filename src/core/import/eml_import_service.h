@@ -102,7 +102,8 @@ struct ImportSource {
     qint64 offset = 0;  // where that message's "From " line starts
     qint64 length = 0;
 
-    bool isZipEntry() const { return entryIndex >= 0 && mboxNumber == 0; }
+    bool isInZip() const { return entryIndex >= 0; }
+    bool isZipEntry() const { return isInZip() && mboxNumber == 0; }
     bool isMboxMessage() const { return mboxNumber > 0; }
     QString displayName() const;
     // The path as a warning names it.

@@ -32,7 +32,7 @@ bool isBlank(QByteArrayView line)
 
 class LineReader {
 public:
-    explicit LineReader(QFile &file) : m_file(file), m_buffer(kBufferSize, Qt::Uninitialized) {}
+    explicit LineReader(const ReadFunction &read) : m_read(read), m_buffer(kBufferSize, Qt::Uninitialized) {}
 
     // The next line's start, its length (line end included) and its first
     // kLineHead bytes; false at the end of the file or on a read error.
@@ -57,28 +57,28 @@ public:
         }
     }
 
-    QString error() const { return m_error; }
+    bool failed() const { return m_failed; }
 
 private:
     bool refill()
     {
         m_base += m_end;
         m_pos = m_end = 0;
-        const qint64 n = m_file.read(m_buffer.data(), m_buffer.size());
+        const qint64 n = m_read(m_buffer.data(), m_buffer.size());
         if (n < 0) {
-            m_error = m_file.errorString();
+            m_failed = true;
             return false;
         }
         m_end = qsizetype(n);
         return n > 0;
     }
 
-    QFile &m_file;
+    const ReadFunction &m_read;
     QByteArray m_buffer;
     qint64 m_base = 0;
     qsizetype m_pos = 0;
     qsizetype m_end = 0;
-    QString m_error;
+    bool m_failed = false;
 };
 
 } // namespace
@@ -120,7 +120,13 @@ QString scanFile(const QString &path, const std::function<void(const MessageSpan
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    LineReader reader(file);
+    const QString error = scan([&](char *buffer, qint64 size) { return file.read(buffer, size); }, onMessage);
+    return error.isNull() || file.error() == QFileDevice::NoError ? error : file.errorString();
+}
+
+QString scan(const ReadFunction &read, const std::function<void(const MessageSpan &)> &onMessage)
+{
+    LineReader reader(read);
     qint64 start = 0;
     qint64 length = 0;
     QByteArray head;
@@ -148,8 +154,8 @@ QString scanFile(const QString &path, const std::function<void(const MessageSpan
             blankStart = start;
         afterBlank = blank;
     }
-    if (!reader.error().isNull())
-        return reader.error();
+    if (reader.failed())
+        return QStringLiteral("The file cannot be read");
     if (messageStart >= 0)
         onMessage({messageStart, (afterBlank ? blankStart : fileEnd) - messageStart});
     if (textBeforeFirst)

@@ -22,9 +22,13 @@ struct MessageSpan {
 // invalid QDateTime.
 std::optional<QDateTime> separatorDate(QByteArrayView line);
 
-// Reads the file once, front to back, with a fixed buffer, handing each message
-// found to onMessage. Returns the reason when the file cannot be read (the
-// messages found before stay valid) or does not begin with a message.
+// Fills the buffer with the next bytes: how many, 0 at the end, below 0 on an error.
+using ReadFunction = std::function<qint64(char *buffer, qint64 size)>;
+
+// Reads the stream once, front to back, with a fixed buffer, handing each
+// message found to onMessage. Returns the reason when the stream cannot be read
+// (the messages found before stay valid) or does not begin with a message.
+QString scan(const ReadFunction &read, const std::function<void(const MessageSpan &)> &onMessage);
 QString scanFile(const QString &path, const std::function<void(const MessageSpan &)> &onMessage);
 
 // A message as an .eml file would hold it: the separator line cut off (its date
