@@ -890,6 +890,15 @@ private Q_SLOTS:
         const EmlImportResult empty = im.run({file("mixed/empty.mbox")});
         QCOMPARE(empty.imported + empty.skipped + empty.failed, 0);
         QCOMPARE(im.progress.first().total, 0);
+
+        // A message saved under the wrong name fails as a whole.
+        writeFile(file("misnamed.mbox"), mail("misnamed"));
+        LogCapture log("korvane.import");
+        const EmlImportResult misnamed = im.run({file("misnamed.mbox")});
+        QCOMPARE(misnamed.failed, 1);
+        QCOMPARE(misnamed.imported, 0);
+        QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + QDir::toNativeSeparators(file("misnamed.mbox"))
+                                               + ": Cannot read the mbox file"));
     }
 
     // Python's mailbox module wrote the real messages of the body fidelity

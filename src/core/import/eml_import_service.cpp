@@ -30,13 +30,13 @@ namespace korvane {
 namespace {
 
 constexpr size_t kFilesAhead = 3;
+constexpr size_t kSavesInFlight = 2;
 
 QString sizeLimit(qint64 bytes)
 {
     return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024))
                                 : QStringLiteral("%1 KB").arg(bytes / 1024);
 }
-constexpr size_t kSavesInFlight = 2;
 
 bool isZipPath(const QString &path)
 {
@@ -345,8 +345,7 @@ QString ImportSource::displayName() const
 {
     if (isMboxMessage())
         return QStringLiteral("%1 #%2").arg(QFileInfo(isInZip() ? entryName : path).fileName()).arg(mboxNumber);
-    const QString name = isZipEntry() && (entryIndex != kUnreadable || isZipPath(path)) ? entryName : path;
-    return QFileInfo(name).fileName();
+    return QFileInfo(isZipEntry() && entryIndex != kUnreadable ? entryName : path).fileName();
 }
 
 QString ImportSource::shownPath() const
@@ -749,7 +748,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
         while (ahead.size() < kFilesAhead && nextToRead < total) {
             const ImportSource &source = files[nextToRead++];
             std::shared_ptr<ZipCursor> zip;
-            if (source.isInZip()) {
+            if (source.isInZip() && source.entryIndex != kUnreadable) {
                 auto &cursor = zips[source.path];
                 if (!cursor)
                     cursor = std::make_shared<ZipCursor>(source.path);
