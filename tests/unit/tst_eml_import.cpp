@@ -579,13 +579,31 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{"a.EML", "b.eml", "d.eml", "notes.txt"}));
     }
 
+    void pauseResumeCancel_data()
+    {
+        QTest::addColumn<bool>("oneMbox");
+        QTest::addColumn<QString>("third");
+        QTest::addRow("files") << false << "2.eml";
+        QTest::addRow("messages of one mbox") << true << "five.mbox #3";
+    }
+
     void pauseResumeCancel()
     {
+        QFETCH(bool, oneMbox);
+        QFETCH(QString, third);
         Importer im;
         QStringList paths;
-        for (int i = 0; i < 5; ++i) {
-            writeFile(file(QStringLiteral("pause/%1.eml").arg(i)), mail("p" + QByteArray::number(i)));
-            paths << file(QStringLiteral("pause/%1.eml").arg(i));
+        QByteArrayList messages;
+        for (int i = 0; i < 5; ++i)
+            messages << mail("p" + QByteArray::number(i));
+        if (oneMbox) {
+            paths << file("pause/five.mbox");
+            writeFile(paths.last(), mboxOf(messages));
+        } else {
+            for (int i = 0; i < 5; ++i) {
+                paths << file(QStringLiteral("pause/%1.eml").arg(i));
+                writeFile(paths.last(), messages[i]);
+            }
         }
         const auto controller = std::make_shared<ImportController>();
         bool finished = false;
@@ -609,6 +627,7 @@ private Q_SLOTS:
         settle(100);
         QCOMPARE(im.emails().size(), 3);
         QVERIFY(!finished);
+        QCOMPARE(im.progress.last(), (EmlImportProgress{5, 2, third}));
         controller->resume();
         // Pauses again at the next report? No: only once at processed == 2.
         QVERIFY(waitUntil([&] { return finished; }));
@@ -815,59 +834,6 @@ private Q_SLOTS:
         writeFile(path, mboxOf({headers + "\r\nbody\r\n"}, "\r\n", true, fromLine));
         QCOMPARE(im.run({path}).imported, 1);
         QCOMPARE(im.emails().value(0).date, date);
-    }
-
-    void mboxPauseAndCancel()
-    {
-        QByteArrayList messages;
-        for (int i = 0; i < 5; ++i)
-            messages << mail("p" + QByteArray::number(i), "<p" + QByteArray::number(i) + "@example.org>");
-        const QString box = file("pause/five.mbox");
-        writeFile(box, mboxOf(messages));
-
-        Importer im;
-        const auto controller = std::make_shared<ImportController>();
-        im.hook = [&](const EmlImportProgress &p) {
-            if (p.processed == 2 && !p.currentFile.isEmpty())
-                controller->pause();
-        };
-        bool finished = false;
-        EmlImportResult result;
-        auto run = [&]() -> QCoro::Task<void> {
-            result = co_await im.service->importFiles(im.account, controller, {box},
-                                                      [&](const EmlImportProgress &p) { im.progress << p; im.hook(p); });
-            finished = true;
-        };
-        auto task = run();
-        // The third message is stored, the fourth waits for the resume.
-        QVERIFY(waitUntil([&] { return im.emails().size() == 3; }));
-        QVERIFY(!finished);
-        QCOMPARE(im.progress.last(), (EmlImportProgress{5, 2, "five.mbox #3"}));
-        controller->resume();
-        QVERIFY(waitUntil([&] { return finished; }));
-        QCOMPARE(result.imported, 5);
-
-        Importer second;
-        const auto stopper = std::make_shared<ImportController>();
-        bool cancelled = false;
-        auto stopping = [&]() -> QCoro::Task<void> {
-            try {
-                co_await second.service->importFiles(second.account, stopper, {box}, [&](const EmlImportProgress &p) {
-                    if (p.processed == 1 && !p.currentFile.isEmpty())
-                        stopper->pause();
-                });
-            } catch (const ImportCancelledException &) {
-                cancelled = true;
-            }
-            finished = true;
-        };
-        finished = false;
-        auto task2 = stopping();
-        QVERIFY(waitUntil([&] { return second.emails().size() == 2; }));
-        stopper->cancel();
-        QVERIFY(waitUntil([&] { return finished; }));
-        QVERIFY(cancelled);
-        QCOMPARE(second.emails().size(), 2);
     }
 
     void mboxFilesInFolders()
