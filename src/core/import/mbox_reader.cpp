@@ -103,7 +103,7 @@ std::optional<QDateTime> separatorDate(QByteArrayView line)
                                     "jul", "aug", "sep", "oct", "nov", "dec"};
     const QDate day(m.captured(7).toInt(), int(months.indexOf(m.captured(1).toLower())) + 1, m.captured(2).toInt());
     const QTime time(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt());
-    QString zone = m.captured(8).isEmpty() ? m.captured(6) : m.captured(8);
+    const QString zone = m.captured(8).isEmpty() ? m.captured(6) : m.captured(8);
     int offset = 0;
     if (zone.size() == 5 && (zone[0] == u'+' || zone[0] == u'-')) {
         offset = (zone.mid(1, 2).toInt() * 60 + zone.mid(3, 2).toInt()) * 60;
