@@ -2,6 +2,7 @@
 #include "common/test_support.h"
 #include "async/start_task.h"
 #include "import/eml_import_service.h"
+#include "import/mbox_reader.h"
 #include "platform/platform_services.h"
 #include "settings/service_registry.h"
 #include "mail/mime/mime_message.h"
@@ -56,6 +57,34 @@ void writeZip(const QString &path, const QList<std::pair<QByteArray, QByteArray>
     }
     archive_write_close(a);
     archive_write_free(a);
+}
+
+const QByteArray kFromLine = "From ann@example.org Tue Mar  5 10:00:00 2024";
+
+// Lines that would read as a separator are quoted: mboxo quotes "From ",
+// mboxrd also ">From ", ">>From " and so on.
+QByteArray quoted(const QByteArray &message, bool mboxrd)
+{
+    QByteArray out;
+    for (const QByteArray &line : message.split('\n')) {
+        qsizetype quotes = 0;
+        while (quotes < line.size() && line[quotes] == '>')
+            ++quotes;
+        const bool quote = line.mid(quotes).startsWith("From ") && (mboxrd || quotes == 0);
+        out += (quote ? ">" : "") + line + '\n';
+    }
+    out.chop(1);
+    return out;
+}
+
+// Each message after a separator line, ending with a line end and a blank line.
+QByteArray mboxOf(const QByteArrayList &messages, const QByteArray &eol = "\r\n", bool mboxrd = true,
+                  const QByteArray &fromLine = kFromLine)
+{
+    QByteArray out;
+    for (const QByteArray &m : messages)
+        out += fromLine + eol + quoted(m, mboxrd) + (m.endsWith('\n') ? "" : eol) + eol;
+    return out;
 }
 
 struct Importer {
@@ -550,13 +579,31 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{"a.EML", "b.eml", "d.eml", "notes.txt"}));
     }
 
+    void pauseResumeCancel_data()
+    {
+        QTest::addColumn<bool>("oneMbox");
+        QTest::addColumn<QString>("third");
+        QTest::addRow("files") << false << "2.eml";
+        QTest::addRow("messages of one mbox") << true << "five.mbox #3";
+    }
+
     void pauseResumeCancel()
     {
+        QFETCH(bool, oneMbox);
+        QFETCH(QString, third);
         Importer im;
         QStringList paths;
-        for (int i = 0; i < 5; ++i) {
-            writeFile(file(QStringLiteral("pause/%1.eml").arg(i)), mail("p" + QByteArray::number(i)));
-            paths << file(QStringLiteral("pause/%1.eml").arg(i));
+        QByteArrayList messages;
+        for (int i = 0; i < 5; ++i)
+            messages << mail("p" + QByteArray::number(i));
+        if (oneMbox) {
+            paths << file("pause/five.mbox");
+            writeFile(paths.last(), mboxOf(messages));
+        } else {
+            for (int i = 0; i < 5; ++i) {
+                paths << file(QStringLiteral("pause/%1.eml").arg(i));
+                writeFile(paths.last(), messages[i]);
+            }
         }
         const auto controller = std::make_shared<ImportController>();
         bool finished = false;
@@ -580,6 +627,7 @@ private Q_SLOTS:
         settle(100);
         QCOMPARE(im.emails().size(), 3);
         QVERIFY(!finished);
+        QCOMPARE(im.progress.last(), (EmlImportProgress{5, 2, third}));
         controller->resume();
         // Pauses again at the next report? No: only once at processed == 2.
         QVERIFY(waitUntil([&] { return finished; }));
@@ -634,6 +682,244 @@ private Q_SLOTS:
         QCOMPARE(r.failed, 4);
         QCOMPARE(r.imported, 2);
         QCOMPARE(im.emails().size(), 2);
+    }
+
+    void mboxSeparatorDate_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QDateTime>("date"); // invalid: a separator without a usable date
+        QTest::addColumn<bool>("separator");
+        const QDateTime march5(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
+        QTest::addRow("asctime") << QByteArray("From a@b Tue Mar  5 10:00:00 2024\n") << march5 << true;
+        QTest::addRow("CRLF") << QByteArray("From a@b Tue Mar  5 10:00:00 2024\r\n") << march5 << true;
+        QTest::addRow("Thunderbird") << QByteArray("From - Tue Mar 05 10:00:00 2024") << march5 << true;
+        QTest::addRow("Takeout, zone before the year")
+            << QByteArray("From 1511114045426528318@xxx Tue Mar 05 12:00:00 +0200 2024") << march5 << true;
+        QTest::addRow("zone after the year") << QByteArray("From a@b Tue Mar  5 05:00:00 2024 -0500") << march5 << true;
+        QTest::addRow("no sender") << QByteArray("From  Tue Mar  5 10:00 2024") << march5 << true;
+        QTest::addRow("impossible day") << QByteArray("From a@b Tue Feb 31 10:00:00 2024") << QDateTime() << true;
+        QTest::addRow("body line") << QByteArray("From me to you") << QDateTime() << false;
+        QTest::addRow("header") << QByteArray("From: a@b Tue Mar  5 10:00:00 2024") << QDateTime() << false;
+        QTest::addRow("no year") << QByteArray("From a@b Tue Mar  5 10:00:00") << QDateTime() << false;
+    }
+
+    void mboxSeparatorDate()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QDateTime, date);
+        QFETCH(bool, separator);
+        const std::optional<QDateTime> found = mbox::separatorDate(line);
+        QCOMPARE(found.has_value(), separator);
+        if (found)
+            QCOMPARE(*found, date);
+    }
+
+    void mboxReader_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArrayList>("messages");
+        QTest::addColumn<bool>("damaged");
+        const QByteArray a = "Subject: a\n\nfirst\n";
+        const QByteArray b = "Subject: b\n\nsecond\n";
+        QTest::addRow("LF") << "From x@y Tue Mar  5 10:00:00 2024\n" + a + "\nFrom x@y Tue Mar  5 11:00:00 2024\n" + b + "\n"
+                            << QByteArrayList{a, b} << false;
+        QByteArray crlfA = QByteArray(a).replace("\n", "\r\n"), crlfB = QByteArray(b).replace("\n", "\r\n");
+        QTest::addRow("CRLF") << mboxOf({crlfA, crlfB}) << QByteArrayList{crlfA, crlfB} << false;
+        QTest::addRow("no blank line at the end, no line end")
+            << "From x@y Tue Mar  5 10:00:00 2024\n" + a + "\nFrom x@y Tue Mar  5 11:00:00 2024\nSubject: b\n\nsecond"
+            << QByteArrayList{a, "Subject: b\n\nsecond"} << false;
+        const QByteArray fromInBody = "Subject: c\n\nFrom here\nmore\n\nFrom there\n";
+        QTest::addRow("mboxo round trip") << mboxOf({fromInBody, a}, "\n", false) << QByteArrayList{fromInBody, a} << false;
+        const QByteArray quotesInBody = "Subject: d\r\n\r\nFrom here\r\n>From once\r\n\r\n>>From twice\r\n";
+        QTest::addRow("mboxrd round trip") << mboxOf({quotesInBody, crlfA}, "\r\n") << QByteArrayList{quotesInBody, crlfA}
+                                           << false;
+        // mboxo files that left such lines unquoted.
+        const QByteArray notAfterBlank = "Subject: e\n\nline\nFrom Tue Mar  5 10:00:00 2024 on I am away\n";
+        QTest::addRow("unquoted separator-like body line not after a blank line")
+            << "From x@y Tue Mar  5 10:00:00 2024\n" + notAfterBlank + "\n" << QByteArrayList{notAfterBlank} << false;
+        const QByteArray noDate = "Subject: f\n\nhi\n\nFrom me to you\n";
+        QTest::addRow("unquoted body line after a blank line, without a date")
+            << "From x@y Tue Mar  5 10:00:00 2024\n" + noDate + "\n" << QByteArrayList{noDate} << false;
+        QTest::addRow("empty file") << QByteArray() << QByteArrayList{} << false;
+        QTest::addRow("only blank lines") << QByteArray("\r\n\n") << QByteArrayList{} << false;
+        QTest::addRow("blank lines before the first") << "\n\n" + mboxOf({a}, "\n") << QByteArrayList{a} << false;
+        QTest::addRow("text before the first") << "junk\n\n" + mboxOf({a}, "\n") << QByteArrayList{a} << true;
+        QTest::addRow("no mbox at all") << QByteArray("Subject: x\n\nbody\n") << QByteArrayList{} << true;
+    }
+
+    void mboxReader()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArrayList, messages);
+        QFETCH(bool, damaged);
+        const QString path = m_files.filePath(QStringLiteral("reader/%1.mbox").arg(QTest::currentDataTag()));
+        writeFile(path, file);
+        QByteArrayList found;
+        const QString error = mbox::scanFile(path, [&](const mbox::MessageSpan &span) {
+            found << mbox::messageBytes(file.mid(span.offset, span.length), nullptr);
+        });
+        QCOMPARE(found, messages);
+        QCOMPARE(!error.isNull(), damaged);
+    }
+
+    // Each message of an mbox is imported like one .eml file: numbered, mapped,
+    // counted, reported and skipped as a duplicate on its own.
+    void mboxMessagesOneByOne()
+    {
+        Importer im(EmlImportOptions{64 * 1024});
+        const QByteArray withAttachment =
+            "Subject: att\r\nFrom: a@example.org\r\nMessage-ID: <matt@example.org>\r\n"
+            "Content-Type: multipart/mixed; boundary=b\r\n\r\n"
+            "--b\r\nContent-Type: text/plain\r\n\r\ntext\r\n"
+            "--b\r\nContent-Type: application/pdf\r\nContent-Disposition: attachment; filename=a.pdf\r\n"
+            "Content-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjQK\r\n--b--\r\n";
+        const QString box = file("one-by-one/box.mbox");
+        writeFile(box, mboxOf({mail("first", "<m1@example.org>", "Hello\r\nFrom me to you\r\n\r\nFrom here\r\n"),
+                               mail("no id"), mail("too big", {}, QByteArray(100 * 1024, 'x')), withAttachment}));
+        LogCapture log("korvane.import");
+        EmlImportResult r = im.run({box});
+        QCOMPARE(r.imported, 3);
+        QCOMPARE(r.failed, 1);
+        QCOMPARE(im.progress.first(), (EmlImportProgress{4, 0, ""}));
+        QCOMPARE(im.progress[2], (EmlImportProgress{4, 1, "box.mbox #2"}));
+        QCOMPARE(im.progress.last(), (EmlImportProgress{4, 4, ""}));
+        QCOMPARE(log.lines(QtWarningMsg).size(), 1);
+        QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + QDir::toNativeSeparators(box) + " #3"));
+        QHash<QString, Email> bySubject;
+        for (const Email &e : im.emails())
+            bySubject.insert(e.subject, e);
+        QCOMPARE(QString(bySubject.value("first").bodyText).replace("\r\n", "\n"),
+                 QStringLiteral("Hello\nFrom me to you\n\nFrom here"));
+        QCOMPARE(bySubject.value("no id").date, QDateTime(QDate(2022, 3, 1), QTime(9, 0), Qt::UTC));
+        const auto attachments = awaitTask(im.db->getAttachmentsForEmail(bySubject.value("att").id));
+        QCOMPARE(attachments.size(), 1);
+        QCOMPARE(readAll(attachments[0].filePath), QByteArray("%PDF-1.4\n"));
+
+        r = im.run({box});
+        QCOMPARE(r.imported, 0);
+        QCOMPARE(r.skipped, 3);
+        QCOMPARE(r.failed, 1);
+        QCOMPARE(im.importFolder().messageCount, 3);
+        // The same message as an .eml file has the same number.
+        writeFile(file("one-by-one/no-id.eml"), mail("no id"));
+        QCOMPARE(im.run({file("one-by-one/no-id.eml")}).skipped, 1);
+    }
+
+    void mboxDateFallback_data()
+    {
+        QTest::addColumn<QByteArray>("fromLine");
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<QDateTime>("date");
+        const QByteArray subject = "Subject: d\r\nFrom: a@example.org\r\n";
+        QTest::addRow("Date header first")
+            << kFromLine << subject + "Date: Tue, 1 Mar 2022 10:00:00 +0100\r\nReceived: by x; Wed, 2 Mar 2022 12:00:00 +0000\r\n"
+            << QDateTime(QDate(2022, 3, 1), QTime(9, 0), Qt::UTC);
+        QTest::addRow("then Received") << kFromLine << subject + "Received: by x; Wed, 2 Mar 2022 12:00:00 +0000\r\n"
+                                       << QDateTime(QDate(2022, 3, 2), QTime(12, 0), Qt::UTC);
+        QTest::addRow("then the From line") << kFromLine << subject + "Date: someday\r\n"
+                                            << QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
+        QTest::addRow("From line with a zone") << QByteArray("From x Tue Mar  5 12:30:00 +0200 2024") << subject
+                                               << QDateTime(QDate(2024, 3, 5), QTime(10, 30), Qt::UTC);
+        QTest::addRow("From line with an impossible date") << QByteArray("From x Tue Feb 30 12:30:00 2024") << subject
+                                                           << QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    }
+
+    void mboxDateFallback()
+    {
+        QFETCH(QByteArray, fromLine);
+        QFETCH(QByteArray, headers);
+        QFETCH(QDateTime, date);
+        Importer im;
+        const QString path = file(QStringLiteral("dates/%1.mbox").arg(QTest::currentDataTag()));
+        writeFile(path, mboxOf({headers + "\r\nbody\r\n"}, "\r\n", true, fromLine));
+        QCOMPARE(im.run({path}).imported, 1);
+        QCOMPARE(im.emails().value(0).date, date);
+    }
+
+    void mboxFilesInFolders()
+    {
+        writeFile(file("mixed/a.eml"), mail("a", "<a@example.org>"));
+        writeFile(file("mixed/sub/b.mbox"), mboxOf({mail("b1", "<b1@example.org>"), mail("b2", "<b2@example.org>")}, "\n"));
+        writeFile(file("mixed/c.MBOX"), mboxOf({mail("c1", "<c1@example.org>")}));
+        writeFile(file("mixed/d.txt"), mboxOf({mail("d1", "<d1@example.org>")}));
+        writeFile(file("mixed/empty.mbox"), {});
+        QStringList names;
+        for (const ImportSource &s : S::_expandPaths({file("mixed")}))
+            names << s.displayName();
+        names.sort();
+        QCOMPARE(names, (QStringList{"a.eml", "b.mbox #1", "b.mbox #2", "c.MBOX #1"}));
+        Importer im;
+        const EmlImportResult r = im.run({file("mixed")});
+        QCOMPARE(r.imported, 4);
+        QCOMPARE(r.failed, 0);
+
+        const EmlImportResult empty = im.run({file("mixed/empty.mbox")});
+        QCOMPARE(empty.imported + empty.skipped + empty.failed, 0);
+        QCOMPARE(im.progress.first().total, 0);
+
+        // A message saved under the wrong name fails as a whole.
+        writeFile(file("misnamed.mbox"), mail("misnamed"));
+        LogCapture log("korvane.import");
+        const EmlImportResult misnamed = im.run({file("misnamed.mbox")});
+        QCOMPARE(misnamed.failed, 1);
+        QCOMPARE(misnamed.imported, 0);
+        QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + QDir::toNativeSeparators(file("misnamed.mbox"))
+                                               + ": Cannot read the mbox file"));
+    }
+
+    // Python's mailbox module wrote the real messages of the body fidelity
+    // check into one mbox (tests/data/mbox/README.md): every one arrives, with
+    // the bodies an import of the .eml files gives.
+    void mboxFromPython()
+    {
+        const QString dir = QString::fromUtf8(KORVANE_TEST_DATA_DIR);
+        Importer fromMbox;
+        const EmlImportResult r = fromMbox.run({dir + "/mbox/body-fidelity.mbox"});
+        const int files = int(QDir(dir + "/body-fidelity").entryList({"*.eml"}, QDir::Files).size());
+        QCOMPARE(files, 11);
+        QCOMPARE(r.imported, files);
+        QCOMPARE(r.failed, 0);
+        Importer fromFiles;
+        QCOMPARE(fromFiles.run({dir + "/body-fidelity"}).imported, files);
+        const auto rows = [](Importer &im) {
+            QStringList out;
+            for (const Email &e : im.emails())
+                out << QStringList{e.subject, e.sender, e.recipients, e.bodyText, e.bodyHtml}.join(u'|');
+            out.sort();
+            return out;
+        };
+        QCOMPARE(rows(fromMbox), rows(fromFiles));
+    }
+
+    // Mbox entries of a ZIP archive are read message by message, front to
+    // back, without unpacking the entry.
+    void mboxInsideZip()
+    {
+        Importer im(EmlImportOptions{64 * 1024});
+        writeZip(file("boxes.zip"),
+                 {{"a.eml", mail("za", "<za@example.org>")},
+                  {"box.mbox", mboxOf({mail("zb1", "<zb1@example.org>"), mail("zb2 big", {}, QByteArray(100 * 1024, 'x')),
+                                       mail("zb3", "<zb3@example.org>")})},
+                  {"deep/other.MBOX", mboxOf({mail("zc1")}, "\n", true, "From x Tue Mar  5 10:00:00 2024")},
+                  {"b.eml", mail("zd", "<zd@example.org>")}});
+        QStringList names;
+        for (const ImportSource &s : S::_expandPaths({file("boxes.zip")}))
+            names << s.displayName();
+        QCOMPARE(names, (QStringList{"a.eml", "box.mbox #1", "box.mbox #2", "box.mbox #3", "other.MBOX #1", "b.eml"}));
+        LogCapture log("korvane.import");
+        EmlImportResult r = im.run({file("boxes.zip")});
+        QCOMPARE(r.imported, 5);
+        QCOMPARE(r.failed, 1);
+        QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + QDir::toNativeSeparators(file("boxes.zip"))
+                                               + "/box.mbox #2: The message is larger than 64 KB"));
+        QStringList subjects;
+        for (const Email &e : im.emails())
+            subjects << e.subject;
+        subjects.sort();
+        QCOMPARE(subjects, (QStringList{"za", "zb1", "zb3", "zc1", "zd"}));
+        r = im.run({file("boxes.zip")});
+        QCOMPARE(r.skipped, 5);
+        QCOMPARE(r.failed, 1);
     }
 
     void zipArchives()

@@ -8,14 +8,22 @@
 using namespace korvane;
 using namespace korvane::test;
 
-// A folder exported as .eml files and imported again gives back what the
-// archive held: the two services agree on the format between them.
+// A folder exported as .eml files or as one mbox file and imported again gives
+// back what the archive held: the two services agree on the formats between them.
 class TestExportImport : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void folderRoundTrip_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addRow("eml") << int(ExportFormat::eml);
+        QTest::addRow("mbox") << int(ExportFormat::mbox);
+    }
+
     void folderRoundTrip()
     {
+        QFETCH(int, format);
         ArchiveFixture source;
         struct File {
             QString name, type;
@@ -89,7 +97,7 @@ private Q_SLOTS:
         QTemporaryDir out;
         ExportService exporter(sourceDb);
         const ExportResult exported =
-            awaitTask(exporter.exportFolder(source.folder, "Round trip", ExportFormat::eml, {}, out.path()));
+            awaitTask(exporter.exportFolder(source.folder, "Round trip", ExportFormat(format), {}, out.path()));
         QCOMPARE(exported.count, rows.size());
 
         ArchiveFixture target;
@@ -99,6 +107,7 @@ private Q_SLOTS:
         const EmlImportResult imported = awaitTask(importer->importFiles(account, nullptr, {exported.path}, {}));
         QCOMPARE(imported.imported, rows.size());
         QCOMPARE(imported.failed, 0);
+        QCOMPARE(imported.skipped, 0);
 
         Folder importFolder;
         for (const Folder &f : awaitTask(targetDb->getFoldersForAccount(account.id)))

@@ -3,6 +3,7 @@
 #include "async/signal_once.h"
 #include "async/yield.h"
 #include "database/app_database.h"
+#include "import/mbox_reader.h"
 #include "mail/mime/mime_message.h"
 #include "platform/logging.h"
 #include "storage/attachment_storage.h"
@@ -31,9 +32,55 @@ namespace {
 constexpr size_t kFilesAhead = 3;
 constexpr size_t kSavesInFlight = 2;
 
+QString sizeLimit(qint64 bytes)
+{
+    return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024))
+                                : QStringLiteral("%1 KB").arg(bytes / 1024);
+}
+
 bool isZipPath(const QString &path)
 {
     return path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+}
+
+bool isMboxPath(const QString &path)
+{
+    return path.endsWith(QLatin1String(".mbox"), Qt::CaseInsensitive);
+}
+
+ImportSource plainFile(const QString &path)
+{
+    ImportSource source;
+    source.path = path;
+    return source;
+}
+
+constexpr int kUnreadable = std::numeric_limits<int>::max();
+
+// Marks an archive or mbox file that cannot be read: it fails as one source.
+ImportSource unreadable(const QString &path, const QString &reason)
+{
+    ImportSource broken;
+    broken.path = path;
+    broken.entryName = QStringLiteral("(%1)").arg(reason);
+    broken.entryIndex = kUnreadable;
+    return broken;
+}
+
+// Each message of an mbox file; what cannot be read fails as one more source.
+void listMbox(const QString &path, QList<ImportSource> &out)
+{
+    int number = 0;
+    const QString error = mbox::scanFile(path, [&](const mbox::MessageSpan &span) {
+        ImportSource message;
+        message.path = path;
+        message.mboxNumber = ++number;
+        message.offset = span.offset;
+        message.length = span.length;
+        out.append(message);
+    });
+    if (!error.isNull())
+        out.append(unreadable(path, error));
 }
 
 QString entryName(archive_entry *entry)
@@ -83,26 +130,13 @@ public:
     QByteArray read(int wanted, qint64 maxBytes, QString *error)
     {
         std::lock_guard lock(m_mutex);
-        if (!m_archive || m_index >= wanted)
+        if (m_index >= wanted)
             reopen();
-        if (!m_archive) {
-            *error = m_openError;
+        archive_entry *entry = seekEntry(wanted, error);
+        if (!entry)
             return {};
-        }
-        archive_entry *entry = nullptr;
-        while (m_index < wanted) {
-            const int r = archive_read_next_header(m_archive, &entry);
-            if (r == ARCHIVE_EOF || r < ARCHIVE_WARN) {
-                *error = archiveError(m_archive, QStringLiteral("The entry is missing from the archive"));
-                reset();
-                return {};
-            }
-            ++m_index;
-            if (m_index < wanted)
-                archive_read_data_skip(m_archive);
-        }
         if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > maxBytes) {
-            *error = QStringLiteral("The entry is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+            *error = QStringLiteral("The entry is larger than %1").arg(sizeLimit(maxBytes));
             return {};
         }
         QByteArray bytes;
@@ -118,7 +152,7 @@ public:
             }
             if (bytes.size() + n > maxBytes) {
                 // Inflates beyond what its header promised: stop here.
-                *error = QStringLiteral("The entry is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+                *error = QStringLiteral("The entry is larger than %1").arg(sizeLimit(maxBytes));
                 reset();
                 return {};
             }
@@ -127,7 +161,65 @@ public:
         return bytes;
     }
 
+    // A byte range of an entry (a message of an mbox inside the archive);
+    // ranges of one entry are asked for front to back.
+    QByteArray readRange(int wanted, qint64 offset, qint64 length, QString *error)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_index > wanted || (m_index == wanted && m_position > offset))
+            reopen();
+        if (m_index < wanted && !seekEntry(wanted, error))
+            return {};
+        const auto readInto = [&](char *to, qint64 size) {
+            const la_ssize_t n = archive_read_data(m_archive, to, size_t(size));
+            if (n <= 0) {
+                *error = n < 0 ? archiveError(m_archive, QStringLiteral("The entry cannot be read"))
+                               : QStringLiteral("The entry ends early");
+                reset();
+                return false;
+            }
+            m_position += n;
+            return true;
+        };
+        char skipped[1 << 16];
+        while (m_position < offset) {
+            if (!readInto(skipped, std::min<qint64>(sizeof skipped, offset - m_position)))
+                return {};
+        }
+        QByteArray bytes(length, Qt::Uninitialized);
+        for (qint64 done = 0; done < length; done = m_position - offset) {
+            if (!readInto(bytes.data() + done, length - done))
+                return {};
+        }
+        return bytes;
+    }
+
 private:
+    // The header of entry wanted, its data next to read; none (and the error)
+    // when the archive or the entry cannot be read.
+    archive_entry *seekEntry(int wanted, QString *error)
+    {
+        if (!m_archive)
+            reopen();
+        if (!m_archive) {
+            *error = m_openError;
+            return nullptr;
+        }
+        archive_entry *entry = nullptr;
+        while (m_index < wanted) {
+            const int r = archive_read_next_header(m_archive, &entry);
+            if (r == ARCHIVE_EOF || r < ARCHIVE_WARN) {
+                *error = archiveError(m_archive, QStringLiteral("The entry is missing from the archive"));
+                reset();
+                return nullptr;
+            }
+            ++m_index;
+            m_position = 0;
+            if (m_index < wanted)
+                archive_read_data_skip(m_archive);
+        }
+        return entry;
+    }
     void reopen()
     {
         reset();
@@ -146,23 +238,36 @@ private:
     QString m_path;
     archive *m_archive = nullptr;
     int m_index = -1;
+    qint64 m_position = 0; // in the current entry's data
     QString m_openError;
 };
 
 namespace {
 
-// The .eml entries of a ZIP archive; a failure is reported as one more item.
+// The bytes of one message of an mbox file, separator line included.
+QByteArray readSpan(const ImportSource &source, ZipCursor *zip, QString *error)
+{
+    if (zip)
+        return zip->readRange(source.entryIndex, source.offset, source.length, error);
+    QFile file(source.path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(source.offset)) {
+        *error = file.errorString();
+        return {};
+    }
+    QByteArray span = file.read(source.length);
+    if (span.size() != source.length)
+        *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                      : QStringLiteral("The mbox file changed while it was imported");
+    return span;
+}
+
+// The .eml entries and the messages of the .mbox entries of a ZIP archive; a
+// failure is reported as one more item.
 void listZip(const QString &path, QList<ImportSource> &out)
 {
     QString openError;
     archive *a = openZip(path, &openError);
-    const auto failed = [&](const QString &reason) {
-        ImportSource broken;
-        broken.path = path;
-        broken.entryName = QStringLiteral("(%1)").arg(reason);
-        broken.entryIndex = std::numeric_limits<int>::max();
-        out.append(broken);
-    };
+    const auto failed = [&](const QString &reason) { out.append(unreadable(path, reason)); };
     if (!a) {
         failed(openError);
         return;
@@ -177,8 +282,36 @@ void listZip(const QString &path, QList<ImportSource> &out)
             break;
         }
         const QString name = entryName(entry);
-        if (archive_entry_filetype(entry) == AE_IFREG && name.endsWith(QLatin1String(".eml"), Qt::CaseInsensitive))
-            out.append({path, name, index});
+        const bool regular = archive_entry_filetype(entry) == AE_IFREG;
+        if (regular && name.endsWith(QLatin1String(".eml"), Qt::CaseInsensitive)) {
+            ImportSource source;
+            source.path = path;
+            source.entryName = name;
+            source.entryIndex = index;
+            out.append(source);
+        } else if (regular && isMboxPath(name)) {
+            int number = 0;
+            QString readError;
+            const QString error = mbox::scan(
+                [&](char *buffer, qint64 size) -> qint64 {
+                    const la_ssize_t n = archive_read_data(a, buffer, size_t(size));
+                    if (n < 0)
+                        readError = archiveError(a, QStringLiteral("the entry cannot be read"));
+                    return n;
+                },
+                [&](const mbox::MessageSpan &span) {
+                    ImportSource message;
+                    message.path = path;
+                    message.entryName = name;
+                    message.entryIndex = index;
+                    message.mboxNumber = ++number;
+                    message.offset = span.offset;
+                    message.length = span.length;
+                    out.append(message);
+                });
+            if (!error.isNull())
+                failed(name + QStringLiteral(": ") + (readError.isNull() ? error : readError));
+        }
         archive_read_data_skip(a);
     }
     archive_read_free(a);
@@ -210,8 +343,19 @@ QString isoDate(const QDateTime &utc)
 
 QString ImportSource::displayName() const
 {
-    const QString name = isZipEntry() ? entryName : path;
-    return QFileInfo(name).fileName();
+    if (isMboxMessage())
+        return QStringLiteral("%1 #%2").arg(QFileInfo(isInZip() ? entryName : path).fileName()).arg(mboxNumber);
+    return QFileInfo(isZipEntry() && entryIndex != kUnreadable ? entryName : path).fileName();
+}
+
+QString ImportSource::shownPath() const
+{
+    QString shown = QDir::toNativeSeparators(path);
+    if (isInZip() && entryIndex != kUnreadable)
+        shown += QLatin1Char('/') + entryName;
+    if (isMboxMessage())
+        shown += QStringLiteral(" #%1").arg(mboxNumber);
+    return shown;
 }
 
 void ImportController::pause()
@@ -292,14 +436,20 @@ QList<ImportSource> EmlImportService::_expandPaths(const QStringList &paths)
             while (it.hasNext()) {
                 const QString file = it.next();
                 const QFileInfo entry = it.fileInfo();
-                if (entry.isFile() && !entry.isSymLink() && file.toLower().endsWith(QLatin1String(".eml")))
-                    out.append({file, {}, -1});
+                if (!entry.isFile() || entry.isSymLink())
+                    continue;
+                if (isMboxPath(file))
+                    listMbox(file, out);
+                else if (file.toLower().endsWith(QLatin1String(".eml")))
+                    out.append(plainFile(file));
             }
         } else if (info.isFile()) {
             if (isZipPath(path))
                 listZip(path, out);
+            else if (isMboxPath(path))
+                listMbox(path, out);
             else
-                out.append({path, {}, -1});
+                out.append(plainFile(path));
         }
     }
     return out;
@@ -350,7 +500,8 @@ QDateTime EmlImportService::_parseDateFromReceived(const mime::MimeMessage &mess
         if (auto date = mime::parseDate(text.mid(semicolon + 1).trimmed().toUtf8()))
             return *date;
     }
-    return QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    // An mbox's "From " line still tells when the message arrived.
+    return parsed.envelopeDate.value_or(QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
 }
 
 QDateTime EmlImportService::_resolveDate(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
@@ -424,7 +575,8 @@ EmailValues EmlImportService::_mimeToEmailValues(qint64 accountId, qint64 folder
 }
 
 std::shared_ptr<EmlImportService::Prepared> EmlImportService::prepare(ImportSource source, QByteArray bytes,
-                                                                      QString readError)
+                                                                      QString readError,
+                                                                      std::optional<QDateTime> envelopeDate)
 {
     auto p = std::make_shared<Prepared>();
     p->source = std::move(source);
@@ -437,6 +589,7 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::prepare(ImportSour
         return p;
     }
     p->parsed = _parseRawEml(bytes);
+    p->parsed.envelopeDate = std::move(envelopeDate);
     const auto &headers = p->parsed.headers;
     if (std::none_of(headers.keyBegin(), headers.keyEnd(), isFieldName)) {
         p->error = QStringLiteral("No mail header found");
@@ -455,9 +608,19 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::readSource(ImportS
 {
     QString error;
     QByteArray bytes;
-    if (source.entryIndex == std::numeric_limits<int>::max()) {
-        error = QStringLiteral("Cannot read the archive %1: %2")
+    std::optional<QDateTime> envelopeDate;
+    if (source.entryIndex == kUnreadable) {
+        error = (isZipPath(source.path) ? QStringLiteral("Cannot read the archive %1: %2")
+                                        : QStringLiteral("Cannot read the mbox file %1: %2"))
                     .arg(QDir::toNativeSeparators(source.path), source.entryName.mid(1).chopped(1));
+    } else if (source.isMboxMessage()) {
+        if (source.length > maxBytes) {
+            error = QStringLiteral("The message is larger than %1").arg(sizeLimit(maxBytes));
+        } else if (const QByteArray span = readSpan(source, zip.get(), &error); error.isNull()) {
+            bytes = mbox::messageBytes(span, &envelopeDate);
+            if (bytes.isEmpty())
+                error = QStringLiteral("The message is empty");
+        }
     } else if (zip) {
         bytes = zip->read(source.entryIndex, maxBytes, &error);
     } else {
@@ -465,11 +628,11 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::readSource(ImportS
         if (!file.open(QIODevice::ReadOnly))
             error = file.errorString();
         else if (file.size() > maxBytes)
-            error = QStringLiteral("The file is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+            error = QStringLiteral("The file is larger than %1").arg(sizeLimit(maxBytes));
         else
             bytes = file.readAll();
     }
-    return prepare(std::move(source), std::move(bytes), error);
+    return prepare(std::move(source), std::move(bytes), error, std::move(envelopeDate));
 }
 
 void EmlImportService::map(Prepared &p, qint64 accountId, qint64 folderId)
@@ -585,7 +748,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
         while (ahead.size() < kFilesAhead && nextToRead < total) {
             const ImportSource &source = files[nextToRead++];
             std::shared_ptr<ZipCursor> zip;
-            if (source.isZipEntry()) {
+            if (source.isInZip() && source.entryIndex != kUnreadable) {
                 auto &cursor = zips[source.path];
                 if (!cursor)
                     cursor = std::make_shared<ZipCursor>(source.path);
@@ -686,9 +849,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
         const std::shared_ptr<Prepared> prepared = co_await ahead.front();
         ahead.pop_front();
         fill();
-        const QString shownPath = prepared->source.isZipEntry()
-            ? QDir::toNativeSeparators(prepared->source.path) + QLatin1Char('/') + prepared->source.entryName
-            : QDir::toNativeSeparators(prepared->source.path);
+        const QString shownPath = prepared->source.shownPath();
         try {
             if (!prepared->error.isNull())
                 throw Error(prepared->error);

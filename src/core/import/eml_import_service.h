@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QThreadPool>
@@ -84,27 +85,37 @@ struct _ParsedRawEml {
     QHash<QString, QString> headers;
     QByteArray bytes;
     qsizetype bodyOffset = 0;
+    // The date of the "From " line of a message read from an mbox file.
+    std::optional<QDateTime> envelopeDate;
 
     std::optional<QString> header(const QString &name) const;
     QString body() const; // at most 256 KiB, UTF-8 or else Latin-1, trimmed
 };
 
-// One file to import: a file on disk, or an entry of a ZIP archive.
+// One message to import: a file on disk, an entry of a ZIP archive, or one
+// message of an mbox file (held as a byte range: a large mbox is never read whole).
 struct ImportSource {
-    QString path;      // the file, or the ZIP archive
+    QString path;      // the file, the ZIP archive or the mbox file
     QString entryName; // inside the archive; empty for a plain file
     int entryIndex = -1;
+    int mboxNumber = 0; // from 1 for a message of an mbox file
+    qint64 offset = 0;  // where that message's "From " line starts
+    qint64 length = 0;
 
-    bool isZipEntry() const { return entryIndex >= 0; }
+    bool isInZip() const { return entryIndex >= 0; }
+    bool isZipEntry() const { return isInZip() && mboxNumber == 0; }
+    bool isMboxMessage() const { return mboxNumber > 0; }
     QString displayName() const;
+    // The path as a warning names it.
+    QString shownPath() const;
 };
 
 struct EmlImportOptions {
-    // Files and ZIP entries above this size count as failed without being read whole.
+    // Files, ZIP entries and mbox messages above this size count as failed without being read whole.
     qint64 maxMessageBytes = 256LL * 1024 * 1024;
 };
 
-// Imports .eml files (also from ZIP archives) into the import folder of one
+// Imports .eml files (also from ZIP archives) and the messages of mbox files into the import folder of one
 // account, with a stable number per file so that importing again adds nothing.
 // Always owned by a shared_ptr: a running import keeps the service alive after
 // the registry let it go.
@@ -126,8 +137,10 @@ public:
                                              QStringList paths,
                                              std::function<void(const EmlImportProgress &)> onProgress);
 
-    // Files, folders (.eml files within, recursively) and ZIP archives (their
-    // .eml entries) in order. Throws when a folder or archive cannot be listed.
+    // Files, folders (.eml and .mbox files within, recursively), ZIP archives
+    // (their .eml entries) and mbox files (each message) in order. Throws when
+    // a folder cannot be listed; an archive or mbox file that cannot be read
+    // is one more source, which fails.
     static QList<ImportSource> _expandPaths(const QStringList &paths);
     QCoro::Task<Folder> _ensureImportFolder(qint64 accountId);
 
@@ -163,7 +176,8 @@ public:
 private:
     struct PendingAttachment;
     struct Prepared;
-    static std::shared_ptr<Prepared> prepare(ImportSource source, QByteArray bytes, QString readError);
+    static std::shared_ptr<Prepared> prepare(ImportSource source, QByteArray bytes, QString readError,
+                                             std::optional<QDateTime> envelopeDate = std::nullopt);
     static std::shared_ptr<Prepared> readSource(ImportSource source, std::shared_ptr<ZipCursor> zip, qint64 maxBytes);
     static void map(Prepared &prepared, qint64 accountId, qint64 folderId);
     QCoro::Task<std::shared_ptr<Prepared>> prepareAhead(ImportSource source, std::shared_ptr<ZipCursor> zip,
