@@ -4,6 +4,7 @@
 // imported again (all duplicates). Usage:
 //   bench_import [rounds]
 //   bench_import big         one ~200 MB file: time and peak memory
+//   bench_import mbox [copies] [rounds]   the files copies times over in one mbox
 #include "bench_support.h"
 #include "synthetic_mail.h"
 
@@ -142,11 +143,78 @@ int importBig()
     return 0;
 }
 
+// The 10,000 generated files written `copies` times into one mbox (mboxrd
+// quoting), then imported as one file: rate and peak memory against idle.
+int importMbox(int copies, int rounds)
+{
+    qint64 bytes = 0;
+    const QString root = ensureMaildir(&bytes);
+    const QString path = bench::benchDir() + QStringLiteral("/mbox-%1x.mbox").arg(copies);
+    if (!QFileInfo::exists(path)) {
+        QFile out(path + QStringLiteral(".part"));
+        out.open(QIODevice::WriteOnly);
+        const QStringList files = QDir(root + QStringLiteral("/mail/cur")).entryList(QDir::Files, QDir::Name);
+        for (int copy = 0; copy < copies; ++copy) {
+            for (const QString &name : files) {
+                QFile f(root + QStringLiteral("/mail/cur/") + name);
+                f.open(QIODevice::ReadOnly);
+                QByteArray mail = f.readAll();
+                // A distinct Message-ID per copy keeps every copy a message of its own.
+                mail.replace("Message-ID: <", "Message-ID: <c" + QByteArray::number(copy) + ".");
+                QByteArray quoted = "From bench@example.org Tue Mar  5 10:00:00 2024\n";
+                for (const QByteArray &line : mail.split('\n')) {
+                    QByteArray l = line;
+                    qsizetype gt = 0;
+                    while (gt < l.size() && l[gt] == '>')
+                        ++gt;
+                    if (l.mid(gt).startsWith("From "))
+                        l.prepend('>');
+                    quoted += l + '\n';
+                }
+                quoted += '\n';
+                out.write(quoted);
+            }
+        }
+        out.close();
+        QFile::rename(out.fileName(), path);
+    }
+    std::printf("mbox of %d messages, %.0f MB\n", copies * kFiles, double(QFileInfo(path).size()) / 1e6);
+    std::vector<double> rates;
+    for (int round = 0; round < rounds; ++round) {
+        QTemporaryDir work(bench::benchDir() + QStringLiteral("/mbox-work-XXXXXX"));
+        auto db = std::make_shared<AppDatabase>(work.filePath(QStringLiteral("korvane.sqlite")));
+        const Account account = localAccount(*db);
+        const auto service = std::make_shared<EmlImportService>(db, std::make_shared<AttachmentStorageService>(work.path()));
+        const long idle = bench::statusKb("VmRSS");
+        long peak = idle;
+        QElapsedTimer clock;
+        clock.start();
+        const EmlImportResult r = awaitTask(service->importFiles(account, nullptr, {path}, [&](const EmlImportProgress &p) {
+            if (p.processed % 1000 == 0)
+                peak = std::max(peak, bench::statusKb("VmRSS"));
+        }), 7200 * 1000);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        rates.push_back(r.imported / seconds);
+        std::printf("round %d: imported %d, failed %d, skipped %d in %.1f s = %.0f messages/s; resident +%ld MB at most "
+                    "(sampled every 1,000), peak of the process +%ld MB\n",
+                    round + 1, r.imported, r.failed, r.skipped, seconds, rates.back(), (peak - idle) / 1024,
+                    (bench::statusKb("VmHWM") - idle) / 1024);
+        std::fflush(stdout);
+        awaitTask(db->close());
+    }
+    std::sort(rates.begin(), rates.end());
+    std::printf("median messages/s: %.0f\n", rates[rates.size() / 2]);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (app.arguments().value(1) == u"big")
         return importBig();
+    if (app.arguments().value(1) == u"mbox")
+        return importMbox(app.arguments().value(2, QStringLiteral("1")).toInt(),
+                          app.arguments().value(3, QStringLiteral("3")).toInt());
     const int rounds = app.arguments().value(1, QStringLiteral("3")).toInt();
     qint64 bytes = 0;
     const QString root = ensureMaildir(&bytes);
