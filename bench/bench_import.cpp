@@ -186,19 +186,30 @@ int importMbox(int copies, int rounds)
         const Account account = localAccount(*db);
         const auto service = std::make_shared<EmlImportService>(db, std::make_shared<AttachmentStorageService>(work.path()));
         const long idle = bench::statusKb("VmRSS");
-        long peak = idle;
+        const long idleAnon = bench::statusKb("RssAnon");
+        long peak = idle, peakAnon = idleAnon, peakFile = 0;
+        QList<long> anonEvery10k;
         QElapsedTimer clock;
         clock.start();
         const EmlImportResult r = awaitTask(service->importFiles(account, nullptr, {path}, [&](const EmlImportProgress &p) {
-            if (p.processed % 1000 == 0)
-                peak = std::max(peak, bench::statusKb("VmRSS"));
+            if (p.processed % 1000 != 0)
+                return;
+            peak = std::max(peak, bench::statusKb("VmRSS"));
+            peakAnon = std::max(peakAnon, bench::statusKb("RssAnon"));
+            // File-backed pages (SQLite's map of the archive) count as resident but the system takes them back at will.
+            peakFile = std::max(peakFile, bench::statusKb("RssFile"));
+            if (p.processed % 10000 == 0)
+                anonEvery10k << (bench::statusKb("RssAnon") - idleAnon) / 1024;
         }), 7200 * 1000);
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         rates.push_back(r.imported / seconds);
+        QStringList series;
+        for (long mb : anonEvery10k)
+            series << QString::number(mb);
         std::printf("round %d: imported %d, failed %d, skipped %d in %.1f s = %.0f messages/s; resident +%ld MB at most "
-                    "(sampled every 1,000), peak of the process +%ld MB\n",
+                    "(anonymous +%ld MB, file-backed %ld MB; sampled every 1,000), anonymous every 10,000: %s MB\n",
                     round + 1, r.imported, r.failed, r.skipped, seconds, rates.back(), (peak - idle) / 1024,
-                    (bench::statusKb("VmHWM") - idle) / 1024);
+                    (peakAnon - idleAnon) / 1024, peakFile / 1024, qPrintable(series.join(u' ')));
         std::fflush(stdout);
         awaitTask(db->close());
     }

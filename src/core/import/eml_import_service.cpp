@@ -766,7 +766,12 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
     std::deque<Saving> saving;
     // Numbers stored by this run: a copy further down the list is a duplicate
     // even though it was looked up before the first one was stored.
+    // Only the last few matter: a file is looked up when it is read ahead,
+    // and what was stored before that the lookup itself finds. Keeping them
+    // all would grow by a few hundred bytes a message over a huge mbox.
     QHash<qint64, EmailIdentity> storedNow;
+    std::deque<qint64> storedOrder;
+    constexpr size_t kStoredKept = 64;
     // Numbers are 31 bits, so two different messages can share one: the
     // later takes the next number that is free, unless an identical message
     // holds one of them (it was imported before under that number).
@@ -873,6 +878,11 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
                 continue;
             }
             storedNow.insert(prepared->uid, prepared->identity);
+            storedOrder.push_back(prepared->uid);
+            if (storedOrder.size() > kStoredKept) {
+                storedNow.remove(storedOrder.front());
+                storedOrder.pop_front();
+            }
             ++result.imported;
             highestUid = std::max(highestUid, prepared->uid);
             if (!prepared->attachments.isEmpty()) {
