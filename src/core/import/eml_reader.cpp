@@ -55,15 +55,6 @@ QString withoutWhiteSpace(const QString &text)
     return out;
 }
 
-std::optional<QString> strictUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
 std::optional<QString> nonEmpty(const std::optional<QString> &text)
 {
     if (!text || text->isEmpty())
@@ -118,7 +109,7 @@ qsizetype EmlImportService::_findBodyOffset(const QByteArray &bytes)
 
 QString EmlImportService::_decodeRawText(const QByteArray &bytes)
 {
-    if (auto text = strictUtf8(bytes))
+    if (auto text = CharsetTable::decodeStrictUtf8(bytes))
         return *text;
     return QString::fromLatin1(bytes);
 }

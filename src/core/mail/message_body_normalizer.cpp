@@ -232,15 +232,6 @@ QByteArray quotedPrintableBytes(const QString &text)
     return bytes;
 }
 
-std::optional<QString> strictUtf8(const QByteArray &bytes)
-{
-    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = strict.decode(bytes);
-    if (strict.hasError())
-        return std::nullopt;
-    return text;
-}
-
 QString charsetName(const OptionalText &charset)
 {
     return charset ? trimmed(*charset).toLower() : QString();
@@ -261,7 +252,7 @@ bool validInCharset(const QByteArray &bytes, const OptionalText &charset)
     if (name.isEmpty())
         return true; // UTF-8, else Latin-1: every byte is a character
     if (decodesAsUtf8(name))
-        return strictUtf8(bytes).has_value();
+        return CharsetTable::decodeStrictUtf8(bytes).has_value();
     return CharsetTable::decode(bytes, name).has_value();
 }
 
@@ -273,7 +264,7 @@ bool readsAsText(const QByteArray &bytes, const OptionalText &charset)
     std::optional<QString> text;
     bool latin1 = false;
     if (name.isEmpty() || decodesAsUtf8(name)) {
-        text = strictUtf8(bytes);
+        text = CharsetTable::decodeStrictUtf8(bytes);
         if (!text && name.isEmpty()) {
             text = QString::fromLatin1(bytes);
             latin1 = true;

@@ -96,4 +96,13 @@ std::optional<QString> CharsetTable::decode(const QByteArray &bytes, const QStri
     return text;
 }
 
+std::optional<QString> CharsetTable::decodeStrictUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 } // namespace korvane

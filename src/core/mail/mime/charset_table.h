@@ -18,6 +18,8 @@ public:
     // does not know or a decoder that fails. UTF-8 replaces malformed sequences
     // with U+FFFD; Latin-1 maps every byte to the character of the same number.
     static std::optional<QString> decode(const QByteArray &bytes, const QString &name);
+    // The bytes as UTF-8, or none when any sequence is malformed.
+    static std::optional<QString> decodeStrictUtf8(const QByteArray &bytes);
 };
 
 } // namespace korvane
