@@ -780,8 +780,10 @@ private Q_SLOTS:
         EmlImportResult r = im.run({box});
         QCOMPARE(r.imported, 3);
         QCOMPARE(r.failed, 1);
-        QCOMPARE(im.progress.first(), (EmlImportProgress{4, 0, ""}));
-        QCOMPARE(im.progress[2], (EmlImportProgress{4, 1, "box.mbox #2"}));
+        // Looking for the messages comes first, named by the file.
+        QCOMPARE(im.progress[0], (EmlImportProgress{0, 0, "box.mbox"}));
+        QCOMPARE(im.progress[1], (EmlImportProgress{4, 0, ""}));
+        QCOMPARE(im.progress[3], (EmlImportProgress{4, 1, "box.mbox #2"}));
         QCOMPARE(im.progress.last(), (EmlImportProgress{4, 4, ""}));
         QCOMPARE(log.lines(QtWarningMsg).size(), 1);
         QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + QDir::toNativeSeparators(box) + " #3"));
@@ -843,15 +845,30 @@ private Q_SLOTS:
         writeFile(file("mixed/c.MBOX"), mboxOf({mail("c1", "<c1@example.org>")}));
         writeFile(file("mixed/d.txt"), mboxOf({mail("d1", "<d1@example.org>")}));
         writeFile(file("mixed/empty.mbox"), {});
+        // Thunderbird's mailboxes have no ending; other files without one are left alone.
+        writeFile(file("mixed/Local Folders/Inbox"), mboxOf({mail("i1", "<i1@example.org>"), mail("i2", "<i2@example.org>")}));
+        writeFile(file("mixed/Local Folders/Inbox.msf"), "// <!-- <mdb:mork:z v=\"1.4\"/> -->\n");
+        writeFile(file("mixed/README"), "From the authors: read me\n");
         QStringList names;
         for (const ImportSource &s : S::_expandPaths({file("mixed")}))
             names << s.displayName();
         names.sort();
-        QCOMPARE(names, (QStringList{"a.eml", "b.mbox #1", "b.mbox #2", "c.MBOX #1"}));
+        QCOMPARE(names, (QStringList{"Inbox #1", "Inbox #2", "a.eml", "b.mbox #1", "b.mbox #2", "c.MBOX #1"}));
         Importer im;
         const EmlImportResult r = im.run({file("mixed")});
-        QCOMPARE(r.imported, 4);
+        QCOMPARE(r.imported, 6);
         QCOMPARE(r.failed, 0);
+
+        // Chosen by itself, a file is an mbox file when it begins with a separator,
+        // whatever its name; an .eml file stays one message even so.
+        writeFile(file("chosen/Sent"), mboxOf({mail("s1", "<s1@example.org>"), mail("s2", "<s2@example.org>")}));
+        writeFile(file("chosen/saved.eml"), kFromLine + "\r\n" + mail("saved", "<saved@example.org>"));
+        writeFile(file("chosen/message"), mail("no ending", "<ending@example.org>"));
+        names.clear();
+        for (const ImportSource &s :
+             S::_expandPaths({file("chosen/Sent"), file("chosen/saved.eml"), file("chosen/message")}))
+            names << s.displayName();
+        QCOMPARE(names, (QStringList{"Sent #1", "Sent #2", "saved.eml", "message"}));
 
         const EmlImportResult empty = im.run({file("mixed/empty.mbox")});
         QCOMPARE(empty.imported + empty.skipped + empty.failed, 0);
@@ -865,6 +882,41 @@ private Q_SLOTS:
         QCOMPARE(misnamed.imported, 0);
         QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + QDir::toNativeSeparators(file("misnamed.mbox"))
                                                + ": Cannot read the mbox file"));
+    }
+
+    // Finding the messages of a huge mbox reads all of it: the listing names
+    // the file first and stops as soon as the import is cancelled.
+    void listingReportsAndStops()
+    {
+        QByteArrayList messages;
+        for (int i = 0; i < 5; ++i)
+            messages << mail("l" + QByteArray::number(i));
+        writeFile(file("listing/a.eml"), mail("a"));
+        writeFile(file("listing/big.mbox"), mboxOf(messages));
+        QStringList scanned;
+        ListingHooks hooks;
+        hooks.scanning = [&](const QString &path) { scanned << QFileInfo(path).fileName(); };
+        hooks.cancelled = [&] { return !scanned.isEmpty(); };
+        QVERIFY_THROWS_EXCEPTION(ImportCancelledException, S::_expandPaths({file("listing")}, hooks));
+        QCOMPARE(scanned, QStringList{"big.mbox"});
+
+        Importer im;
+        const auto controller = std::make_shared<ImportController>();
+        im.hook = [&](const EmlImportProgress &p) {
+            if (p.total == 0 && !p.currentFile.isEmpty())
+                controller->cancel();
+        };
+        // The report is queued while the listing runs on; cancelled from it,
+        // the run still stops before it stores anything.
+        QVERIFY_THROWS_EXCEPTION(ImportCancelledException, im.run({file("listing/big.mbox")}, controller));
+        QCOMPARE(im.progress.first(), (EmlImportProgress{0, 0, "big.mbox"}));
+        QCOMPARE(im.emails().size(), 0);
+
+        const auto early = std::make_shared<ImportController>();
+        early->cancel();
+        im.hook = nullptr;
+        QVERIFY_THROWS_EXCEPTION(ImportCancelledException, im.run({file("listing")}, early));
+        QVERIFY(im.progress.isEmpty());
     }
 
     // Python's mailbox module wrote the real messages of the body fidelity

@@ -67,18 +67,51 @@ ImportSource unreadable(const QString &path, const QString &reason)
     return broken;
 }
 
-// Each message of an mbox file; what cannot be read fails as one more source.
-void listMbox(const QString &path, QList<ImportSource> &out)
+// A file without the .mbox ending (Thunderbird names its mailboxes "Inbox",
+// "Sent", ...) is an mbox file when its first line is a separator.
+bool startsWithSeparator(const QString &path)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = file.readLine(512);
+    return mbox::separatorDate(line).has_value();
+}
+
+// Each message of an mbox file; what cannot be read fails as one more source.
+// Finding the messages reads the whole file, so a huge one reports itself and
+// stops when the import is cancelled.
+void listMbox(const QString &path, QList<ImportSource> &out, const ListingHooks &hooks)
+{
+    if (hooks.scanning)
+        hooks.scanning(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.append(unreadable(path, file.errorString()));
+        return;
+    }
+    bool stopped = false;
     int number = 0;
-    const QString error = mbox::scanFile(path, [&](const mbox::MessageSpan &span) {
-        ImportSource message;
-        message.path = path;
-        message.mboxNumber = ++number;
-        message.offset = span.offset;
-        message.length = span.length;
-        out.append(message);
-    });
+    QString error = mbox::scan(
+        [&](char *buffer, qint64 size) -> qint64 {
+            if (hooks.cancelled && hooks.cancelled()) {
+                stopped = true;
+                return -1;
+            }
+            return file.read(buffer, size);
+        },
+        [&](const mbox::MessageSpan &span) {
+            ImportSource message;
+            message.path = path;
+            message.mboxNumber = ++number;
+            message.offset = span.offset;
+            message.length = span.length;
+            out.append(message);
+        });
+    if (stopped)
+        throw ImportCancelledException();
+    if (!error.isNull() && file.error() != QFileDevice::NoError)
+        error = file.errorString();
     if (!error.isNull())
         out.append(unreadable(path, error));
 }
@@ -263,7 +296,7 @@ QByteArray readSpan(const ImportSource &source, ZipCursor *zip, QString *error)
 
 // The .eml entries and the messages of the .mbox entries of a ZIP archive; a
 // failure is reported as one more item.
-void listZip(const QString &path, QList<ImportSource> &out)
+void listZip(const QString &path, QList<ImportSource> &out, const ListingHooks &hooks)
 {
     QString openError;
     archive *a = openZip(path, &openError);
@@ -290,10 +323,17 @@ void listZip(const QString &path, QList<ImportSource> &out)
             source.entryIndex = index;
             out.append(source);
         } else if (regular && isMboxPath(name)) {
+            if (hooks.scanning)
+                hooks.scanning(path + QLatin1Char('/') + name);
             int number = 0;
             QString readError;
+            bool stopped = false;
             const QString error = mbox::scan(
                 [&](char *buffer, qint64 size) -> qint64 {
+                    if (hooks.cancelled && hooks.cancelled()) {
+                        stopped = true;
+                        return -1;
+                    }
                     const la_ssize_t n = archive_read_data(a, buffer, size_t(size));
                     if (n < 0)
                         readError = archiveError(a, QStringLiteral("the entry cannot be read"));
@@ -309,6 +349,10 @@ void listZip(const QString &path, QList<ImportSource> &out)
                     message.length = span.length;
                     out.append(message);
                 });
+            if (stopped) {
+                archive_read_free(a);
+                throw ImportCancelledException();
+            }
             if (!error.isNull())
                 failed(name + QStringLiteral(": ") + (readError.isNull() ? error : readError));
         }
@@ -420,7 +464,7 @@ EmlImportService::EmlImportService(std::shared_ptr<AppDatabase> database,
 
 EmlImportService::~EmlImportService() = default;
 
-QList<ImportSource> EmlImportService::_expandPaths(const QStringList &paths)
+QList<ImportSource> EmlImportService::_expandPaths(const QStringList &paths, const ListingHooks &hooks)
 {
     QList<ImportSource> out;
     for (const QString &given : paths) {
@@ -438,16 +482,19 @@ QList<ImportSource> EmlImportService::_expandPaths(const QStringList &paths)
                 const QFileInfo entry = it.fileInfo();
                 if (!entry.isFile() || entry.isSymLink())
                     continue;
-                if (isMboxPath(file))
-                    listMbox(file, out);
-                else if (file.toLower().endsWith(QLatin1String(".eml")))
+                if (hooks.cancelled && hooks.cancelled())
+                    throw ImportCancelledException();
+                if (file.endsWith(QLatin1String(".eml"), Qt::CaseInsensitive))
                     out.append(plainFile(file));
+                else if (isMboxPath(file) || (entry.suffix().isEmpty() && startsWithSeparator(file)))
+                    listMbox(file, out, hooks);
             }
         } else if (info.isFile()) {
             if (isZipPath(path))
-                listZip(path, out);
-            else if (isMboxPath(path))
-                listMbox(path, out);
+                listZip(path, out, hooks);
+            else if (isMboxPath(path)
+                     || (!path.endsWith(QLatin1String(".eml"), Qt::CaseInsensitive) && startsWithSeparator(path)))
+                listMbox(path, out, hooks);
             else
                 out.append(plainFile(path));
         }
@@ -710,17 +757,36 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
     struct Expanded {
         QList<ImportSource> files;
         QString error;
+        bool cancelled = false;
     };
-    auto expanding = QtConcurrent::run([paths] {
+    // Listing reads every mbox file once, which takes a while for a huge one:
+    // it says which file it reads and stops when the import is cancelled.
+    // The context object ends with this run, and with it any report still queued.
+    QObject listingContext;
+    ListingHooks hooks;
+    if (controller)
+        hooks.cancelled = [controller] { return controller->isCancelled(); };
+    if (onProgress) {
+        hooks.scanning = [context = &listingContext, onProgress](const QString &file) {
+            QMetaObject::invokeMethod(
+                context, [onProgress, name = QFileInfo(file).fileName()] { onProgress({0, 0, name}); },
+                Qt::QueuedConnection);
+        };
+    }
+    auto expanding = QtConcurrent::run([paths, hooks] {
         Expanded e;
         try {
-            e.files = _expandPaths(paths);
+            e.files = _expandPaths(paths, hooks);
+        } catch (const ImportCancelledException &) {
+            e.cancelled = true;
         } catch (const std::exception &ex) {
             e.error = QString::fromUtf8(ex.what());
         }
         return e;
     });
     const Expanded expanded = co_await expanding;
+    if (expanded.cancelled)
+        throw ImportCancelledException();
     if (!expanded.error.isNull())
         throw Error(expanded.error);
     const QList<ImportSource> &files = expanded.files;

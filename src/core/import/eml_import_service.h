@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@ namespace mime {
 class MimeMessage;
 }
 
+// Before the count is known, {0, 0, name} tells that the messages of the mbox
+// file of that name are being looked for (a huge one takes a while).
 struct EmlImportProgress {
     int total = 0;
     int processed = 0;
@@ -55,7 +58,8 @@ public:
     using QObject::QObject;
 
     bool isPaused() const { return m_paused; }
-    bool isCancelled() const { return m_cancelled; }
+    // Also asked from the thread that lists the files.
+    bool isCancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
 
     void pause();
     void resume();
@@ -68,7 +72,7 @@ Q_SIGNALS:
 
 private:
     bool m_paused = false;
-    bool m_cancelled = false;
+    std::atomic<bool> m_cancelled = false;
 };
 
 // One address as the tolerant reader understands it.
@@ -110,6 +114,12 @@ struct ImportSource {
     QString shownPath() const;
 };
 
+// What listing the sources asks and tells while it runs (on a worker thread).
+struct ListingHooks {
+    std::function<bool()> cancelled;
+    std::function<void(const QString &mboxFile)> scanning; // before the messages of an mbox file are looked for
+};
+
 struct EmlImportOptions {
     // Files, ZIP entries and mbox messages above this size count as failed without being read whole.
     qint64 maxMessageBytes = 256LL * 1024 * 1024;
@@ -137,11 +147,13 @@ public:
                                              QStringList paths,
                                              std::function<void(const EmlImportProgress &)> onProgress);
 
-    // Files, folders (.eml and .mbox files within, recursively), ZIP archives
-    // (their .eml entries) and mbox files (each message) in order. Throws when
-    // a folder cannot be listed; an archive or mbox file that cannot be read
-    // is one more source, which fails.
-    static QList<ImportSource> _expandPaths(const QStringList &paths);
+    // Files, folders (.eml and mbox files within, recursively), ZIP archives
+    // (their .eml and .mbox entries) and mbox files (each message) in order.
+    // An mbox file ends in .mbox or has no ending and begins with a "From "
+    // line; a file chosen by itself only needs that line. Throws when a folder
+    // cannot be listed, ImportCancelledException when hooks.cancelled says so;
+    // an archive or mbox file that cannot be read is one more source, which fails.
+    static QList<ImportSource> _expandPaths(const QStringList &paths, const ListingHooks &hooks = {});
     QCoro::Task<Folder> _ensureImportFolder(qint64 accountId);
 
     // The tolerant reader and its header, address and body operations.
