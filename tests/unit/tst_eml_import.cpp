@@ -697,6 +697,11 @@ private Q_SLOTS:
             << QByteArray("From 1511114045426528318@xxx Tue Mar 05 12:00:00 +0200 2024") << march5 << true;
         QTest::addRow("zone after the year") << QByteArray("From a@b Tue Mar  5 05:00:00 2024 -0500") << march5 << true;
         QTest::addRow("no sender") << QByteArray("From  Tue Mar  5 10:00 2024") << march5 << true;
+        // Mailman's public archives hide the address behind " at ".
+        QTest::addRow("mailing-list archive")
+            << QByteArray("From test at example.com  Tue Mar  5 10:00:00 2024\n") << march5 << true;
+        QTest::addRow("a sentence with a date") << QByteArray("From here on Tue Mar  5 10:00:00 2024 we meet")
+                                                << QDateTime() << false;
         QTest::addRow("impossible day") << QByteArray("From a@b Tue Feb 31 10:00:00 2024") << QDateTime() << true;
         QTest::addRow("body line") << QByteArray("From me to you") << QDateTime() << false;
         QTest::addRow("header") << QByteArray("From: a@b Tue Mar  5 10:00:00 2024") << QDateTime() << false;

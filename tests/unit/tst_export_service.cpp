@@ -1,5 +1,6 @@
 #include "common/test_support.h"
 #include "export/export_service.h"
+#include "import/eml_import_service.h"
 #include "storage/attachment_storage.h"
 
 #include <QCryptographicHash>
@@ -426,24 +427,39 @@ private Q_SLOTS:
     void sender_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("plain name") << "Alice" << "From: Alice <alice@example.org>";
-        QTest::addRow("no name") << "" << "From: alice@example.org";
-        QTest::addRow("non-ASCII name") << "Jäne Doe" << "From: =?utf-8?Q?J=C3=A4ne_Doe?= <alice@example.org>";
-        QTest::addRow("comma") << "Doe, Jane" << "From: \"Doe, Jane\" <alice@example.org>";
-        QTest::addRow("line break becomes a space") << "Eve\nFrom x" << "From: Eve From x <alice@example.org>";
-        QTest::addRow("CR LF becomes one space") << "Eve\r\nX" << "From: Eve X <alice@example.org>";
-        QTest::addRow("tab is encoded") << "Eve\tX" << "From: =?utf-8?Q?Eve=09X?= <alice@example.org>";
-        QTest::addRow("spaces around the name go") << "  Alice " << "From: Alice <alice@example.org>";
+        const QString alice = QStringLiteral("alice@example.org");
+        QTest::addRow("plain name") << "Alice" << alice << "From: Alice <alice@example.org>";
+        QTest::addRow("no name") << "" << alice << "From: alice@example.org";
+        // A bounce's "From: <Postmaster\@example.com@xxx.com>": written bare, a
+        // reader would take it for another address.
+        QTest::addRow("no name, an address that reads back only in brackets")
+            << "" << "Postmaster\\@example.com@xxx.com" << "From: <Postmaster\\@example.com@xxx.com>";
+        QTest::addRow("no name, space in the address") << "" << "a b@example.org" << "From: <a b@example.org>";
+        QTest::addRow("non-ASCII name") << "Jäne Doe" << alice << "From: =?utf-8?Q?J=C3=A4ne_Doe?= <alice@example.org>";
+        QTest::addRow("comma") << "Doe, Jane" << alice << "From: \"Doe, Jane\" <alice@example.org>";
+        QTest::addRow("line break becomes a space") << "Eve\nFrom x" << alice << "From: Eve From x <alice@example.org>";
+        QTest::addRow("CR LF becomes one space") << "Eve\r\nX" << alice << "From: Eve X <alice@example.org>";
+        QTest::addRow("tab is encoded") << "Eve\tX" << alice << "From: =?utf-8?Q?Eve=09X?= <alice@example.org>";
+        QTest::addRow("spaces around the name go") << "  Alice " << alice << "From: Alice <alice@example.org>";
     }
 
     void sender()
     {
         QFETCH(QString, name);
+        QFETCH(QString, address);
         QFETCH(QString, expected);
         Email e = mail();
         e.senderName = name;
-        QVERIFY(ExportService::_buildEmlContent(e).startsWith(expected + u'\n'));
+        e.sender = address;
+        const QString content = ExportService::_buildEmlContent(e);
+        QVERIFY(content.startsWith(expected + u'\n'));
+        // The import reads the same address back.
+        const QList<ParsedAddress> from =
+            EmlImportService::_parseAddressHeader(content.section(u'\n', 0, 0).mid(int(strlen("From: "))));
+        QCOMPARE(from.size(), 1);
+        QCOMPARE(from.first().address, address);
     }
 
     void base64Lines_data()
@@ -536,6 +552,10 @@ private Q_SLOTS:
         QTest::addRow("separator stays one line") << "a b@example.org\nFrom x" << "Hello"
                                                   << "From a_b@example.org_From_x Fri Jan  5 09:03:07 2024"
                                                   << "Subject: Hello\n";
+        // Python's mailbox reads the separator as ASCII and fails on anything else.
+        QTest::addRow("separator stays ASCII") << QStringLiteral("jörg\U0001F600@bücher.example") << "Hello"
+                                               << "From j_rg_@b_cher.example Fri Jan  5 09:03:07 2024"
+                                               << "Subject: Hello\n";
     }
 
     void mboxEntry()

@@ -313,16 +313,15 @@ void appendPart(QByteArray &out, const char *contentType, const QString &text)
     out += "\n\n";
 }
 
-// The separator line must stay one line with the address as its first field.
+// The separator line must stay one line of ASCII (Python's mailbox reads it
+// as such) with the address as its first field.
 QByteArray envelopeSender(const QString &sender)
 {
     if (sender.isEmpty())
         return QByteArrayLiteral("unknown@unknown");
-    QByteArray out = sender.toUtf8();
-    for (char &c : out) {
-        if (c == ' ' || c == '\t' || isControl(static_cast<unsigned char>(c)))
-            c = '_';
-    }
+    QByteArray out;
+    for (const char32_t c : QStringView(sender).toUcs4())
+        out += c > 0x20 && c < 0x7F ? char(c) : '_';
     return out;
 }
 
@@ -978,8 +977,14 @@ QString ExportService::_encodeMailbox(const QString &name, const QString &addres
     if (std::any_of(address.begin(), address.end(), [](QChar c) { return isControl(c.unicode()); }))
         return encodedWords(shownName.isEmpty() ? oneLine(address)
                                                 : shownName + QStringLiteral(" <") + oneLine(address) + u'>');
-    if (shownName.isEmpty())
-        return address;
+    if (shownName.isEmpty()) {
+        // Bare only where a reader takes it back as the same address.
+        const bool plain = address.count(u'@') <= 1
+            && std::none_of(address.begin(), address.end(), [](QChar c) {
+                   return c.isSpace() || QStringView(u"\\\"(),:;<>[]").contains(c);
+               });
+        return plain ? address : u'<' + address + u'>';
+    }
     return encodeDisplayName(shownName) + QStringLiteral(" <") + address + u'>';
 }
 
