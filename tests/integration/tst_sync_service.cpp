@@ -386,10 +386,12 @@ private Q_SLOTS:
         // Archiving the same messages again stores no second set of attachments.
         s.run(messages, 100);
         QCOMPARE(awaitTask(s.db->getAttachmentsForEmail(id)).size(), 2);
-        // ...but adds one that an interrupted run did not get to.
+        // ...but adds one that an interrupted run did not get to: such a run
+        // leaves its row marked as incomplete.
         {
             SQLite::Database writer(s.archive.path().toStdString(), SQLite::OPEN_READWRITE);
             writer.exec("DELETE FROM attachments WHERE filename = 'attachment_2'");
+            writer.exec("INSERT INTO incomplete_emails (email_id) VALUES (" + std::to_string(id) + ")");
         }
         QCOMPARE(s.run(messages.mid(0, 1), 100).archived, 1);
         QCOMPARE(awaitTask(s.db->getAttachmentsForEmail(id)).size(), 2);
@@ -523,13 +525,15 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(registry.appDatabase()->getAllAccounts()).size(), 0);
     }
 
-    void cancelWhileTheFifthDownloads()
+    // Messages are asked for many at a time: a cancel finishes the message in
+    // hand and reads the rest away unstored.
+    void cancelInTheMiddleOfAWindow()
     {
         Setup s(m_server, "cancel");
         const auto messages = s.found();
         QCOMPARE(messages.size(), 20);
         Run run(*s.sync);
-        // The fourth row's notice arrives while the fifth message is on its way.
+        // The fourth row's notice arrives while the fourth message is stored.
         int inserted = 0;
         QObject::connect(s.db.get(), &AppDatabase::tablesChanged, &run.context, [&](Tables t) {
             if (t.testFlag(Table::Emails) && ++inserted == 4)
@@ -538,10 +542,10 @@ private Q_SLOTS:
         LogCapture log("korvane.sync");
         const ArchiveResult result = s.run(messages, 100);
         settle();
-        QCOMPARE(result.archived, 5);
+        QCOMPARE(result.archived, 4);
         QVERIFY(result.cancelled);
-        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 5);
-        QCOMPARE(s.count("SELECT MAX(uid) FROM emails"), qint64(*messages[4].uid));
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 4);
+        QCOMPARE(s.count("SELECT MAX(uid) FROM emails"), qint64(*messages[3].uid));
         QCOMPARE(s.count("SELECT highest_uid FROM folders WHERE path = 'INBOX'"), qint64(*messages.last().uid));
         QVERIFY(awaitTask(s.db->getAccount(s.account.id)).lastSyncAt.has_value());
         QCOMPARE(run.texts(), (QStringList{"Lade Nachrichten...", "Batch 1 / 1 ..."}));

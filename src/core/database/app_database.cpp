@@ -627,6 +627,54 @@ QCoro::Task<int> AppDatabase::updateFolderSync(qint64 folderId, qint64 uidValidi
     co_return co_await f;
 }
 
+QCoro::Task<bool> AppDatabase::adoptUidValidity(qint64 folderId, qint64 uidValidity)
+{
+    if (uidValidity == 0)
+        co_return false;
+    auto f = write<bool>([folderId, uidValidity](SqliteConnection &c, Written &w) {
+        c.exec("BEGIN");
+        try {
+            auto &read = c.statement("SELECT uid_validity FROM folders WHERE id = ?");
+            read.bind(1, static_cast<int64_t>(folderId));
+            const qint64 stored = read.executeStep() ? read.getColumn(0).getInt64() : 0;
+            read.reset();
+            bool moved = false;
+            if (stored != 0 && stored != uidValidity) {
+                // UIDs are 32-bit: each earlier validity keeps a block of 2^32
+                // numbers of its own below zero.
+                auto &lowest = c.statement("SELECT MIN(uid) FROM emails WHERE folder_id = ?");
+                lowest.bind(1, static_cast<int64_t>(folderId));
+                const qint64 minimum = lowest.executeStep() ? lowest.getColumn(0).getInt64() : 0;
+                lowest.reset();
+                constexpr qint64 block = qint64(1) << 32;
+                const qint64 earlier = minimum < 0 ? (-minimum + block - 1) / block : 0;
+                auto &shift = c.statement("UPDATE emails SET uid = uid - ? WHERE folder_id = ? AND uid > 0");
+                shift.bind(1, static_cast<int64_t>((earlier + 1) * block));
+                shift.bind(2, static_cast<int64_t>(folderId));
+                shift.exec();
+                moved = c.changes() > 0;
+                shift.reset();
+                if (moved)
+                    w.changed |= Table::Emails;
+            }
+            if (stored != uidValidity) {
+                auto &update = c.statement("UPDATE folders SET uid_validity = ?, highest_uid = 0 WHERE id = ?");
+                update.bind(1, static_cast<int64_t>(uidValidity));
+                update.bind(2, static_cast<int64_t>(folderId));
+                update.exec();
+                update.reset();
+                w.changed |= Table::Folders;
+            }
+            c.exec("COMMIT");
+            return moved;
+        } catch (...) {
+            c.rollbackQuietly();
+            throw;
+        }
+    });
+    co_return co_await f;
+}
+
 // ---- E-mails
 
 QCoro::Task<qint64> AppDatabase::insertEmailReturningId(EmailValues values)
@@ -637,17 +685,85 @@ QCoro::Task<qint64> AppDatabase::insertEmailReturningId(EmailValues values)
 
 QCoro::Task<StoredEmail> AppDatabase::storeEmail(EmailValues values)
 {
+    co_return co_await storeEmail(std::move(values), false);
+}
+
+QCoro::Task<StoredEmail> AppDatabase::storeEmail(EmailValues values, bool attachmentsToWrite)
+{
     requireInsertSlots(values, "emails");
-    auto f = write<StoredEmail>([values](SqliteConnection &c, Written &w) -> StoredEmail {
+    auto f = write<StoredEmail>([values, attachmentsToWrite](SqliteConnection &c, Written &w) -> StoredEmail {
         w.inserted |= Table::Emails;
-        StoredEmail stored;
-        stored.inserted = insertRow(c, "INSERT OR IGNORE", "emails", values.presentSlots()) > 0;
-        auto &s = c.statement("SELECT id FROM emails WHERE uid = ? AND account_id = ? AND folder_id = ?");
-        s.bind(1, static_cast<int64_t>(*values.uid));
-        s.bind(2, static_cast<int64_t>(*values.accountId));
-        s.bind(3, static_cast<int64_t>(*values.folderId));
-        stored.id = s.executeStep() ? s.getColumn(0).getInt64() : 0;
-        return stored;
+        const auto store = [&] {
+            StoredEmail stored;
+            stored.inserted = insertRow(c, "INSERT OR IGNORE", "emails", values.presentSlots()) > 0;
+            auto &s = c.statement("SELECT id FROM emails WHERE uid = ? AND account_id = ? AND folder_id = ?");
+            s.bind(1, static_cast<int64_t>(*values.uid));
+            s.bind(2, static_cast<int64_t>(*values.accountId));
+            s.bind(3, static_cast<int64_t>(*values.folderId));
+            stored.id = s.executeStep() ? s.getColumn(0).getInt64() : 0;
+            s.reset();
+            return stored;
+        };
+        if (!attachmentsToWrite)
+            return store();
+        // A run that dies before the files are written leaves the row marked,
+        // never a row that looks whole.
+        c.exec("BEGIN");
+        try {
+            const StoredEmail stored = store();
+            if (stored.inserted) {
+                auto &mark = c.statement("INSERT OR IGNORE INTO incomplete_emails (email_id) VALUES (?)");
+                mark.bind(1, static_cast<int64_t>(stored.id));
+                mark.exec();
+                mark.reset();
+            }
+            c.exec("COMMIT");
+            return stored;
+        } catch (...) {
+            c.rollbackQuietly();
+            throw;
+        }
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<void> AppDatabase::markEmailComplete(qint64 emailId)
+{
+    auto f = write<bool>([emailId](SqliteConnection &c, Written &) {
+        auto &s = c.statement("DELETE FROM incomplete_emails WHERE email_id = ?");
+        s.bind(1, static_cast<int64_t>(emailId));
+        s.exec();
+        s.reset();
+        return true;
+    });
+    co_await f;
+}
+
+QCoro::Task<QSet<qint64>> AppDatabase::getCompleteUids(qint64 accountId, qint64 folderId, QList<qint64> uids)
+{
+    if (uids.isEmpty())
+        co_return {};
+    auto f = read<QSet<qint64>>([=](SqliteConnection &c) {
+        // One statement for any number of UIDs; only the unique key's index
+        // is read, never a row with its bodies.
+        QByteArray list = "[";
+        for (qsizetype i = 0; i < uids.size(); ++i) {
+            if (i > 0)
+                list += ',';
+            list += QByteArray::number(uids[i]);
+        }
+        list += ']';
+        auto &s = c.statement("SELECT e.uid FROM json_each(?) j JOIN emails e ON e.account_id = ? AND "
+                              "e.folder_id = ? AND e.uid = j.value WHERE NOT EXISTS "
+                              "(SELECT 1 FROM incomplete_emails i WHERE i.email_id = e.id)");
+        s.bind(1, list.toStdString());
+        s.bind(2, static_cast<int64_t>(accountId));
+        s.bind(3, static_cast<int64_t>(folderId));
+        QSet<qint64> out;
+        while (s.executeStep())
+            out.insert(s.getColumn(0).getInt64());
+        s.reset();
+        return out;
     });
     co_return co_await f;
 }

@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 #include <atomic>
 #include <memory>
@@ -66,12 +67,25 @@ public:
     QCoro::Task<QList<Folder>> getSyncEnabledFolders(qint64 accountId);
     QCoro::Task<int> toggleFolderSync(qint64 folderId, bool shouldSync);
     QCoro::Task<int> updateFolderSync(qint64 folderId, qint64 uidValidity, qint64 highestModSeq, qint64 highestUid);
+    // Records the UID validity the server reports for the folder. When it
+    // differs from a stored non-zero one, the server's UIDs now name other
+    // messages: the folder's rows keep everything but move to numbers no UID
+    // can have (below zero), so none of them counts for a new message.
+    // Returns whether rows were moved.
+    QCoro::Task<bool> adoptUidValidity(qint64 folderId, qint64 uidValidity);
 
     // E-mails
     QCoro::Task<qint64> insertEmailReturningId(EmailValues values);
     // As insertEmailReturningId, and whether this call stored the row (false:
     // the same account, folder and UID were there already).
     QCoro::Task<StoredEmail> storeEmail(EmailValues values);
+    // As storeEmail; a row this call inserts is marked incomplete in the same
+    // transaction when its attachment files are still to be written, until
+    // markEmailComplete.
+    QCoro::Task<StoredEmail> storeEmail(EmailValues values, bool attachmentsToWrite);
+    QCoro::Task<void> markEmailComplete(qint64 emailId);
+    // Which of the UIDs are stored in the folder with every attachment file.
+    QCoro::Task<QSet<qint64>> getCompleteUids(qint64 accountId, qint64 folderId, QList<qint64> uids);
     QCoro::Task<std::optional<qint64>> getEmailIdByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
     QCoro::Task<std::optional<EmailIdentity>> getEmailIdentityByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
     QCoro::Task<Email> getEmail(qint64 id);

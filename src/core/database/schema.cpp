@@ -28,6 +28,12 @@ const char *const kFullText[] = {
     "CREATE TRIGGER IF NOT EXISTS emails_au AFTER UPDATE ON emails BEGIN INSERT INTO email_fts(email_fts, rowid, subject, body_text, sender, sender_name, recipients) VALUES ('delete', old.id, old.subject, old.body_text, old.sender, old.sender_name, old.recipients); INSERT INTO email_fts(rowid, subject, body_text, sender, sender_name, recipients) VALUES (new.id, new.subject, new.body_text, new.sender, new.sender_name, new.recipients); END",
 };
 
+// Bookkeeping that older archives gain when opened: a row listed here was
+// stored while some of its attachment files were not yet written.
+const char *const kBookkeeping[] = {
+    R"(CREATE TABLE IF NOT EXISTS "incomplete_emails" ("email_id" INTEGER NOT NULL PRIMARY KEY REFERENCES emails (id) ON DELETE CASCADE))",
+};
+
 const char *const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS idx_emails_folder_date ON emails (folder_id, date DESC)",
     "CREATE INDEX IF NOT EXISTS idx_emails_account ON emails (account_id)",
@@ -128,6 +134,8 @@ void prepareSchema(SqliteConnection &c)
         c.exec("PRAGMA foreign_keys = ON");
     }
     for (const char *sql : kFullText)
+        c.exec(sql);
+    for (const char *sql : kBookkeeping)
         c.exec(sql);
     for (const char *sql : kIndexes)
         c.exec(sql);

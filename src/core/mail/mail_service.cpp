@@ -6,6 +6,7 @@
 #include "platform/logging.h"
 
 #include <QHostAddress>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -126,6 +127,7 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
             co_await client->stls();
         // An OAuth2 account's PASS carries the access token.
         co_await client->login(account.email, secret);
+        m_pop3Pipelining = (co_await client->capa()).contains("PIPELINING");
         m_pop3 = std::move(client);
         qCInfo(lcMail).noquote() << QStringLiteral("Connected to %1 for %2").arg(host, account.email);
         co_return;
@@ -298,6 +300,195 @@ QCoro::Task<ParsedMessage> MailService::fetchMessageContents(ParsedMessage messa
     throw Error(QStringLiteral("Unable to download message with UID %1 / sequence ID %2")
                     .arg(message.uid ? QString::number(*message.uid) : QStringLiteral("null"))
                     .arg(message.sequenceNumber));
+}
+
+QCoro::Task<std::unique_ptr<MessageDownload>> MailService::downloadMessages(QList<ParsedMessage> messages,
+                                                                              DownloadLimits limits)
+{
+    requireConnection();
+    limits.maxMessages = std::max(1, limits.maxMessages);
+    limits.messagesPerCommand = std::clamp(limits.messagesPerCommand, 1, limits.maxMessages);
+    std::unique_ptr<MessageDownload> download(new MessageDownload(std::move(messages), limits));
+    if (m_pop3) {
+        download->m_pop3 = m_pop3.get();
+        download->m_pop3Pipelining = m_pop3Pipelining;
+        co_return download;
+    }
+    download->m_imap = &imapConnection();
+    if (!download->atEnd())
+        download->m_pipeline = co_await download->m_imap->openFetchPipeline();
+    co_return download;
+}
+
+MessageDownload::MessageDownload(QList<ParsedMessage> messages, DownloadLimits limits)
+    : m_messages(std::move(messages)), m_limits(limits)
+{
+}
+
+MessageDownload::~MessageDownload() = default;
+
+qint64 MessageDownload::cost(qsizetype index) const
+{
+    // A size the server did not tell is taken as large, so memory stays bounded.
+    const qint64 size = m_messages[index].size;
+    return size > 0 ? size : 1024 * 1024;
+}
+
+QCoro::Task<ParsedMessage> MessageDownload::next()
+{
+    if (atEnd())
+        throw Error(QStringLiteral("No message left to download"));
+    const qsizetype i = m_next;
+    // Whatever this call ends with, it was about message i; the next is about the one after.
+    const auto handedOut = qScopeGuard([this, i] {
+        m_next = i + 1;
+        if (i < m_requested)
+            m_outstandingBytes -= cost(i);
+        m_arrived.remove(i);
+        m_failed.remove(i);
+    });
+    if (m_finished)
+        throw Error(QStringLiteral("The download was finished"));
+    for (;;) {
+        if (m_pop3)
+            co_await requestPop3();
+        else
+            co_await request();
+        if (const auto arrived = m_arrived.find(i); arrived != m_arrived.end())
+            co_return std::move(*arrived);
+        if (const auto failed = m_failed.constFind(i); failed != m_failed.cend())
+            throw Error(*failed);
+        if (!m_pipeline || m_pipeline->inFlight() == 0)
+            throw Error(QStringLiteral("Not connected"));
+        take(co_await m_pipeline->next(60s));
+    }
+}
+
+// Keeps commands in flight: whole commands of messagesPerCommand while there
+// is room, a smaller one when sizes leave no more room or the list ends.
+QCoro::Task<void> MessageDownload::request()
+{
+    while (m_pipeline && m_requested < m_messages.size()) {
+        const qsizetype first = m_requested;
+        const bool byUid = m_messages[first].uid.has_value();
+        qint64 bytes = m_outstandingBytes;
+        qsizetype end = first;
+        bool fullByCount = false;
+        while (end < m_messages.size() && end - first < m_limits.messagesPerCommand
+               && m_messages[end].uid.has_value() == byUid) {
+            if (end - m_next >= m_limits.maxMessages) {
+                fullByCount = true;
+                break;
+            }
+            const qint64 c = cost(end);
+            if (bytes + c > m_limits.maxBytes) {
+                // Alone when it is the only one asked for.
+                if (end == m_next) {
+                    bytes += c;
+                    ++end;
+                }
+                break;
+            }
+            bytes += c;
+            ++end;
+        }
+        if (end == first)
+            co_return;
+        // Many small commands would cost the server more than they gain.
+        if (fullByCount && end - first < m_limits.messagesPerCommand / 2 && m_pipeline->inFlight() > 0)
+            co_return;
+        QList<quint64> ids;
+        QList<qsizetype> members;
+        for (qsizetype k = first; k < end; ++k) {
+            const ParsedMessage &m = m_messages[k];
+            const quint64 id = byUid ? *m.uid : m.sequenceNumber;
+            ids.append(id);
+            members.append(k);
+            (byUid ? m_dueByUid : m_dueBySequence).insert(id, k);
+        }
+        std::sort(ids.begin(), ids.end());
+        m_requested = end;
+        m_outstandingBytes = bytes;
+        const int command = co_await m_pipeline->send(MailService::idSet(ids), byUid, "(UID FLAGS RFC822.SIZE BODY.PEEK[])");
+        m_commands.insert(command, members);
+    }
+}
+
+void MessageDownload::take(const imap::FetchEvent &event)
+{
+    if (event.kind == imap::FetchEvent::Kind::Message) {
+        const imap::FetchedMessage &m = event.message;
+        qsizetype index = -1;
+        if (m.uid && m_dueByUid.contains(*m.uid))
+            index = m_dueByUid.take(*m.uid);
+        else if (m_dueBySequence.contains(m.sequenceNumber))
+            index = m_dueBySequence.take(m.sequenceNumber);
+        if (index < 0)
+            return; // not asked for, or a second copy
+        ParsedMessage whole = fromFetched(m);
+        whole.envelope = m_messages[index].envelope;
+        if (!whole.uid)
+            whole.uid = m_messages[index].uid;
+        m_arrived.insert(index, std::move(whole));
+        return;
+    }
+    // What the finished command did not deliver will not come.
+    for (const qsizetype index : m_commands.take(event.command)) {
+        const ParsedMessage &m = m_messages[index];
+        const bool due = m.uid ? m_dueByUid.remove(*m.uid) > 0 : m_dueBySequence.remove(m.sequenceNumber) > 0;
+        if (!due)
+            continue;
+        m_failed.insert(index, !event.failure.isNull()
+                                   ? event.failure
+                                   : QStringLiteral("Unable to download message with UID %1 / sequence ID %2")
+                                         .arg(m.uid ? QString::number(*m.uid) : QStringLiteral("null"))
+                                         .arg(m.sequenceNumber));
+    }
+}
+
+QCoro::Task<void> MessageDownload::requestPop3()
+{
+    if (m_requested > m_next || m_requested >= m_messages.size())
+        co_return;
+    if (!m_pop3 || !m_pop3->isConnected())
+        throw Error(QStringLiteral("Not connected"));
+    // One window at a time, everything handed out before the next is asked for.
+    const qsizetype first = m_requested;
+    qsizetype end = first + 1;
+    qint64 bytes = cost(first);
+    if (m_pop3Pipelining) {
+        while (end < m_messages.size() && end - first < m_limits.maxMessages && bytes + cost(end) <= m_limits.maxBytes)
+            bytes += cost(end++);
+    }
+    QList<quint64> numbers;
+    for (qsizetype k = first; k < end; ++k)
+        numbers.append(m_messages[k].sequenceNumber);
+    m_requested = end;
+    m_outstandingBytes = bytes;
+    const QList<pop3::Retrieved> answers = co_await m_pop3->retrMany(numbers);
+    for (qsizetype k = first; k < end; ++k) {
+        const pop3::Retrieved &r = answers[k - first];
+        if (!r.failure.isNull()) {
+            m_failed.insert(k, r.failure);
+            continue;
+        }
+        ParsedMessage whole = m_messages[k];
+        whole.raw = r.bytes;
+        whole.size = r.bytes.size();
+        m_arrived.insert(k, std::move(whole));
+    }
+}
+
+QCoro::Task<void> MessageDownload::finish()
+{
+    m_finished = true;
+    // POP3 answers are read a window at a time: none are left due.
+    if (m_pipeline) {
+        co_await m_pipeline->drain(60s);
+        m_pipeline.reset();
+    }
+    m_arrived.clear();
+    m_failed.clear();
 }
 
 QCoro::Task<void> MailService::moveMessagesToTrash(QList<ParsedMessage> messages)

@@ -5,7 +5,9 @@
 #include "mail_types.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -13,6 +15,8 @@ namespace korvane {
 
 namespace imap {
 class ImapClient;
+class FetchPipeline;
+struct FetchEvent;
 }
 namespace pop3 {
 class Pop3Client;
@@ -25,6 +29,60 @@ struct MailServiceOptions {
     // Local mail bridges listen on loopback without TLS; a password may go
     // there unencrypted, and nowhere else.
     bool plainLoginOnLoopback = true;
+};
+
+// How much a download asks for ahead of the message handed out: messages
+// asked for and not yet taken stay within both bounds, except that a message
+// larger than maxBytes is asked for alone.
+struct DownloadLimits {
+    qint64 maxBytes = 16 * 1024 * 1024;
+    int maxMessages = 64;
+    int messagesPerCommand = 16;
+};
+
+// Whole messages of the selected folder, several asked for at once so that a
+// distant server never waits a round trip between two of them, handed out in
+// the order given. Memory stays within the limits whatever the link.
+class MessageDownload {
+public:
+    ~MessageDownload();
+    MessageDownload(const MessageDownload &) = delete;
+    MessageDownload &operator=(const MessageDownload &) = delete;
+
+    bool atEnd() const { return m_next >= m_messages.size(); }
+    // The next message, whole. Throws for that message alone when it could
+    // not be downloaded; the next call goes on with the one after it.
+    QCoro::Task<ParsedMessage> next();
+    // Asks for nothing more and reads away what was asked for, so the
+    // connection serves the next command. A download destroyed without it
+    // while answers are due drops the connection.
+    QCoro::Task<void> finish();
+
+private:
+    friend class MailService;
+    MessageDownload(QList<ParsedMessage> messages, DownloadLimits limits);
+    qint64 cost(qsizetype index) const;
+    QCoro::Task<void> request();
+    QCoro::Task<void> requestPop3();
+    void take(const imap::FetchEvent &event);
+
+    QList<ParsedMessage> m_messages;
+    DownloadLimits m_limits;
+    qsizetype m_next = 0;      // handed out next
+    qsizetype m_requested = 0; // asked for so far
+    qint64 m_outstandingBytes = 0;
+    bool m_finished = false;
+    QHash<qsizetype, ParsedMessage> m_arrived;
+    QHash<qsizetype, QString> m_failed;
+    // IMAP: answers are matched by UID (or sequence number) and command.
+    QPointer<imap::ImapClient> m_imap;
+    std::unique_ptr<imap::FetchPipeline> m_pipeline;
+    QHash<quint64, qsizetype> m_dueByUid;
+    QHash<quint64, qsizetype> m_dueBySequence;
+    QHash<int, QList<qsizetype>> m_commands;
+    // POP3: one window of RETR at a time, pipelined when the server can.
+    QPointer<pop3::Pop3Client> m_pop3;
+    bool m_pop3Pipelining = false;
 };
 
 // The only gateway to a mail server: one authenticated connection at a time
@@ -46,6 +104,11 @@ public:
     QCoro::Task<SearchBeforeResult> fetchMessagesBefore(ServerFolder folder, QDateTime before);
     QCoro::Task<QList<ParsedMessage>> fetchNextSearchPage(SearchBeforeResult result);
     QCoro::Task<ParsedMessage> fetchMessageContents(ParsedMessage message);
+    // The given messages of the selected folder (envelopes of a search page),
+    // downloaded ahead within the limits. Holds the connection until it is
+    // finished or destroyed.
+    QCoro::Task<std::unique_ptr<MessageDownload>> downloadMessages(QList<ParsedMessage> messages,
+                                                                   DownloadLimits limits = {});
     QCoro::Task<void> moveMessagesToTrash(QList<ParsedMessage> messages);
     // One message of the selected folder; a failure reaches the caller.
     QCoro::Task<void> moveMessageToTrash(ParsedMessage message);
@@ -73,6 +136,7 @@ private:
     MailServiceOptions m_options;
     std::unique_ptr<imap::ImapClient> m_imap;
     std::unique_ptr<pop3::Pop3Client> m_pop3;
+    bool m_pop3Pipelining = false;
     QList<ServerFolder> m_folders;
     QByteArray m_selected; // encoded path of the selected folder
 };

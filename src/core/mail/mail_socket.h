@@ -54,6 +54,8 @@ public:
         explicit Turn(MailSocket *socket) : m_socket(socket) {}
         Turn(Turn &&other) noexcept : m_socket(std::exchange(other.m_socket, nullptr)) {}
         Turn(const Turn &) = delete;
+        // The socket is gone: there is no turn left to pass on.
+        void forget() { m_socket = nullptr; }
         ~Turn()
         {
             if (m_socket)

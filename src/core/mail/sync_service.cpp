@@ -129,28 +129,19 @@ QList<AttachmentPart> attachmentParts(const QList<mime::MimePart> &parts, const 
     return out;
 }
 
-// Two requests keep the connection busy while a message is being stored.
-constexpr size_t kDownloadsAhead = 2;
+// Messages parsed on the pool ahead of the one being stored.
+constexpr size_t kParsedAhead = 3;
 
 struct Prepared {
     PreparedMessage message;
     QString error; // null when the message is ready to store
 };
 
-// Downloads one whole message and turns it into its row on a pool thread;
-// failures come back in the result, never as an exception.
-QCoro::Task<Prepared> downloadAndPrepare(std::shared_ptr<MailService> mail, ParsedMessage message, qint64 accountId,
-                                         qint64 folderId)
+// Turns a downloaded message into its row on a pool thread; failures come
+// back in the result, never as an exception.
+QFuture<Prepared> prepareOnPool(ParsedMessage whole, qint64 accountId, qint64 folderId)
 {
-    std::optional<ParsedMessage> whole;
-    try {
-        whole = co_await mail->fetchMessageContents(std::move(message));
-    } catch (const std::exception &e) {
-        Prepared failed;
-        failed.error = QString::fromUtf8(e.what());
-        co_return failed;
-    }
-    auto preparing = QtConcurrent::run([whole = std::move(*whole), accountId, folderId] {
+    return QtConcurrent::run([whole = std::move(whole), accountId, folderId] {
         Prepared p;
         try {
             p.message = SyncService::prepareMessage(whole, accountId, folderId);
@@ -159,8 +150,13 @@ QCoro::Task<Prepared> downloadAndPrepare(std::shared_ptr<MailService> mail, Pars
         }
         return p;
     });
-    whole.reset();
-    co_return co_await preparing;
+}
+
+QFuture<Prepared> failedDownload(const QString &error)
+{
+    Prepared failed;
+    failed.error = error;
+    return QtFuture::makeReadyFuture(std::move(failed));
 }
 
 // Folders whose entries must reach the disk: each written folder and the
@@ -273,7 +269,17 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
     ArchiveResult result;
 
     _emitProgress(0, QStringLiteral("Lade Nachrichten..."));
-    co_await mail->selectMailbox(folder);
+    const ServerFolder selected = co_await mail->selectMailbox(folder);
+    // A UID names a message only within one UID validity of its folder.
+    if (folder.uidValidity != 0 && selected.uidValidity != 0 && folder.uidValidity != selected.uidValidity)
+        throw Error(QStringLiteral("The folder %1 was rebuilt on the server after it was searched; search it again")
+                        .arg(folder.name));
+    const qint64 uidValidity = selected.uidValidity;
+    if (co_await database->adoptUidValidity(folderId, uidValidity))
+        qCWarning(lcSync).noquote() << QStringLiteral("The server renumbered folder %1 (new UID validity %2): its "
+                                                      "archived messages are kept and no longer matched by UID")
+                                           .arg(folder.name)
+                                           .arg(uidValidity);
 
     int processed = 0;
     for (int b = 1; b <= batches; ++b) {
@@ -296,47 +302,105 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                                           .arg(total)
                                           .arg(folder.name);
 
-        // The next messages download and are parsed while this one is stored;
-        // the server gets the next request while it still sends the last one.
-        // A cancel is noticed before a download starts: the message downloading
-        // then is finished, ones asked for beyond it are dropped unstored.
-        std::deque<QCoro::Task<Prepared>> ahead;
-        int nextToStart = start;
-        const auto fill = [&] {
-            while (ahead.size() < kDownloadsAhead && nextToStart < end && !m_cancel) {
-                ahead.push_back(downloadAndPrepare(mail, messages[nextToStart], account.id, folderId));
-                ++nextToStart;
+        // What an earlier run stored whole is not downloaded again.
+        QList<qint64> uids;
+        for (int i = start; i < end; ++i) {
+            if (messages[i].uid)
+                uids.append(qint64(*messages[i].uid));
+        }
+        const QSet<qint64> complete = co_await database->getCompleteUids(account.id, folderId, uids);
+        const auto isComplete = [&](const ParsedMessage &m) { return m.uid && complete.contains(qint64(*m.uid)); };
+        QList<ParsedMessage> toDownload;
+        for (int i = start; i < end; ++i) {
+            if (!isComplete(messages[i]))
+                toDownload.append(messages[i]);
+        }
+
+        // Several messages are asked for at once, parsed on the pool ahead of
+        // the one being stored. A cancel is noticed before the next message is
+        // taken up: the one in hand is finished, the rest is read away unstored.
+        std::unique_ptr<MessageDownload> download;
+        QString downloadFailure;
+        if (!toDownload.isEmpty()) {
+            try {
+                download = co_await mail->downloadMessages(toDownload);
+            } catch (const std::exception &e) {
+                downloadFailure = QString::fromUtf8(e.what());
+            }
+        }
+        std::deque<QFuture<Prepared>> ahead;
+        const auto fill = [&]() -> QCoro::Task<void> {
+            while (ahead.size() < kParsedAhead && download && !download->atEnd() && !m_cancel) {
+                std::optional<ParsedMessage> whole;
+                try {
+                    whole = co_await download->next();
+                } catch (const std::exception &e) {
+                    ahead.push_back(failedDownload(QString::fromUtf8(e.what())));
+                    continue;
+                }
+                ahead.push_back(prepareOnPool(std::move(*whole), account.id, folderId));
             }
         };
-        fill();
-        bool archiveClosed = false;
-        for (int i = start; i < end && !ahead.empty(); ++i) {
-            Prepared prepared = co_await ahead.front();
-            ahead.pop_front();
-            if (m_disposed || database->isClosed()) {
-                archiveClosed = true;
-                break;
+        // Nothing of this run may still be running when the batch ends.
+        const auto settle = [&]() -> QCoro::Task<void> {
+            while (!ahead.empty()) {
+                co_await ahead.front();
+                ahead.pop_front();
             }
-            fill();
-
-            QString failure = prepared.error;
-            if (failure.isNull()) {
+            if (download) {
                 try {
-                    const StoredEmail stored = co_await database->storeEmail(prepared.message.values);
-                    ++result.archived;
-                    // Only a message whose attachments are all on disk may leave the server;
-                    // one that lacks some is completed by a later run.
-                    bool complete = false;
-                    if (stored.id >= 1)
-                        complete = co_await _saveAttachments(std::move(prepared.message.attachments), account.id,
-                                                             stored.id, !stored.inserted);
-                    if (complete)
-                        result.stored.append(messages[i]);
-                } catch (const DatabaseClosedError &) {
+                    co_await download->finish();
+                } catch (const std::exception &e) {
+                    qCWarning(lcSync).noquote() << QStringLiteral("Failed to finish the download: %1")
+                                                         .arg(QString::fromUtf8(e.what()));
+                }
+                download.reset();
+            }
+        };
+
+        bool archiveClosed = false;
+        for (int i = start; i < end; ++i) {
+            if (m_cancel)
+                break;
+            QString failure;
+            if (isComplete(messages[i])) {
+                ++result.archived;
+                result.stored.append(messages[i]);
+            } else {
+                co_await fill();
+                Prepared prepared;
+                if (!ahead.empty()) {
+                    prepared = co_await ahead.front();
+                    ahead.pop_front();
+                } else {
+                    prepared.error = downloadFailure.isNull() ? QStringLiteral("Not connected") : downloadFailure;
+                }
+                if (m_disposed || database->isClosed()) {
                     archiveClosed = true;
                     break;
-                } catch (const std::exception &e) {
-                    failure = QString::fromUtf8(e.what());
+                }
+                failure = prepared.error;
+                if (failure.isNull()) {
+                    try {
+                        const bool withFiles = !prepared.message.attachments.isEmpty();
+                        const StoredEmail stored = co_await database->storeEmail(prepared.message.values, withFiles);
+                        ++result.archived;
+                        // Only a message whose attachments are all on disk may leave the server;
+                        // one that lacks some stays marked and is completed by a later run.
+                        bool whole = false;
+                        if (stored.id >= 1)
+                            whole = co_await _saveAttachments(std::move(prepared.message.attachments), account.id,
+                                                              stored.id, !stored.inserted);
+                        if (whole && withFiles)
+                            co_await database->markEmailComplete(stored.id);
+                        if (whole)
+                            result.stored.append(messages[i]);
+                    } catch (const DatabaseClosedError &) {
+                        archiveClosed = true;
+                        break;
+                    } catch (const std::exception &e) {
+                        failure = QString::fromUtf8(e.what());
+                    }
                 }
             }
             if (!failure.isNull())
@@ -346,25 +410,16 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                 _emitProgress(processed, QStringLiteral("%1 / %2").arg(processed).arg(total));
             // A cancel requested meanwhile is seen before the next message is taken up.
             co_await yieldToEventLoop();
-            while (m_cancel && ahead.size() > 1) {
-                co_await ahead.back();
-                ahead.pop_back();
-            }
         }
-        if (archiveClosed) {
-            // Nothing of this run may still be running when it ends.
-            while (!ahead.empty()) {
-                co_await ahead.front();
-                ahead.pop_front();
-            }
+        co_await settle();
+        if (archiveClosed)
             _requireOpenArchive(processed, total);
-        }
 
         if (start < end) {
             quint64 highest = 0;
             for (int i = start; i < end; ++i)
                 highest = std::max(highest, messages[i].uid.value_or(0));
-            co_await database->updateFolderSync(folderId, 0, 0, qint64(highest));
+            co_await database->updateFolderSync(folderId, uidValidity, 0, qint64(highest));
             qCInfo(lcSync).noquote()
                 << QStringLiteral("Batch %1 done \u2013 saved lastSyncUid=%2 for folder %3").arg(b).arg(highest).arg(folderId);
         }

@@ -367,4 +367,96 @@ QCoro::Task<QList<FetchedMessage>> ImapClient::fetch(QByteArray idSet, bool byUi
     co_return out;
 }
 
+QCoro::Task<std::unique_ptr<FetchPipeline>> ImapClient::openFetchPipeline()
+{
+    MailSocket::Turn turn = co_await m_socket.takeTurn();
+    if (!isConnected())
+        throw ImapError(QStringLiteral("Not connected"));
+    co_return std::unique_ptr<FetchPipeline>(new FetchPipeline(this, std::move(turn)));
+}
+
+FetchPipeline::FetchPipeline(ImapClient *client, MailSocket::Turn turn) : m_client(client), m_turn(std::move(turn)) {}
+
+FetchPipeline::~FetchPipeline()
+{
+    if (!m_client) {
+        // The connection went with its client; so did the turn.
+        if (m_turn)
+            m_turn->forget();
+        return;
+    }
+    if (!m_tags.isEmpty())
+        m_client->abort();
+}
+
+QCoro::Task<int> FetchPipeline::send(QByteArray idSet, bool byUid, QByteArray items)
+{
+    if (!m_client || !m_client->isConnected())
+        throw ImapError(QStringLiteral("Not connected"));
+    ImapClient *client = m_client;
+    const QByteArray tag = "K" + QByteArray::number(++client->m_nextTag);
+    const QByteArray line = tag + (byUid ? " UID FETCH " : " FETCH ") + idSet + ' ' + items + "\r\n";
+    const int number = ++m_sent;
+    m_tags.insert(tag, number);
+    client->trace(line, true);
+    co_await client->m_socket.write(line, ImapClient::Clock::now() + 2s);
+    co_return number;
+}
+
+QCoro::Task<FetchEvent> FetchPipeline::next(std::chrono::milliseconds idle)
+{
+    for (;;) {
+        if (!m_client || !m_client->isConnected())
+            throw ImapError(QStringLiteral("Not connected"));
+        if (m_tags.isEmpty())
+            throw ImapError(QStringLiteral("No command in flight"));
+        ImapClient *client = m_client;
+        Response r = co_await client->nextResponse(ImapClient::Clock::now() + idle);
+        switch (r.kind) {
+        case Response::Kind::Continuation:
+            client->m_socket.fail(QStringLiteral("%1 asked for data the command does not have").arg(client->host()));
+        case Response::Kind::Tagged: {
+            const auto found = m_tags.constFind(r.tag);
+            if (found == m_tags.cend())
+                client->m_socket.fail(QStringLiteral("%1 answered a command that was not sent").arg(client->host()));
+            FetchEvent done;
+            done.kind = FetchEvent::Kind::CommandDone;
+            done.command = *found;
+            m_tags.erase(found);
+            client->takeCapabilities(r);
+            if (r.status != "OK")
+                done.failure = QStringLiteral("%1 refused the command: %2").arg(client->host(), describe(r));
+            co_return done;
+        }
+        case Response::Kind::Untagged:
+            if (r.status == "BYE")
+                client->m_socket.fail(QStringLiteral("%1 closed the connection: %2").arg(client->host(), describe(r)));
+            if (r.name == "FETCH") {
+                FetchedMessage m;
+                try {
+                    m = parseFetch(r);
+                } catch (const ParseError &e) {
+                    client->m_socket.fail(
+                        QStringLiteral("Malformed response from %1: %2").arg(client->host(), QString::fromUtf8(e.what())));
+                }
+                // Flag changes the server reports on its own carry no body.
+                if (m.body) {
+                    FetchEvent event;
+                    event.message = std::move(m);
+                    co_return event;
+                }
+                continue;
+            }
+            client->takeCapabilities(r);
+            continue;
+        }
+    }
+}
+
+QCoro::Task<void> FetchPipeline::drain(std::chrono::milliseconds idle)
+{
+    while (!m_tags.isEmpty())
+        co_await next(idle);
+}
+
 } // namespace korvane::imap

@@ -4,7 +4,9 @@
 #include "mail/mail_socket.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QSslCertificate>
 
@@ -80,9 +82,52 @@ struct Part {
     bool literal = false;
 };
 
+class ImapClient;
+
+// What a pipelined FETCH hands out: a message with its body, or the end of
+// one of the commands sent.
+struct FetchEvent {
+    enum class Kind { Message, CommandDone };
+    Kind kind = Kind::Message;
+    FetchedMessage message;
+    int command = 0;  // CommandDone: the number send() gave the command
+    QString failure;  // CommandDone: null when the server answered OK
+};
+
+// Several FETCH commands in flight on one connection, so that a distant
+// server sends without waiting a round trip between messages. Answers are
+// handed out as they arrive and matched to their command by tag. Holds the
+// connection's turn while it lives: no other command interleaves. Answers
+// left unread would confuse the next command, so a pipeline destroyed with
+// commands in flight drops the connection; drain() reads them away instead.
+class FetchPipeline {
+public:
+    ~FetchPipeline();
+    FetchPipeline(const FetchPipeline &) = delete;
+    FetchPipeline &operator=(const FetchPipeline &) = delete;
+
+    int inFlight() const { return int(m_tags.size()); }
+    // Sends one FETCH (or UID FETCH) without waiting for earlier ones; returns its number.
+    QCoro::Task<int> send(QByteArray idSet, bool byUid, QByteArray items);
+    // The next message or command end; waits at most idle for each answer.
+    // Throws (and drops the connection) when the connection fails.
+    QCoro::Task<FetchEvent> next(std::chrono::milliseconds idle);
+    // Reads every answer still due and drops it.
+    QCoro::Task<void> drain(std::chrono::milliseconds idle);
+
+private:
+    friend class ImapClient;
+    FetchPipeline(ImapClient *client, MailSocket::Turn turn);
+
+    QPointer<ImapClient> m_client;
+    std::optional<MailSocket::Turn> m_turn;
+    QHash<QByteArray, int> m_tags; // in flight
+    int m_sent = 0;
+};
+
 // An IMAP4rev1 client on one socket: one command at a time (later requests
-// wait their turn), per-command time limits, TLS verified by Qt with the
-// system's trust plus the configured authorities.
+// wait their turn) unless a FetchPipeline holds it, per-command time limits,
+// TLS verified by Qt with the system's trust plus the configured authorities.
 class ImapClient : public QObject {
     Q_OBJECT
 
@@ -106,6 +151,8 @@ public:
                                              std::chrono::milliseconds timeout);
     // Runs one command and fails unless the server answers OK.
     QCoro::Task<CommandResult> execute(QList<Part> command, Timeouts timeouts = {});
+    // Waits for the connection's turn and keeps it until the pipeline goes.
+    QCoro::Task<std::unique_ptr<FetchPipeline>> openFetchPipeline();
 
     void abort();
     bool isConnected() const;
@@ -119,6 +166,7 @@ public:
     static QByteArray quoted(const QByteArray &value);
 
 private:
+    friend class FetchPipeline;
     using Clock = MailSocket::Clock;
     QCoro::Task<Response> nextResponse(Clock::time_point deadline);
     QCoro::Task<CommandResult> run(QList<Part> command, Timeouts timeouts, bool sensitive,

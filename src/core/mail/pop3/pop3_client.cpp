@@ -20,14 +20,18 @@ Pop3Client::Pop3Client(ClientOptions options, QObject *parent)
 QCoro::Task<QByteArray> Pop3Client::readLine(Clock::time_point deadline)
 {
     for (;;) {
-        const qsizetype lf = m_buffer.indexOf('\n');
+        const qsizetype lf = m_buffer.indexOf('\n', m_offset);
         if (lf >= 0) {
-            QByteArray line = m_buffer.left(lf + 1);
-            m_buffer.remove(0, lf + 1);
+            QByteArray line = m_buffer.sliced(m_offset, lf + 1 - m_offset);
+            m_offset = lf + 1;
             co_return line;
         }
-        if (m_buffer.size() > 64 * 1024 * 1024)
+        if (m_buffer.size() - m_offset > 64 * 1024 * 1024)
             m_socket.fail(QStringLiteral("Malformed response from %1: line too long").arg(host()));
+        // Lines are taken by moving an offset; what was taken goes only when
+        // more is read, so pipelined answers never cost a move per line.
+        m_buffer.remove(0, m_offset);
+        m_offset = 0;
         co_await m_socket.waitForData(deadline, "an answer");
         m_buffer += m_socket.readAvailable();
     }
@@ -66,6 +70,7 @@ QCoro::Task<QByteArray> Pop3Client::command(QByteArray line, std::chrono::millis
 QCoro::Task<void> Pop3Client::connectToServer(QString host, quint16 port, bool tls)
 {
     m_buffer.clear();
+    m_offset = 0;
     const Clock::time_point deadline = Clock::now() + m_options.connectTimeout;
     co_await m_socket.open(host, port, tls, deadline);
     const QByteArray greeting = co_await readLine(deadline);
@@ -96,6 +101,7 @@ QCoro::Task<void> Pop3Client::stls()
 {
     co_await command("STLS", 5s);
     m_buffer.clear(); // nothing said before the handshake counts
+    m_offset = 0;
     co_await m_socket.startTls(Clock::now() + m_options.connectTimeout);
 }
 
@@ -125,6 +131,33 @@ QCoro::Task<QByteArray> Pop3Client::retr(quint64 number)
     if (!answer.startsWith("+OK"))
         throw MailProtocolError(QStringLiteral("%1 refused RETR: %2").arg(host(), QString::fromUtf8(answer.mid(4).trimmed())));
     co_return co_await readMultiLine(deadline);
+}
+
+QCoro::Task<QList<Retrieved>> Pop3Client::retrMany(QList<quint64> numbers)
+{
+    const MailSocket::Turn turn = co_await m_socket.takeTurn();
+    if (!isConnected())
+        throw MailProtocolError(QStringLiteral("Not connected"));
+    QByteArray commands;
+    for (const quint64 n : numbers)
+        commands += "RETR " + QByteArray::number(n) + "\r\n";
+    co_await m_socket.write(commands, Clock::now() + 5s);
+    QList<Retrieved> out;
+    out.reserve(numbers.size());
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const Clock::time_point deadline = Clock::now() + 60s;
+        const QByteArray answer = co_await readLine(deadline);
+        Retrieved r;
+        if (answer.startsWith("+OK"))
+            r.bytes = co_await readMultiLine(deadline);
+        else if (answer.startsWith("-ERR"))
+            r.failure = QStringLiteral("%1 refused RETR: %2").arg(host(), QString::fromUtf8(answer.mid(4).trimmed()));
+        else
+            m_socket.fail(QStringLiteral("Malformed response from %1: %2")
+                              .arg(host(), QString::fromUtf8(answer.trimmed().left(200))));
+        out.append(std::move(r));
+    }
+    co_return out;
 }
 
 QCoro::Task<void> Pop3Client::dele(quint64 number)

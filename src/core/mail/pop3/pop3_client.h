@@ -22,6 +22,12 @@ struct Stat {
     quint64 size = 0;
 };
 
+// One message of a pipelined RETR: its text, or the server's refusal.
+struct Retrieved {
+    QByteArray bytes;
+    QString failure; // null when retrieved
+};
+
 // A POP3 client (RFC 1939, RFC 2449 CAPA, RFC 2595 STLS) on one socket.
 class Pop3Client : public QObject {
     Q_OBJECT
@@ -37,6 +43,9 @@ public:
     QCoro::Task<Stat> stat();
     // The message with dot-stuffing undone.
     QCoro::Task<QByteArray> retr(quint64 number);
+    // Every RETR sent at once (for a server that announces PIPELINING), the
+    // answers read in order. A refusal fails only its message.
+    QCoro::Task<QList<Retrieved>> retrMany(QList<quint64> numbers);
     QCoro::Task<void> dele(quint64 number);
     QCoro::Task<void> quit();
 
@@ -56,6 +65,7 @@ private:
     ClientOptions m_options;
     MailSocket m_socket;
     QByteArray m_buffer;
+    qsizetype m_offset = 0; // where the unread part of m_buffer starts
 };
 
 } // namespace korvane::pop3
