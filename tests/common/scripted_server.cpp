@@ -26,6 +26,7 @@ void ScriptedServer::advance()
         switch (step.kind) {
         case Step::Send: {
             QByteArray data = step.data;
+            data.replace("$prevtag", m_previousTag);
             data.replace("$tag", m_tag);
             m_socket->write(data);
             m_socket->flush();
@@ -40,8 +41,10 @@ void ScriptedServer::advance()
             m_received.append(line);
             // Literal data and continuation replies carry no tag of their own.
             static const QRegularExpression tagged(QStringLiteral("^(K\\d+) "));
-            if (const auto match = tagged.match(QString::fromLatin1(line)); match.hasMatch())
+            if (const auto match = tagged.match(QString::fromLatin1(line)); match.hasMatch()) {
+                m_previousTag = m_tag;
                 m_tag = match.captured(1).toLatin1();
+            }
             if (!line.contains(step.data) && m_failure.isEmpty())
                 m_failure = "expected \"" + step.data + "\" but got \"" + line.trimmed() + '"';
             break;

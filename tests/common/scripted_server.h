@@ -12,7 +12,7 @@ namespace korvane::test {
 
 // A loopback server that plays a script, for what a real server will not do:
 // refusals, dropped connections, silence, garbage. "$tag" in a reply stands
-// for the tag of the last line the client sent.
+// for the tag of the last line the client sent, "$prevtag" for the one before.
 class ScriptedServer : public QObject {
     Q_OBJECT
 
@@ -43,6 +43,7 @@ private:
     qsizetype m_step = 0;
     QByteArray m_buffer;
     QByteArray m_tag;
+    QByteArray m_previousTag;
     QList<QByteArray> m_received;
     QByteArray m_failure;
 };

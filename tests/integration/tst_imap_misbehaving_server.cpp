@@ -101,6 +101,83 @@ private Q_SLOTS:
         }
     }
 
+    // Messages asked for in two pipelined commands: the server answers the
+    // second first and reports a flag change in between; the download still
+    // hands every message out in the order asked for.
+    void pipelinedAnswersOutOfOrder()
+    {
+        S server(selected() + QList<S::Step>{
+            S::expect("UID FETCH 1:2 (UID FLAGS RFC822.SIZE BODY.PEEK[])"), S::expect("UID FETCH 3 "),
+            S::send("* 3 FETCH (UID 3 BODY[] {5}\r\nthree)\r\n$tag OK second done\r\n"
+                    "* 1 FETCH (UID 1 BODY[] {3}\r\none)\r\n* 2 FETCH (UID 2 FLAGS (\\Seen))\r\n"
+                    "* 2 FETCH (UID 2 FLAGS () BODY[] {3}\r\ntwo)\r\n$prevtag OK first done\r\n"),
+            S::expect("UID STORE 1 +FLAGS.SILENT (\\Deleted)"), S::send("$tag OK still here\r\n")});
+        MailService service;
+        awaitTask(service.connect(plainAccount(server.port()), "pw"));
+        awaitTask(service.selectMailbox(inbox()));
+        QList<ParsedMessage> wanted;
+        for (quint64 uid : {1, 2, 3}) {
+            ParsedMessage m;
+            m.uid = uid;
+            m.sequenceNumber = uid;
+            m.size = 5;
+            wanted << m;
+        }
+        DownloadLimits limits;
+        limits.messagesPerCommand = 2;
+        auto download = awaitTask(service.downloadMessages(wanted, limits));
+        QByteArrayList bodies;
+        while (!download->atEnd())
+            bodies << awaitTask(download->next()).raw.value_or("?");
+        QCOMPARE(bodies, (QByteArrayList{"one", "two", "three"}));
+        awaitTask(download->finish());
+        download.reset();
+        // The connection serves the next command.
+        awaitTask(service.moveMessageToTrash(wanted[0]));
+        QVERIFY2(server.failure().isEmpty(), server.failure());
+    }
+
+    // The connection drops in the middle of a window: what arrived is handed
+    // out, every other message of the list fails on its own, nothing hangs.
+    void connectionDroppedMidWindow()
+    {
+        S server(selected() + QList<S::Step>{S::expect("UID FETCH 1:3 "),
+                                             S::send("* 1 FETCH (UID 1 BODY[] {3}\r\none)\r\n"
+                                                     "* 2 FETCH (UID 2 BODY[] {10}\r\ntw"),
+                                             S::close()});
+        MailService service;
+        awaitTask(service.connect(plainAccount(server.port()), "pw"));
+        awaitTask(service.selectMailbox(inbox()));
+        QList<ParsedMessage> wanted;
+        for (quint64 uid : {1, 2, 3, 4}) {
+            ParsedMessage m;
+            m.uid = uid;
+            m.sequenceNumber = uid;
+            m.size = 5;
+            wanted << m;
+        }
+        DownloadLimits limits;
+        limits.messagesPerCommand = 3;
+        limits.maxMessages = 3;
+        auto download = awaitTask(service.downloadMessages(wanted, limits));
+        QCOMPARE(awaitTask(download->next()).raw.value_or("?"), QByteArray("one"));
+        QStringList failures;
+        while (!download->atEnd()) {
+            try {
+                awaitTask(download->next(), 5000);
+                failures << "delivered";
+            } catch (const Error &e) {
+                failures << e.message();
+            }
+        }
+        QCOMPARE(failures.size(), 3);
+        QVERIFY2(failures[0].contains("closed"), qPrintable(failures[0]));
+        QVERIFY2(failures[1].contains("closed"), qPrintable(failures[1]));
+        // Never asked for: the connection was gone by then.
+        QCOMPARE(failures[2], QStringLiteral("Not connected"));
+        QVERIFY(!service.isConnected());
+    }
+
     void silentServerTimesOut()
     {
         S quiet({S::hang()});

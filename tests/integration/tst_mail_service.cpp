@@ -305,6 +305,20 @@ private Q_SLOTS:
         ParsedMessage second;
         second.sequenceNumber = 2;
         QCOMPARE(awaitTask(s->fetchMessageContents(second)).raw.value_or(QByteArray()), kDotted);
+        // Downloads pipeline RETR (Dovecot announces PIPELINING); a number the
+        // server does not have fails that message alone.
+        QList<ParsedMessage> wanted;
+        for (quint64 n : {2, 9, 1}) {
+            ParsedMessage m;
+            m.sequenceNumber = n;
+            wanted << m;
+        }
+        auto download = awaitTask(s->downloadMessages(wanted));
+        QCOMPARE(awaitTask(download->next()).raw.value_or(QByteArray()), kDotted);
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(download->next()));
+        QCOMPARE(awaitTask(download->next()).raw.value_or(QByteArray()), message(1));
+        QVERIFY(download->atEnd());
+        awaitTask(download->finish());
         // DELE marks only; without QUIT nothing is deleted.
         awaitTask(s->moveMessagesToTrash({second}));
         s->disconnect();

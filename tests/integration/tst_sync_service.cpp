@@ -82,6 +82,34 @@ const QList<QByteArray> kMessy = {
     "Content-Transfer-Encoding: base64\r\n\r\n\r\n--e\r\nContent-Disposition: attachment\r\n\r\nplain bytes\r\n--e--\r\n",
 };
 
+// A message of about the given size: text and one Base64 attachment.
+QByteArray bigMessage(qsizetype bytes)
+{
+    QByteArray m = "From: big@example.org\r\nSubject: Big\r\nDate: Mon, 1 Jan 2018 10:00:00 +0000\r\n"
+                   "Message-ID: <big@example.org>\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
+                   "--b\r\nContent-Type: text/plain\r\n\r\nlarge file attached\r\n"
+                   "--b\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=big.bin\r\n"
+                   "Content-Transfer-Encoding: base64\r\n\r\n";
+    const QByteArray line = QByteArray(57, 'k').toBase64() + "\r\n";
+    m.reserve(bytes + 100);
+    while (m.size() < bytes)
+        m += line;
+    return m + "--b--\r\n";
+}
+
+// How many FETCH commands of a user's sessions asked for whole messages, and
+// the UIDs they named.
+QByteArrayList bodyFetches(const DovecotServer &server, const QString &user)
+{
+    QByteArrayList out;
+    for (const QByteArray &line : server.rawClientLog(user).split('\n')) {
+        const qsizetype fetch = line.indexOf("FETCH ");
+        if (fetch >= 0 && line.contains("BODY.PEEK[]"))
+            out << line.mid(fetch + 6).split(' ').value(0);
+    }
+    return out;
+}
+
 ParsedMessage whole(const QByteArray &raw, quint64 uid = 7)
 {
     ParsedMessage m;
@@ -165,8 +193,20 @@ class TestSyncService : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"many", "few", "cancel", "gone", "messy"})
+        for (const char *user : {"many", "few", "cancel", "gone", "messy", "window", "resume", "renum"})
             m_server.addUser(user, "pw");
+        // One window: a plain message, an empty one, one larger than the window
+        // (fetched alone), and two more, one of which goes while the run starts.
+        m_server.addMessage("window", "INBOX", plain(1), kOld);
+        m_server.addMessage("window", "INBOX", QByteArray(), kOld);
+        m_server.addMessage("window", "INBOX", bigMessage(20 * 1024 * 1024), kOld);
+        m_server.addMessage("window", "INBOX", plain(4), kOld);
+        m_server.addMessage("window", "INBOX", plain(5), kOld);
+        m_server.addMessage("resume", "INBOX", kWithAttachments, kOld);
+        for (int i = 2; i <= 12; ++i)
+            m_server.addMessage("resume", "INBOX", plain(i), kOld);
+        for (int i = 1; i <= 3; ++i)
+            m_server.addMessage("renum", "Renumbered", i == 2 ? kWithAttachments : plain(i), kOld);
         for (int i = 1; i <= 250; ++i)
             m_server.addMessage("many", "INBOX", plain(i), kOld + i * 60);
         m_server.addMessage("few", "INBOX", kWithAttachments, kOld);
@@ -565,6 +605,153 @@ private Q_SLOTS:
         s.sync->requestCancel();
         QObject::disconnect(s.db.get(), nullptr, &run.context, nullptr);
         QCOMPARE(s.run(messages, 100).archived, 20);
+    }
+
+    // Several messages per command, in flight together: an empty message, one
+    // larger than the window and one expunged meanwhile; stored in order, the
+    // gone one the only warning.
+    void pipelinedWindow()
+    {
+        Setup s(m_server, "window");
+        const auto messages = s.found();
+        QCOMPARE(messages.size(), 5);
+        imap::ClientOptions options;
+        options.caCertificates = m_server.caCertificates();
+        imap::ImapClient other(options);
+        awaitTask(other.connectToServer("127.0.0.1", m_server.ports().imaps, true));
+        awaitTask(other.login("window", "pw"));
+        awaitTask(other.select("INBOX"));
+        awaitTask(other.execute({{"UID STORE " + QByteArray::number(*messages[3].uid) + " +FLAGS.SILENT (\\Deleted)"}}));
+        awaitTask(other.execute({{"EXPUNGE"}}));
+
+        LogCapture log("korvane.sync");
+        const ArchiveResult result = s.run(messages, 100);
+        QCOMPARE(result.archived, 4);
+        QCOMPARE(result.stored.size(), 4);
+        QStringList failed = log.lines(QtWarningMsg).filter(QStringLiteral("Failed"));
+        QCOMPARE(failed,
+                 QStringList{QStringLiteral("Failed to process message: Unable to download message with UID %1 / "
+                                            "sequence ID %2")
+                                 .arg(*messages[3].uid)
+                                 .arg(messages[3].sequenceNumber)});
+        SQLite::Database db(s.archive.path().toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement order(db, "SELECT uid, size FROM emails ORDER BY id");
+        QList<qint64> uids, sizes;
+        while (order.executeStep()) {
+            uids << order.getColumn(0).getInt64();
+            sizes << order.getColumn(1).getInt64();
+        }
+        QCOMPARE(uids, (QList<qint64>{qint64(*messages[0].uid), qint64(*messages[1].uid), qint64(*messages[2].uid),
+                                      qint64(*messages[4].uid)}));
+        QCOMPARE(sizes[1], 0);
+        QVERIFY(sizes[2] > 20 * 1024 * 1024);
+        const qint64 big = awaitTask(s.db->getEmailIdByUniqueKey(s.account.id, s.archive.folder, *messages[2].uid)).value_or(0);
+        const auto files = awaitTask(s.db->getAttachmentsForEmail(big));
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QFileInfo(files[0].filePath).size() > 15 * 1000 * 1000);
+        // The two small ones in one command, the large one alone, the rest together.
+        const QByteArrayList fetches = bodyFetches(m_server, "window");
+        QCOMPARE(fetches.size(), 3);
+        QCOMPARE(fetches[1], QByteArray::number(*messages[2].uid));
+    }
+
+    // A run over messages stored whole before downloads none of them, yet
+    // counts them as archived and stored; one whose files an interrupted run
+    // did not write is downloaded again, alone, and completed.
+    void resumedRunsDownloadOnlyWhatIsMissing()
+    {
+        Setup s(m_server, "resume");
+        const auto messages = s.found();
+        QCOMPARE(messages.size(), 12);
+        QCOMPARE(s.run(messages, 5).stored.size(), 12);
+        const qsizetype downloads = bodyFetches(m_server, "resume").size();
+
+        Run run(*s.sync);
+        const ArchiveResult again = s.run(messages, 5);
+        settle();
+        QCOMPARE(again.archived, 12);
+        QCOMPARE(again.stored.size(), 12);
+        QCOMPARE(bodyFetches(m_server, "resume").size(), downloads);
+        QCOMPARE(run.texts(), (QStringList{"Lade Nachrichten...", "Batch 1 / 3 ...", "Batch 2 / 3 ...", "10 / 12",
+                                           "Batch 3 / 3 ...", "12 / 12"}));
+
+        // What a run killed between the row and its files leaves behind.
+        const qint64 id = awaitTask(s.db->getEmailIdByUniqueKey(s.account.id, s.archive.folder, *messages[0].uid)).value_or(0);
+        const auto files = awaitTask(s.db->getAttachmentsForEmail(id));
+        QCOMPARE(files.size(), 2);
+        {
+            SQLite::Database writer(s.archive.path().toStdString(), SQLite::OPEN_READWRITE);
+            writer.exec("DELETE FROM attachments WHERE email_id = " + std::to_string(id));
+            writer.exec("INSERT INTO incomplete_emails (email_id) VALUES (" + std::to_string(id) + ")");
+        }
+        for (const Attachment &a : files)
+            QFile::remove(a.filePath);
+        const ArchiveResult repaired = s.run(messages, 5);
+        QCOMPARE(repaired.stored.size(), 12);
+        const QByteArrayList fetches = bodyFetches(m_server, "resume");
+        QCOMPARE(fetches.mid(downloads), QByteArrayList{QByteArray::number(*messages[0].uid)});
+        const auto restored = awaitTask(s.db->getAttachmentsForEmail(id));
+        QCOMPARE(restored.size(), 2);
+        for (const Attachment &a : restored)
+            QVERIFY(QFileInfo::exists(a.filePath));
+        QCOMPARE(s.count("SELECT COUNT(*) FROM incomplete_emails"), 0);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 12);
+    }
+
+    // The server rebuilds a folder: new UID validity, numbering from 1 again.
+    // The archived messages stay, and the new ones are stored, not taken for
+    // archived ones that had the same UIDs.
+    void renumberedFolder()
+    {
+        Setup s(m_server, "renum");
+        ServerFolder folder;
+        for (const auto &f : awaitTask(s.sync->connectAndDiscoverFolders(s.account, "pw")))
+            folder = f.path == u"Renumbered" ? f : folder;
+        qint64 folderId = 0;
+        for (const Folder &f : awaitTask(s.db->getFoldersForAccount(s.account.id)))
+            folderId = f.path == u"Renumbered" ? f.id : folderId;
+        QVERIFY(folderId > 0);
+        const auto archiveAll = [&] {
+            const SearchBeforeResult found = awaitTask(s.sync->fetchMessagesBeforeDate(folder, kBefore));
+            return awaitTask(s.sync->archiveMessages(found.messages, s.account, found.pagingState->folder, folderId, 10), 60000);
+        };
+        QCOMPARE(archiveAll().stored.size(), 3);
+        const qint64 firstValidity = s.count("SELECT uid_validity FROM folders WHERE path = 'Renumbered'");
+        QVERIFY(firstValidity > 0);
+        const qint64 attachmentFiles = s.count("SELECT COUNT(*) FROM attachments");
+        QCOMPARE(attachmentFiles, 2);
+
+        imap::ClientOptions options;
+        options.caCertificates = m_server.caCertificates();
+        imap::ImapClient other(options);
+        awaitTask(other.connectToServer("127.0.0.1", m_server.ports().imaps, true));
+        awaitTask(other.login("renum", "pw"));
+        awaitTask(other.execute({{"DELETE Renumbered"}}));
+        awaitTask(other.execute({{"CREATE Renumbered"}}));
+        for (int i : {21, 22}) {
+            const QByteArray raw = plain(i);
+            awaitTask(other.execute({{"APPEND Renumbered (\\Seen) \"01-Jan-2018 10:00:00 +0000\" "}, {raw, true}}));
+        }
+
+        LogCapture log("korvane.sync");
+        const ArchiveResult result = archiveAll();
+        QCOMPARE(result.archived, 2);
+        QCOMPARE(result.stored.size(), 2);
+        QVERIFY(log.contains(QtWarningMsg, "new UID validity"));
+        QVERIFY(s.count("SELECT uid_validity FROM folders WHERE path = 'Renumbered'") != firstValidity);
+        QCOMPARE(s.count(("SELECT COUNT(*) FROM emails WHERE folder_id = " + std::to_string(folderId)).c_str()), 5);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails WHERE subject IN ('Message 21', 'Message 22')"), 2);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails WHERE uid < 0"), 3);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM attachments"), attachmentFiles);
+
+        // Renumbered once more: the rows of both earlier numberings stay apart.
+        awaitTask(other.execute({{"DELETE Renumbered"}}));
+        awaitTask(other.execute({{"CREATE Renumbered"}}));
+        awaitTask(other.execute({{"APPEND Renumbered () \"01-Jan-2018 10:00:00 +0000\" "}, {plain(31), true}}));
+        QCOMPARE(archiveAll().stored.size(), 1);
+        QCOMPARE(s.count(("SELECT COUNT(*) FROM emails WHERE folder_id = " + std::to_string(folderId)).c_str()), 6);
+        QCOMPARE(s.count("SELECT COUNT(DISTINCT uid) FROM emails WHERE uid < 0"), 5);
+        awaitTask(other.logout());
     }
 
     void failures()

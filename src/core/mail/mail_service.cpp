@@ -349,16 +349,25 @@ QCoro::Task<ParsedMessage> MessageDownload::next()
     });
     if (m_finished)
         throw Error(QStringLiteral("The download was finished"));
-    for (;;) {
-        if (m_pop3)
-            co_await requestPop3();
-        else
+    if (m_pop3) {
+        co_await requestPop3();
+    } else if (i >= m_requested) {
+        co_await request();
+    } else if (!m_requestFailed) {
+        // More is asked for while this one is due; a failure to ask must not
+        // cost the messages that are already on their way.
+        try {
             co_await request();
+        } catch (const std::exception &) {
+            m_requestFailed = true;
+        }
+    }
+    for (;;) {
         if (const auto arrived = m_arrived.find(i); arrived != m_arrived.end())
             co_return std::move(*arrived);
         if (const auto failed = m_failed.constFind(i); failed != m_failed.cend())
             throw Error(*failed);
-        if (!m_pipeline || m_pipeline->inFlight() == 0)
+        if (!m_pipeline || m_pipeline->inFlight() == 0 || i >= m_requested)
             throw Error(QStringLiteral("Not connected"));
         take(co_await m_pipeline->next(60s));
     }
@@ -400,17 +409,19 @@ QCoro::Task<void> MessageDownload::request()
         QList<quint64> ids;
         QList<qsizetype> members;
         for (qsizetype k = first; k < end; ++k) {
-            const ParsedMessage &m = m_messages[k];
-            const quint64 id = byUid ? *m.uid : m.sequenceNumber;
-            ids.append(id);
+            ids.append(byUid ? *m_messages[k].uid : m_messages[k].sequenceNumber);
             members.append(k);
-            (byUid ? m_dueByUid : m_dueBySequence).insert(id, k);
         }
-        std::sort(ids.begin(), ids.end());
+        QList<quint64> sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        const int command =
+            co_await m_pipeline->send(MailService::idSet(sorted), byUid, "(UID FLAGS RFC822.SIZE BODY.PEEK[])");
+        // Only what was sent is due.
+        for (qsizetype k = 0; k < members.size(); ++k)
+            (byUid ? m_dueByUid : m_dueBySequence).insert(ids[k], members[k]);
+        m_commands.insert(command, members);
         m_requested = end;
         m_outstandingBytes = bytes;
-        const int command = co_await m_pipeline->send(MailService::idSet(ids), byUid, "(UID FLAGS RFC822.SIZE BODY.PEEK[])");
-        m_commands.insert(command, members);
     }
 }
 

@@ -72,6 +72,7 @@ private:
     qsizetype m_requested = 0; // asked for so far
     qint64 m_outstandingBytes = 0;
     bool m_finished = false;
+    bool m_requestFailed = false;
     QHash<qsizetype, ParsedMessage> m_arrived;
     QHash<qsizetype, QString> m_failed;
     // IMAP: answers are matched by UID (or sequence number) and command.

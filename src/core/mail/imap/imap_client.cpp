@@ -406,7 +406,8 @@ QCoro::Task<int> FetchPipeline::send(QByteArray idSet, bool byUid, QByteArray it
 QCoro::Task<FetchEvent> FetchPipeline::next(std::chrono::milliseconds idle)
 {
     for (;;) {
-        if (!m_client || !m_client->isConnected())
+        // Answers that arrived before the connection closed are still read.
+        if (!m_client)
             throw ImapError(QStringLiteral("Not connected"));
         if (m_tags.isEmpty())
             throw ImapError(QStringLiteral("No command in flight"));
