@@ -189,9 +189,20 @@ int importMbox(int copies, int rounds)
         const long idleAnon = bench::statusKb("RssAnon");
         long peak = idle, peakAnon = idleAnon, peakFile = 0;
         QList<long> anonEvery10k;
+        // Finding the messages reads the whole file first; and a growing
+        // archive slows every later insert. Both are told apart from the rate.
+        double listed = 0, at10k = 0, lastStart = 0;
+        const int lastStartAt = copies * kFiles - kFiles;
         QElapsedTimer clock;
         clock.start();
         const EmlImportResult r = awaitTask(service->importFiles(account, nullptr, {path}, [&](const EmlImportProgress &p) {
+            const double now = double(clock.nsecsElapsed()) / 1e9;
+            if (p.total > 0 && p.processed == 0)
+                listed = now;
+            if (p.processed == kFiles)
+                at10k = now;
+            if (p.processed == lastStartAt)
+                lastStart = now;
             if (p.processed % 1000 != 0)
                 return;
             peak = std::max(peak, bench::statusKb("VmRSS"));
@@ -206,9 +217,12 @@ int importMbox(int copies, int rounds)
         QStringList series;
         for (long mb : anonEvery10k)
             series << QString::number(mb);
-        std::printf("round %d: imported %d, failed %d, skipped %d in %.1f s = %.0f messages/s; resident +%ld MB at most "
+        std::printf("round %d: imported %d, failed %d, skipped %d in %.1f s = %.0f messages/s (listing %.1f s; first "
+                    "10,000 at %.0f/s, last 10,000 at %.0f/s); resident +%ld MB at most "
                     "(anonymous +%ld MB, file-backed %ld MB; sampled every 1,000), anonymous every 10,000: %s MB\n",
-                    round + 1, r.imported, r.failed, r.skipped, seconds, rates.back(), (peak - idle) / 1024,
+                    round + 1, r.imported, r.failed, r.skipped, seconds, rates.back(), listed,
+                    at10k > listed ? kFiles / (at10k - listed) : 0.0,
+                    lastStart > 0 && seconds > lastStart ? kFiles / (seconds - lastStart) : 0.0, (peak - idle) / 1024,
                     (peakAnon - idleAnon) / 1024, peakFile / 1024, qPrintable(series.join(u' ')));
         std::fflush(stdout);
         awaitTask(db->close());
