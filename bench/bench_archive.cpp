@@ -1,11 +1,14 @@
 // Archiving benchmark: a seeded Dovecot folder of 10,000 messages over
 // loopback TLS, archived into a fresh archive by SyncService, beside mbsync
-// pulling the same folder into a Maildir. Usage:
-//   bench_archive run [rounds]   wall time, messages/s, MB/s, memory (one fresh archive per round)
-//   bench_archive kill           SIGKILL the archiving halfway, run it again, check the archive
+// pulling the same folder into a Maildir. With rtt_ms both go through a relay
+// that delays each direction by half of it. Usage:
+//   bench_archive run [rounds] [rtt_ms]     wall time, messages/s, MB/s, memory (one fresh archive per round)
+//   bench_archive rerun [rounds] [rtt_ms]   a second run over a folder archived (and synced) completely
+//   bench_archive kill [rtt_ms]             SIGKILL the archiving halfway, run it again, check the archive
 //   bench_archive child <dir> <port> <ca>   (internal: one archiving run, progress on stdout)
 #include "bench_support.h"
 #include "common/dovecot_server.h"
+#include "delay_proxy.h"
 #include "synthetic_mail.h"
 
 #include "async/await_task.h"
@@ -22,14 +25,17 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -65,6 +71,7 @@ bool seed(Seeded &s)
 struct ArchiveRun {
     double seconds = 0;    // archiveMessages only
     double searchMs = 0;   // connect, folders, search
+    double wholeSeconds = 0;
     int archived = 0;
     long idleKb = 0;
     long peakKb = 0;
@@ -99,6 +106,8 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
     }
     run.idleKb = bench::statusKb("VmRSS");
 
+    QElapsedTimer whole;
+    whole.start();
     QElapsedTimer clock;
     clock.start();
     ServerFolder inbox;
@@ -131,25 +140,80 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
         awaitTask(sync->archiveMessages(found.messages, account, inbox, folderId, 1000), 3600 * 1000);
     awaitTask(sync->makeDurable());
     run.seconds = double(clock.nsecsElapsed()) / 1e9;
+    run.wholeSeconds = double(whole.nsecsElapsed()) / 1e9;
     run.archived = result.archived;
     run.peakKb = bench::statusKb("VmHWM");
     awaitTask(db->close());
     return run;
 }
 
-double runMbsync(const Seeded &s, const QString &dir)
+// The port the clients are given: Dovecot's own, or a delaying relay's in front of it.
+struct Route {
+    std::unique_ptr<bench::DelayProxy> proxy;
+    quint16 port = 0;
+
+    bool open(const Seeded &s, int rttMs)
+    {
+        port = s.server.ports().imaps;
+        if (rttMs < 0) {
+            std::printf("clients connect to Dovecot directly\n");
+            return true;
+        }
+        proxy = std::make_unique<bench::DelayProxy>(port, std::chrono::milliseconds(rttMs));
+        port = proxy->port();
+        if (port == 0) {
+            std::fprintf(stderr, "cannot start the relay\n");
+            return false;
+        }
+        std::printf("clients connect through a relay with a round trip of %d ms\n", rttMs);
+        return true;
+    }
+    double downMb() const { return proxy ? double(proxy->bytesDown()) / 1e6 : 0; }
+    void report() const
+    {
+        if (proxy)
+            std::printf("relay: %.0f MB down, %.1f MB up, CPU %.1f s\n", downMb(), double(proxy->bytesUp()) / 1e6,
+                        proxy->cpuSeconds());
+    }
+};
+
+// One archiving run in a process of its own, so that memory figures start clean; the fields of its result line.
+QList<QByteArray> runChild(const Seeded &s, const QString &archive, quint16 port)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList command{QCoreApplication::applicationFilePath(),
+                        QStringLiteral("child"),
+                        archive,
+                        QString::number(port),
+                        s.server.root() + QStringLiteral("/tls/ca.pem"),
+                        QStringLiteral("quiet")};
+    // KORVANE_BENCH_WRAP="perf record -g -o /tmp/perf.data" profiles the archiving process.
+    command = qEnvironmentVariable("KORVANE_BENCH_WRAP").split(QLatin1Char(' '), Qt::SkipEmptyParts) + command;
+    child.start(command.takeFirst(), command);
+    child.waitForFinished(3600 * 1000);
+    return child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+}
+
+QByteArray mb(const QByteArray &kb)
+{
+    return QByteArray::number(kb.toDouble() / 1024, 'f', 0);
+}
+
+double runMbsync(const Seeded &s, const QString &dir, quint16 port)
 {
     const QString ca = s.server.root() + QStringLiteral("/tls/ca.pem");
     QDir().mkpath(dir + QStringLiteral("/mail"));
     QFile config(dir + QStringLiteral("/mbsyncrc"));
     config.open(QIODevice::WriteOnly);
+    // "localhost": mbsync matches the certificate's DNS names, not its addresses; it resolves to 127.0.0.1 alone here.
     config.write(QStringLiteral("IMAPAccount bench\nHost localhost\nPort %1\nUser bench\nPass pw\nSSLType IMAPS\n"
                                 "CertificateFile %2\nAuthMechs LOGIN\n\n"
                                 "IMAPStore remote\nAccount bench\n\n"
                                 "MaildirStore local\nPath %3/mail/\nInbox %3/mail/INBOX\n\n"
                                 "Channel bench\nFar :remote:\nNear :local:\nPatterns INBOX\nCreate Near\nSync Pull\n"
                                 "SyncState *\n")
-                     .arg(s.server.ports().imaps)
+                     .arg(port)
                      .arg(ca, dir)
                      .toUtf8());
     config.close();
@@ -159,49 +223,95 @@ double runMbsync(const Seeded &s, const QString &dir)
     mbsync.start(QStringLiteral("mbsync"), {QStringLiteral("-q"), QStringLiteral("-c"), config.fileName(), QStringLiteral("bench")});
     mbsync.waitForFinished(3600 * 1000);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    if (mbsync.exitCode() != 0)
+    if (mbsync.exitStatus() != QProcess::NormalExit || mbsync.exitCode() != 0)
         std::fprintf(stderr, "mbsync failed: %s\n", mbsync.readAllStandardError().constData());
     return seconds;
 }
 
-int benchRun(int rounds)
+int benchRun(int rounds, int rttMs)
 {
     Seeded s;
-    if (!seed(s))
+    Route route;
+    if (!seed(s) || !route.open(s, rttMs))
         return 1;
     const double mb = double(s.bytes) / 1e6;
     std::printf("folder: %d messages, %.0f MB\n", kMessages, mb);
     std::vector<double> ours, theirs;
     for (int round = 0; round < rounds; ++round) {
         QTemporaryDir dir;
-        // Each run in a process of its own, so that memory figures start clean.
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QStringList command{QCoreApplication::applicationFilePath(), QStringLiteral("child"),
-                            dir.filePath(QStringLiteral("archive")), QString::number(s.server.ports().imaps),
-                            s.server.root() + QStringLiteral("/tls/ca.pem"), QStringLiteral("quiet")};
-        // KORVANE_BENCH_WRAP="perf record -g -o /tmp/perf.data" profiles the archiving process.
-        command = qEnvironmentVariable("KORVANE_BENCH_WRAP").split(QLatin1Char(' '), Qt::SkipEmptyParts) + command;
-        child.start(command.takeFirst(), command);
-        child.waitForFinished(3600 * 1000);
-        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+        const QList<QByteArray> fields = runChild(s, dir.filePath(QStringLiteral("archive")), route.port);
         const double seconds = fields.value(1).toDouble();
         ours.push_back(seconds);
-        const double mbsync = runMbsync(s, dir.filePath(QStringLiteral("maildir")));
+        const double mbsync = runMbsync(s, dir.filePath(QStringLiteral("maildir")), route.port);
         theirs.push_back(mbsync);
-        std::printf("round %d: archived %s in %.2f s (%.0f msg/s, %.1f MB/s; search %s ms) | mbsync %.2f s | ratio %.2f | "
-                    "memory: idle %s MB, peak +%.0f MB, at 1,000 %s MB, at 9,000 %s MB\n",
+        std::printf("round %d: archived %s in %.2f s (%.0f msg/s, %.1f MB/s; search %s ms; whole run %.2f s) | "
+                    "mbsync %.2f s | ratio %.2f | memory: idle %s MB, peak +%.0f MB, at 1,000 %s MB, at 9,000 %s MB\n",
                     round + 1, fields.value(0).constData(), seconds, kMessages / seconds, mb / seconds,
-                    fields.value(2).constData(), mbsync, seconds / mbsync,
-                    QByteArray::number(fields.value(3).toDouble() / 1024, 'f', 0).constData(),
-                    (fields.value(4).toDouble() - fields.value(3).toDouble()) / 1024,
-                    QByteArray::number(fields.value(5).toDouble() / 1024, 'f', 0).constData(),
-                    QByteArray::number(fields.value(6).toDouble() / 1024, 'f', 0).constData());
+                    fields.value(2).constData(), fields.value(7).toDouble(), mbsync, seconds / mbsync,
+                    ::mb(fields.value(3)).constData(),
+                    (fields.value(4).toDouble() - fields.value(3).toDouble()) / 1024, ::mb(fields.value(5)).constData(),
+                    ::mb(fields.value(6)).constData());
         std::fflush(stdout);
     }
     std::printf("median: ours %.2f s, mbsync %.2f s, ratio %.2f\n", bench::median(ours), bench::median(theirs),
                 bench::median(ours) / bench::median(theirs));
+    route.report();
     return 0;
+}
+
+int benchRerun(int rounds, int rttMs)
+{
+    Seeded s;
+    if (!seed(s))
+        return 1;
+    std::printf("folder: %d messages, %.0f MB\n", kMessages, double(s.bytes) / 1e6);
+    QTemporaryDir dir;
+    const QString archive = dir.filePath(QStringLiteral("archive"));
+    const QString maildir = dir.filePath(QStringLiteral("maildir"));
+    // The first runs only fill the archive and the Maildir, so they go to the server directly.
+    const QList<QByteArray> first = runChild(s, archive, s.server.ports().imaps);
+    const double firstMbsync = runMbsync(s, maildir, s.server.ports().imaps);
+    std::printf("first runs (direct, untimed here): ours archived %s in %s s, mbsync %.2f s\n",
+                first.value(0).constData(), first.value(7).constData(), firstMbsync);
+    Route route;
+    if (!route.open(s, rttMs))
+        return 1;
+    std::vector<double> ours, theirs;
+    for (int round = 0; round < rounds; ++round) {
+        const double before = route.downMb();
+        const QList<QByteArray> fields = runChild(s, archive, route.port);
+        const double between = route.downMb();
+        const double mbsync = runMbsync(s, maildir, route.port);
+        const double whole = fields.value(7).toDouble();
+        ours.push_back(whole);
+        theirs.push_back(mbsync);
+        const QByteArray down =
+            route.proxy ? QByteArray::number(between - before, 'f', 0) + " MB down; " : QByteArray();
+        const QByteArray mbsyncDown =
+            route.proxy ? " (" + QByteArray::number(route.downMb() - between, 'f', 1) + " MB down)" : QByteArray();
+        std::printf("round %d: ours %.2f s (%sconnect, folders and search %s ms, archiveMessages %s s for %s messages; "
+                    "peak +%.0f MB) | mbsync %.2f s%s | ratio %.2f\n",
+                    round + 1, whole, down.constData(), fields.value(2).constData(), fields.value(1).constData(),
+                    fields.value(0).constData(), (fields.value(4).toDouble() - fields.value(3).toDouble()) / 1024,
+                    mbsync, mbsyncDown.constData(), whole / mbsync);
+        std::fflush(stdout);
+    }
+    std::printf("median: ours %.2f s, mbsync %.2f s, ratio %.2f\n", bench::median(ours), bench::median(theirs),
+                bench::median(ours) / bench::median(theirs));
+    route.report();
+    return 0;
+}
+
+// Whole-message fetches in the sessions recorded since `before` was listed.
+int bodyFetches(const QString &rawlog, const QStringList &before)
+{
+    int count = 0;
+    for (const QString &name : QDir(rawlog).entryList({QStringLiteral("*.in")}, QDir::Files)) {
+        QFile f(rawlog + QLatin1Char('/') + name);
+        if (!before.contains(name) && f.open(QIODevice::ReadOnly))
+            count += int(f.readAll().count("BODY.PEEK[]"));
+    }
+    return count;
 }
 
 qint64 scalar(SQLite::Database &db, const char *sql)
@@ -210,14 +320,15 @@ qint64 scalar(SQLite::Database &db, const char *sql)
     return s.executeStep() ? s.getColumn(0).getInt64() : -1;
 }
 
-int benchKill()
+int benchKill(int rttMs)
 {
     Seeded s;
-    if (!seed(s))
+    Route route;
+    if (!seed(s) || !route.open(s, rttMs))
         return 1;
     QTemporaryDir dir;
     const QString archive = dir.filePath(QStringLiteral("archive"));
-    const QStringList args{QStringLiteral("child"), archive, QString::number(s.server.ports().imaps),
+    const QStringList args{QStringLiteral("child"), archive, QString::number(route.port),
                            s.server.root() + QStringLiteral("/tls/ca.pem")};
     QProcess first;
     first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -231,11 +342,27 @@ int benchKill()
     first.waitForFinished();
     std::printf("killed at %d processed\n", processed);
 
+    const QString rawlog = s.server.root() + QStringLiteral("/rawlog/bench");
+    const QStringList sessionsBefore = QDir(rawlog).entryList({QStringLiteral("*.in")}, QDir::Files);
+    const double downBefore = route.downMb();
     QProcess second;
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     second.start(QCoreApplication::applicationFilePath(), args + QStringList{QStringLiteral("quiet")});
     second.waitForFinished(3600 * 1000);
     std::printf("second run: %s\n", second.readAllStandardOutput().trimmed().split('\n').last().constData());
+    // Dovecot may still be writing the session's log when the client is gone.
+    int fetched = -1;
+    for (int i = 0; i < 50; ++i) {
+        const int now = bodyFetches(rawlog, sessionsBefore);
+        if (now == fetched)
+            break;
+        fetched = now;
+        QThread::msleep(100);
+    }
+    const QByteArray relayed = route.proxy
+        ? " (" + QByteArray::number(route.downMb() - downBefore, 'f', 0) + " MB through the relay)"
+        : QByteArray();
+    std::printf("second run downloaded %d messages%s\n", fetched, relayed.constData());
 
     SQLite::Database db((archive + QStringLiteral("/korvane.sqlite")).toStdString(), SQLite::OPEN_READWRITE);
     SQLite::Statement integrity(db, "PRAGMA integrity_check");
@@ -271,8 +398,8 @@ int child(const QStringList &args)
 {
     QList<QSslCertificate> ca = QSslCertificate::fromPath(args.value(4));
     const ArchiveRun run = archiveInto(args.value(2), quint16(args.value(3).toUInt()), ca, args.value(5) != u"quiet");
-    std::printf("%d %.3f %.0f %ld %ld %ld %ld\n", run.archived, run.seconds, run.searchMs, run.idleKb, run.peakKb,
-                run.rssAt1000, run.rssAt9000);
+    std::printf("%d %.3f %.0f %ld %ld %ld %ld %.3f\n", run.archived, run.seconds, run.searchMs, run.idleKb, run.peakKb,
+                run.rssAt1000, run.rssAt9000, run.wholeSeconds);
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::fprintf(stderr, "archiving process CPU: user %.1f s, system %.1f s\n",
@@ -290,7 +417,19 @@ int main(int argc, char **argv)
     const QString mode = args.value(1, QStringLiteral("run"));
     if (mode == u"child")
         return child(args);
+    // Without a round trip the clients connect to Dovecot directly.
+    const auto rtt = [&](int index) {
+        bool ok = false;
+        const int ms = args.value(index).toInt(&ok);
+        return ok && ms >= 0 ? ms : -1;
+    };
     if (mode == u"kill")
-        return benchKill();
-    return benchRun(args.value(2, QStringLiteral("3")).toInt());
+        return benchKill(rtt(2));
+    const int rounds = args.value(2, QStringLiteral("3")).toInt();
+    if (mode == u"rerun")
+        return benchRerun(rounds, rtt(3));
+    if (mode == u"run")
+        return benchRun(rounds, rtt(3));
+    std::fprintf(stderr, "usage: bench_archive run|rerun [rounds] [rtt_ms] | kill [rtt_ms]\n");
+    return 2;
 }
