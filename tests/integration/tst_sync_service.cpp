@@ -573,33 +573,38 @@ private Q_SLOTS:
         const auto messages = s.found();
         QCOMPARE(messages.size(), 20);
         Run run(*s.sync);
-        // The fourth row's notice arrives while the fourth message is stored.
-        int inserted = 0;
+        // Cancelled as soon as four rows are stored: the messages in hand then
+        // (stored together in one transaction) are finished, no more.
         QObject::connect(s.db.get(), &AppDatabase::tablesChanged, &run.context, [&](Tables t) {
-            if (t.testFlag(Table::Emails) && ++inserted == 4)
+            if (t.testFlag(Table::Emails) && s.count("SELECT COUNT(*) FROM emails") >= 4)
                 s.sync->requestCancel();
         });
         LogCapture log("korvane.sync");
         const ArchiveResult result = s.run(messages, 100);
         settle();
-        QCOMPARE(result.archived, 4);
         QVERIFY(result.cancelled);
-        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 4);
-        QCOMPARE(s.count("SELECT MAX(uid) FROM emails"), qint64(*messages[3].uid));
+        QVERIFY2(result.archived >= 4 && result.archived < 12, qPrintable(QString::number(result.archived)));
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), result.archived);
+        QCOMPARE(s.count("SELECT MAX(uid) FROM emails"), qint64(*messages[result.archived - 1].uid));
         QCOMPARE(s.count("SELECT highest_uid FROM folders WHERE path = 'INBOX'"), qint64(*messages.last().uid));
         QVERIFY(awaitTask(s.db->getAccount(s.account.id)).lastSyncAt.has_value());
-        QCOMPARE(run.texts(), (QStringList{"Lade Nachrichten...", "Batch 1 / 1 ..."}));
+        QCOMPARE(run.texts().mid(0, 2), (QStringList{"Lade Nachrichten...", "Batch 1 / 1 ..."}));
 
         // Between batches the cancel is announced (batches of two: the fourth
-        // row ends the second batch).
-        inserted = 0;
+        // row ends the second batch). The connection serves this run although
+        // the first one left answers unread.
+        QObject::disconnect(s.db.get(), nullptr, &run.context, nullptr);
+        QObject::connect(s.db.get(), &AppDatabase::tablesChanged, &run.context, [&](Tables t) {
+            if (t.testFlag(Table::Emails) && s.count("SELECT COUNT(*) FROM emails WHERE uid > 12") >= 4)
+                s.sync->requestCancel();
+        });
         run.events.clear();
-        const ArchiveResult batched = s.run(messages.mid(10), 2);
+        const ArchiveResult batched = s.run(messages.mid(12), 2);
         settle();
         QCOMPARE(batched.archived, 4);
-        QCOMPARE(run.texts().last(), QStringLiteral("Abgebrochen nach 4 / 10"));
+        QCOMPARE(run.texts().last(), QStringLiteral("Abgebrochen nach 4 / 8"));
         QCOMPARE(run.events.last().processed, 4);
-        QVERIFY(log.contains(QtInfoMsg, "Sync cancelled after 4 / 10 messages"));
+        QVERIFY(log.contains(QtInfoMsg, "Sync cancelled after 4 / 8 messages"));
 
         // A cancel requested while nothing runs is forgotten by the next run.
         s.sync->requestCancel();
@@ -726,6 +731,8 @@ private Q_SLOTS:
         imap::ImapClient other(options);
         awaitTask(other.connectToServer("127.0.0.1", m_server.ports().imaps, true));
         awaitTask(other.login("renum", "pw"));
+        // Dovecot's index does not take a folder deleted under a session that has it selected.
+        awaitTask(s.sync->selectMailbox(s.inbox));
         awaitTask(other.execute({{"DELETE Renumbered"}}));
         awaitTask(other.execute({{"CREATE Renumbered"}}));
         for (int i : {21, 22}) {
@@ -745,6 +752,7 @@ private Q_SLOTS:
         QCOMPARE(s.count("SELECT COUNT(*) FROM attachments"), attachmentFiles);
 
         // Renumbered once more: the rows of both earlier numberings stay apart.
+        awaitTask(s.sync->selectMailbox(s.inbox));
         awaitTask(other.execute({{"DELETE Renumbered"}}));
         awaitTask(other.execute({{"CREATE Renumbered"}}));
         awaitTask(other.execute({{"APPEND Renumbered () \"01-Jan-2018 10:00:00 +0000\" "}, {plain(31), true}}));

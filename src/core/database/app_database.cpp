@@ -688,41 +688,56 @@ QCoro::Task<StoredEmail> AppDatabase::storeEmail(EmailValues values)
     co_return co_await storeEmail(std::move(values), false);
 }
 
+namespace {
+
+// One row, marked incomplete when its files are still to be written; inside
+// the caller's transaction, so a run that dies before the files are written
+// leaves the row marked, never a row that looks whole.
+StoredEmail storeOne(SqliteConnection &c, const EmailValues &values, bool attachmentsToWrite)
+{
+    StoredEmail stored;
+    stored.inserted = insertRow(c, "INSERT OR IGNORE", "emails", values.presentSlots()) > 0;
+    auto &s = c.statement("SELECT id FROM emails WHERE uid = ? AND account_id = ? AND folder_id = ?");
+    s.bind(1, static_cast<int64_t>(*values.uid));
+    s.bind(2, static_cast<int64_t>(*values.accountId));
+    s.bind(3, static_cast<int64_t>(*values.folderId));
+    stored.id = s.executeStep() ? s.getColumn(0).getInt64() : 0;
+    s.reset();
+    if (stored.inserted && attachmentsToWrite) {
+        auto &mark = c.statement("INSERT OR IGNORE INTO incomplete_emails (email_id) VALUES (?)");
+        mark.bind(1, static_cast<int64_t>(stored.id));
+        mark.exec();
+        mark.reset();
+    }
+    return stored;
+}
+
+} // namespace
+
 QCoro::Task<StoredEmail> AppDatabase::storeEmail(EmailValues values, bool attachmentsToWrite)
 {
-    requireInsertSlots(values, "emails");
-    auto f = write<StoredEmail>([values, attachmentsToWrite](SqliteConnection &c, Written &w) -> StoredEmail {
+    const QList<StoredEmail> stored = co_await storeEmails({std::move(values)}, {attachmentsToWrite});
+    co_return stored.value(0);
+}
+
+QCoro::Task<QList<StoredEmail>> AppDatabase::storeEmails(QList<EmailValues> values, QList<bool> attachmentsToWrite)
+{
+    for (const EmailValues &v : values)
+        requireInsertSlots(v, "emails");
+    auto f = write<QList<StoredEmail>>([values, attachmentsToWrite](SqliteConnection &c, Written &w) {
         w.inserted |= Table::Emails;
-        const auto store = [&] {
-            StoredEmail stored;
-            stored.inserted = insertRow(c, "INSERT OR IGNORE", "emails", values.presentSlots()) > 0;
-            auto &s = c.statement("SELECT id FROM emails WHERE uid = ? AND account_id = ? AND folder_id = ?");
-            s.bind(1, static_cast<int64_t>(*values.uid));
-            s.bind(2, static_cast<int64_t>(*values.accountId));
-            s.bind(3, static_cast<int64_t>(*values.folderId));
-            stored.id = s.executeStep() ? s.getColumn(0).getInt64() : 0;
-            s.reset();
-            return stored;
-        };
-        if (!attachmentsToWrite)
-            return store();
-        // A run that dies before the files are written leaves the row marked,
-        // never a row that looks whole.
+        QList<StoredEmail> out;
+        out.reserve(values.size());
         c.exec("BEGIN");
         try {
-            const StoredEmail stored = store();
-            if (stored.inserted) {
-                auto &mark = c.statement("INSERT OR IGNORE INTO incomplete_emails (email_id) VALUES (?)");
-                mark.bind(1, static_cast<int64_t>(stored.id));
-                mark.exec();
-                mark.reset();
-            }
+            for (qsizetype i = 0; i < values.size(); ++i)
+                out.append(storeOne(c, values[i], attachmentsToWrite.value(i)));
             c.exec("COMMIT");
-            return stored;
         } catch (...) {
             c.rollbackQuietly();
             throw;
         }
+        return out;
     });
     co_return co_await f;
 }

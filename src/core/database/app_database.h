@@ -83,6 +83,9 @@ public:
     // transaction when its attachment files are still to be written, until
     // markEmailComplete.
     QCoro::Task<StoredEmail> storeEmail(EmailValues values, bool attachmentsToWrite);
+    // Several rows in one transaction, in order: far cheaper than one each
+    // (a commit, and a full-text segment, per transaction). A failure stores none.
+    QCoro::Task<QList<StoredEmail>> storeEmails(QList<EmailValues> values, QList<bool> attachmentsToWrite);
     QCoro::Task<void> markEmailComplete(qint64 emailId);
     // Which of the UIDs are stored in the folder with every attachment file.
     QCoro::Task<QSet<qint64>> getCompleteUids(qint64 accountId, qint64 folderId, QList<qint64> uids);

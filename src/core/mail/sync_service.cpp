@@ -129,8 +129,10 @@ QList<AttachmentPart> attachmentParts(const QList<mime::MimePart> &parts, const 
     return out;
 }
 
-// Messages parsed on the pool ahead of the one being stored.
-constexpr size_t kParsedAhead = 3;
+// Messages parsed on the pool ahead of the ones being stored, and how many
+// parsed ones at most are stored in one transaction.
+constexpr size_t kParsedAhead = 8;
+constexpr qsizetype kStoredTogether = 8;
 
 struct Prepared {
     PreparedMessage message;
@@ -358,16 +360,34 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
             }
         };
 
+        // A processed message: its failure logged, the progress told.
+        const auto count = [&](const QString &failure) {
+            if (!failure.isNull())
+                qCWarning(lcSync).noquote() << QStringLiteral("Failed to process message: %1").arg(failure);
+            ++processed;
+            if (processed % 10 == 0 || processed == total)
+                _emitProgress(processed, QStringLiteral("%1 / %2").arg(processed).arg(total));
+        };
         bool archiveClosed = false;
-        for (int i = start; i < end; ++i) {
-            if (m_cancel)
-                break;
-            QString failure;
+        int i = start;
+        while (i < end && !m_cancel) {
             if (isComplete(messages[i])) {
                 ++result.archived;
                 result.stored.append(messages[i]);
-            } else {
-                co_await fill();
+                count({});
+                ++i;
+                co_await yieldToEventLoop();
+                continue;
+            }
+            // The message in hand and those after it that are parsed already
+            // are stored in one transaction.
+            co_await fill();
+            struct InHand {
+                int index;
+                Prepared prepared;
+            };
+            QList<InHand> group;
+            do {
                 Prepared prepared;
                 if (!ahead.empty()) {
                     prepared = co_await ahead.front();
@@ -375,26 +395,52 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                 } else {
                     prepared.error = downloadFailure.isNull() ? QStringLiteral("Not connected") : downloadFailure;
                 }
-                if (m_disposed || database->isClosed()) {
-                    archiveClosed = true;
-                    break;
+                group.append({i++, std::move(prepared)});
+            } while (group.size() < kStoredTogether && i < end && !isComplete(messages[i]) && !ahead.empty()
+                     && ahead.front().isFinished());
+            if (m_disposed || database->isClosed()) {
+                archiveClosed = true;
+                break;
+            }
+            QList<EmailValues> rows;
+            QList<bool> withFiles;
+            for (const InHand &h : std::as_const(group)) {
+                if (h.prepared.error.isNull()) {
+                    rows.append(h.prepared.message.values);
+                    withFiles.append(!h.prepared.message.attachments.isEmpty());
                 }
-                failure = prepared.error;
+            }
+            QList<StoredEmail> stored;
+            QString storeFailure;
+            try {
+                if (!rows.isEmpty())
+                    stored = co_await database->storeEmails(rows, withFiles);
+            } catch (const DatabaseClosedError &) {
+                archiveClosed = true;
+                break;
+            } catch (const std::exception &e) {
+                storeFailure = QString::fromUtf8(e.what());
+            }
+            qsizetype row = 0;
+            for (InHand &h : group) {
+                QString failure = h.prepared.error;
+                if (failure.isNull() && !storeFailure.isNull())
+                    failure = storeFailure;
                 if (failure.isNull()) {
+                    const StoredEmail one = stored.value(row++);
                     try {
-                        const bool withFiles = !prepared.message.attachments.isEmpty();
-                        const StoredEmail stored = co_await database->storeEmail(prepared.message.values, withFiles);
                         ++result.archived;
                         // Only a message whose attachments are all on disk may leave the server;
                         // one that lacks some stays marked and is completed by a later run.
+                        const bool files = !h.prepared.message.attachments.isEmpty();
                         bool whole = false;
-                        if (stored.id >= 1)
-                            whole = co_await _saveAttachments(std::move(prepared.message.attachments), account.id,
-                                                              stored.id, !stored.inserted);
-                        if (whole && withFiles)
-                            co_await database->markEmailComplete(stored.id);
+                        if (one.id >= 1)
+                            whole = co_await _saveAttachments(std::move(h.prepared.message.attachments), account.id,
+                                                              one.id, !one.inserted);
+                        if (whole && files)
+                            co_await database->markEmailComplete(one.id);
                         if (whole)
-                            result.stored.append(messages[i]);
+                            result.stored.append(messages[h.index]);
                     } catch (const DatabaseClosedError &) {
                         archiveClosed = true;
                         break;
@@ -402,12 +448,10 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                         failure = QString::fromUtf8(e.what());
                     }
                 }
+                count(failure);
             }
-            if (!failure.isNull())
-                qCWarning(lcSync).noquote() << QStringLiteral("Failed to process message: %1").arg(failure);
-            ++processed;
-            if (processed % 10 == 0 || processed == total)
-                _emitProgress(processed, QStringLiteral("%1 / %2").arg(processed).arg(total));
+            if (archiveClosed)
+                break;
             // A cancel requested meanwhile is seen before the next message is taken up.
             co_await yieldToEventLoop();
         }
