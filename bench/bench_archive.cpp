@@ -77,6 +77,10 @@ struct ArchiveRun {
     long peakKb = 0;
     long rssAt1000 = 0;
     long rssAt9000 = 0;
+    // Anonymous memory apart: the archive's mapped pages count in RSS but
+    // are the system's to take back.
+    long idleAnonKb = 0;
+    long peakAnonKb = 0;
 };
 
 // One archiving run into dir through the real services; progress lines on stdout when asked.
@@ -105,6 +109,7 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
         account.id = awaitTask(db->insertAccount(v));
     }
     run.idleKb = bench::statusKb("VmRSS");
+    run.idleAnonKb = run.peakAnonKb = bench::statusKb("RssAnon");
 
     QElapsedTimer whole;
     whole.start();
@@ -115,7 +120,11 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
         if (f.path == u"INBOX")
             inbox = f;
     }
+    const double connectedMs = double(clock.nsecsElapsed()) / 1e6;
     const SearchBeforeResult found = awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore));
+    if (qEnvironmentVariableIsSet("KORVANE_BENCH_MEMORY"))
+        std::fprintf(stderr, "connected and folders listed at %.0f ms, searched and envelopes fetched at %.0f ms\n",
+                     connectedMs, double(clock.nsecsElapsed()) / 1e6);
     qint64 folderId = 0;
     for (const auto &f : awaitTask(db->getFoldersForAccount(account.id)))
         folderId = f.path == u"INBOX" ? f.id : folderId;
@@ -123,6 +132,7 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
 
     QObject::connect(sync.get(), &SyncService::progressUpdates, sync.get(), [&](const SyncProgress &p) {
         const long rss = bench::statusKb("VmRSS");
+        run.peakAnonKb = std::max(run.peakAnonKb, bench::statusKb("RssAnon"));
         if (p.processed == 1000)
             run.rssAt1000 = rss;
         if (p.processed == 9000)
@@ -245,12 +255,13 @@ int benchRun(int rounds, int rttMs)
         const double mbsync = runMbsync(s, dir.filePath(QStringLiteral("maildir")), route.port);
         theirs.push_back(mbsync);
         std::printf("round %d: archived %s in %.2f s (%.0f msg/s, %.1f MB/s; search %s ms; whole run %.2f s) | "
-                    "mbsync %.2f s | ratio %.2f | memory: idle %s MB, peak +%.0f MB, at 1,000 %s MB, at 9,000 %s MB\n",
+                    "mbsync %.2f s | ratio %.2f | memory: idle %s MB, peak +%.0f MB, at 1,000 %s MB, at 9,000 %s MB, "
+                    "anonymous peak +%.0f MB\n",
                     round + 1, fields.value(0).constData(), seconds, kMessages / seconds, mb / seconds,
                     fields.value(2).constData(), fields.value(7).toDouble(), mbsync, seconds / mbsync,
                     ::mb(fields.value(3)).constData(),
                     (fields.value(4).toDouble() - fields.value(3).toDouble()) / 1024, ::mb(fields.value(5)).constData(),
-                    ::mb(fields.value(6)).constData());
+                    ::mb(fields.value(6)).constData(), (fields.value(9).toDouble() - fields.value(8).toDouble()) / 1024);
         std::fflush(stdout);
     }
     std::printf("median: ours %.2f s, mbsync %.2f s, ratio %.2f\n", bench::median(ours), bench::median(theirs),
@@ -398,8 +409,8 @@ int child(const QStringList &args)
 {
     QList<QSslCertificate> ca = QSslCertificate::fromPath(args.value(4));
     const ArchiveRun run = archiveInto(args.value(2), quint16(args.value(3).toUInt()), ca, args.value(5) != u"quiet");
-    std::printf("%d %.3f %.0f %ld %ld %ld %ld %.3f\n", run.archived, run.seconds, run.searchMs, run.idleKb, run.peakKb,
-                run.rssAt1000, run.rssAt9000, run.wholeSeconds);
+    std::printf("%d %.3f %.0f %ld %ld %ld %ld %.3f %ld %ld\n", run.archived, run.seconds, run.searchMs, run.idleKb,
+                run.peakKb, run.rssAt1000, run.rssAt9000, run.wholeSeconds, run.idleAnonKb, run.peakAnonKb);
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::fprintf(stderr, "archiving process CPU: user %.1f s, system %.1f s\n",

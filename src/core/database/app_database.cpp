@@ -768,7 +768,9 @@ QCoro::Task<QSet<qint64>> AppDatabase::getCompleteUids(qint64 accountId, qint64 
             list += QByteArray::number(uids[i]);
         }
         list += ']';
-        auto &s = c.statement("SELECT e.uid FROM json_each(?) j JOIN emails e ON e.account_id = ? AND "
+        // CROSS JOIN keeps the list outside: one index lookup per UID, never a
+        // walk through the folder's rows for each.
+        auto &s = c.statement("SELECT e.uid FROM json_each(?) j CROSS JOIN emails e ON e.account_id = ? AND "
                               "e.folder_id = ? AND e.uid = j.value WHERE NOT EXISTS "
                               "(SELECT 1 FROM incomplete_emails i WHERE i.email_id = e.id)");
         s.bind(1, list.toStdString());

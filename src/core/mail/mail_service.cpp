@@ -29,7 +29,7 @@ const Error notConnected()
     return Error(QStringLiteral("Not connected"));
 }
 
-ParsedMessage fromFetched(const imap::FetchedMessage &m)
+ParsedMessage fromFetched(imap::FetchedMessage m)
 {
     ParsedMessage p;
     p.uid = m.uid;
@@ -37,8 +37,8 @@ ParsedMessage fromFetched(const imap::FetchedMessage &m)
     for (const QByteArray &f : m.flags)
         p.flags << QString::fromUtf8(f);
     p.size = m.size.value_or(0);
-    p.envelope = m.envelope;
-    p.raw = m.body;
+    p.envelope = std::move(m.envelope);
+    p.raw = std::move(m.body);
     return p;
 }
 
@@ -218,11 +218,12 @@ QCoro::Task<QList<ParsedMessage>> MailService::fetchPage(std::shared_ptr<SearchP
     const qsizetype end = paging->ids.size() - qsizetype(paging->pagesDelivered - 1) * paging->pageSize;
     const qsizetype start = std::max<qsizetype>(0, end - paging->pageSize);
     const QList<quint64> page = paging->ids.mid(start, end - start);
-    const auto fetched = co_await client.fetch(idSet(page), paging->byUid, "(UID FLAGS RFC822.SIZE ENVELOPE)", 20s);
+    auto fetched = co_await client.fetch(idSet(page), paging->byUid, "(UID FLAGS RFC822.SIZE ENVELOPE)", 20s);
     QList<ParsedMessage> out;
     out.reserve(fetched.size());
-    for (const auto &m : fetched)
-        out.append(fromFetched(m));
+    for (auto &m : fetched)
+        out.append(fromFetched(std::move(m)));
+    fetched.clear();
     std::sort(out.begin(), out.end(),
               [](const ParsedMessage &a, const ParsedMessage &b) { return a.sequenceNumber < b.sequenceNumber; });
     co_return out;
@@ -425,10 +426,10 @@ QCoro::Task<void> MessageDownload::request()
     }
 }
 
-void MessageDownload::take(const imap::FetchEvent &event)
+void MessageDownload::take(imap::FetchEvent event)
 {
     if (event.kind == imap::FetchEvent::Kind::Message) {
-        const imap::FetchedMessage &m = event.message;
+        imap::FetchedMessage &m = event.message;
         qsizetype index = -1;
         if (m.uid && m_dueByUid.contains(*m.uid))
             index = m_dueByUid.take(*m.uid);
@@ -436,7 +437,7 @@ void MessageDownload::take(const imap::FetchEvent &event)
             index = m_dueBySequence.take(m.sequenceNumber);
         if (index < 0)
             return; // not asked for, or a second copy
-        ParsedMessage whole = fromFetched(m);
+        ParsedMessage whole = fromFetched(std::move(m));
         whole.envelope = m_messages[index].envelope;
         if (!whole.uid)
             whole.uid = m_messages[index].uid;

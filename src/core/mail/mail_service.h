@@ -64,7 +64,7 @@ private:
     qint64 cost(qsizetype index) const;
     QCoro::Task<void> request();
     QCoro::Task<void> requestPop3();
-    void take(const imap::FetchEvent &event);
+    void take(imap::FetchEvent event);
 
     QList<ParsedMessage> m_messages;
     DownloadLimits m_limits;

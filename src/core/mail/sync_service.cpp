@@ -372,10 +372,13 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
         int i = start;
         while (i < end && !m_cancel) {
             if (isComplete(messages[i])) {
-                ++result.archived;
-                result.stored.append(messages[i]);
-                count({});
-                ++i;
+                // Stored whole before: counted in a run, with a turn for posted
+                // events (a cancel) now and then.
+                for (int run = 0; run < 256 && i < end && isComplete(messages[i]); ++run, ++i) {
+                    ++result.archived;
+                    result.stored.append(messages[i]);
+                    count({});
+                }
                 co_await yieldToEventLoop();
                 continue;
             }

@@ -166,7 +166,8 @@ QCoro::Task<Response> ImapClient::nextResponse(Clock::time_point deadline)
 }
 
 QCoro::Task<CommandResult> ImapClient::run(QList<Part> command, Timeouts timeouts, bool sensitive,
-                                           std::function<QByteArray(const Response &)> continuation)
+                                           std::function<QByteArray(const Response &)> continuation,
+                                           std::function<bool(Response &)> onUntagged)
 {
     const MailSocket::Turn turn = co_await m_socket.takeTurn();
     if (!isConnected())
@@ -230,6 +231,8 @@ QCoro::Task<CommandResult> ImapClient::run(QList<Part> command, Timeouts timeout
         if (r.status == "BYE")
             m_socket.fail(QStringLiteral("%1 closed the connection: %2").arg(host(), describe(r)));
         takeCapabilities(r);
+        if (onUntagged && onUntagged(r))
+            continue;
         result.untagged.append(std::move(r));
     }
 }
@@ -353,17 +356,21 @@ QCoro::Task<QList<FetchedMessage>> ImapClient::fetch(QByteArray idSet, bool byUi
                                                      std::chrono::milliseconds timeout)
 {
     const QByteArray command = (byUid ? "UID FETCH " : "FETCH ") + idSet + ' ' + items;
-    const CommandResult result = co_await run({{command}}, {timeout, 2s}, false);
     QList<FetchedMessage> out;
-    for (const Response &r : result.untagged) {
+    QString malformed;
+    co_await run({{command}}, {timeout, 2s}, false, {}, [&](Response &r) {
         if (r.name != "FETCH")
-            continue;
+            return false;
         try {
             out.append(parseFetch(r));
         } catch (const ParseError &e) {
-            throw ImapError(QStringLiteral("Malformed response from %1: %2").arg(host(), QString::fromUtf8(e.what())));
+            if (malformed.isNull())
+                malformed = QString::fromUtf8(e.what());
         }
-    }
+        return true;
+    });
+    if (!malformed.isNull())
+        throw ImapError(QStringLiteral("Malformed response from %1: %2").arg(host(), malformed));
     co_return out;
 }
 

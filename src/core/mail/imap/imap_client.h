@@ -169,8 +169,11 @@ private:
     friend class FetchPipeline;
     using Clock = MailSocket::Clock;
     QCoro::Task<Response> nextResponse(Clock::time_point deadline);
+    // onUntagged may take an untagged response (returning true), so that a
+    // large answer is never held as a whole list of parsed responses.
     QCoro::Task<CommandResult> run(QList<Part> command, Timeouts timeouts, bool sensitive,
-                                   std::function<QByteArray(const Response &)> continuation = {});
+                                   std::function<QByteArray(const Response &)> continuation = {},
+                                   std::function<bool(Response &)> onUntagged = {});
     void takeCapabilities(const Response &r);
     void trace(const QByteArray &line, bool outgoing) const;
 

@@ -93,13 +93,13 @@ public:
     explicit Parser(QByteArray raw) : s(std::move(raw)) {}
 
     bool atEnd() const { return pos >= s.size() || atLineEnd(); }
-    bool atLineEnd() const { return pos < s.size() && (s[pos] == '\r' || s[pos] == '\n'); }
+    bool atLineEnd() const { return pos < s.size() && (s.at(pos) == '\r' || s.at(pos) == '\n'); }
 
-    char peek() const { return pos < s.size() ? s[pos] : '\0'; }
+    char peek() const { return pos < s.size() ? s.at(pos) : '\0'; }
 
     void skipSpaces()
     {
-        while (pos < s.size() && s[pos] == ' ')
+        while (pos < s.size() && s.at(pos) == ' ')
             ++pos;
     }
 
@@ -167,6 +167,18 @@ public:
     QByteArray quoted()
     {
         expect('"');
+        // Most strings hold no escape: taken in one piece.
+        const char *data = s.constData();
+        for (qsizetype end = pos; end < s.size(); ++end) {
+            const char c = data[end];
+            if (c == '"') {
+                QByteArray out(data + pos, end - pos);
+                pos = end + 1;
+                return out;
+            }
+            if (c == '\\' || c == '\r' || c == '\n')
+                break;
+        }
         QByteArray out;
         for (;;) {
             if (pos >= s.size() || s[pos] == '\r' || s[pos] == '\n')
@@ -223,8 +235,9 @@ public:
     {
         const qsizetype start = pos;
         int brackets = 0;
+        const char *data = s.constData();
         while (pos < s.size()) {
-            const char c = s[pos];
+            const char c = data[pos];
             if (c == '\r' || c == '\n')
                 break;
             if (brackets == 0 && (c == ' ' || c == '(' || c == ')' || c == '"' || c == '{'))
