@@ -319,8 +319,18 @@ int bodyFetches(const QString &rawlog, const QStringList &before)
     int count = 0;
     for (const QString &name : QDir(rawlog).entryList({QStringLiteral("*.in")}, QDir::Files)) {
         QFile f(rawlog + QLatin1Char('/') + name);
-        if (!before.contains(name) && f.open(QIODevice::ReadOnly))
-            count += int(f.readAll().count("BODY.PEEK[]"));
+        if (before.contains(name) || !f.open(QIODevice::ReadOnly))
+            continue;
+        // One command asks for many messages: "UID FETCH 3:7,9 (... BODY.PEEK[])".
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            const qsizetype fetch = line.indexOf("FETCH ");
+            if (fetch < 0 || !line.contains("BODY.PEEK[]"))
+                continue;
+            for (const QByteArray &range : line.mid(fetch + 6).split(' ').value(0).split(',')) {
+                const QList<QByteArray> ends = range.split(':');
+                count += int(ends.value(ends.size() - 1).toLongLong() - ends.value(0).toLongLong()) + 1;
+            }
+        }
     }
     return count;
 }

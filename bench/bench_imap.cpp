@@ -151,7 +151,10 @@ int benchBig()
     clock.start();
     ParsedMessage m;
     m.uid = 1;
-    const ParsedMessage whole = awaitTask(service.fetchMessageContents(m));
+    m.size = big.size();
+    // The way archiving asks for it: larger than the window, so alone.
+    auto download = awaitTask(service.downloadMessages({m}));
+    const ParsedMessage whole = awaitTask(download->next(), 120000);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const long peak = bench::statusKb("VmHWM");
     std::printf("50 MB message (%ld KB) in %.2f s: peak RSS grew by %.1f MB (%.2fx the message; RSS before %.1f MB, "
