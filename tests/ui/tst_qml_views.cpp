@@ -214,6 +214,43 @@ private Q_SLOTS:
         QCOMPARE(answer, std::nullopt);
     }
 
+    // The real folder picker, not a scripted answer: it needs QML modules of
+    // its own (Qt.labs.folderlistmodel) that a fresh machine may lack.
+    void folderPickerOpensAndCancels()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.item("mainShell"); }));
+        auto *dialogs = w.context->environment->dialogs();
+        std::optional<QString> picked = QStringLiteral("unanswered");
+        auto pick = [dialogs](std::optional<QString> *answer) -> QCoro::Task<void> {
+            *answer = co_await dialogs->pickFolder(QStringLiteral("Choose a folder"));
+        };
+        auto picker = pick(&picked);
+        auto *dialog = w.window->findChild<QObject *>(QStringLiteral("folderDialog"));
+        QVERIFY(dialog);
+        QVERIFY2(waitUntil([&] { return dialog->property("visible").toBool(); }),
+                 "the folder picker did not open (a QML module it needs is missing?)");
+        QMetaObject::invokeMethod(dialog, "reject");
+        awaitTask(std::move(picker));
+        QCOMPARE(picked, std::nullopt);
+
+        // A dialog that cannot be shown fails its request: the view that asked
+        // is not left waiting.
+        int requestId = 0;
+        QObject::connect(dialogs, &DialogService::requested, dialog, [&](int id) { requestId = id; });
+        auto failing = dialogs->pickFolder(QStringLiteral("Choose a folder"));
+        QVERIFY(waitUntil([&] { return requestId > 0; }));
+        dialogs->fail(requestId, QStringLiteral("The folder picker cannot be opened"));
+        try {
+            awaitTask(std::move(failing));
+            QFAIL("the request should fail");
+        } catch (const Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("The folder picker cannot be opened"));
+        }
+        QCOMPARE(dialogs->pendingCount(), 0);
+    }
+
     void datePickerStaysWithinItsBounds()
     {
         QTemporaryDir storage;

@@ -1,5 +1,6 @@
 #include "dialog_service.h"
 
+#include "async/error.h"
 #include "async/signal_once.h"
 
 #include <QUrl>
@@ -11,6 +12,7 @@ class DialogService::Pending : public QObject {
 public:
     using QObject::QObject;
     QVariant value;
+    QString failure; // null unless the dialog could not be shown
 Q_SIGNALS:
     void answered();
 };
@@ -22,8 +24,20 @@ QCoro::Task<QVariant> DialogService::awaitAnswer(int requestId)
     QPointer<Pending> pending = m_pending.value(requestId);
     co_await signalOnce(pending.data(), &Pending::answered);
     QVariant value = pending->value;
+    const QString failure = pending->failure;
     pending->deleteLater();
+    if (!failure.isNull())
+        throw Error(failure);
     co_return value;
+}
+
+void DialogService::fail(int requestId, const QString &reason)
+{
+    auto pending = m_pending.take(requestId);
+    if (!pending)
+        return;
+    pending->failure = reason;
+    Q_EMIT pending->answered();
 }
 
 void DialogService::answer(int requestId, const QVariant &value)

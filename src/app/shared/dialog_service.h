@@ -38,6 +38,7 @@ public:
     ~DialogService() override;
 
     // The platform's folder picker; none when it was closed without a choice.
+    // Throws when the picker cannot open.
     QCoro::Task<std::optional<QString>> pickFolder(QString title);
 
     // The index of the pressed button, or none when the dialog was dismissed.
@@ -51,6 +52,9 @@ public:
 
     // Called by the dialog host. An invalid answer means dismissed.
     Q_INVOKABLE void answer(int requestId, const QVariant &value);
+    // Called by the dialog host when the dialog cannot be shown: the request
+    // fails with the reason instead of waiting for ever.
+    Q_INVOKABLE void fail(int requestId, const QString &reason);
 
     int pendingCount() const { return int(m_pending.size()); }
 

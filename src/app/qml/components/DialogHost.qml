@@ -14,6 +14,12 @@ Item {
             folderDialog.requestId = requestId
             folderDialog.title = title
             folderDialog.open()
+            // A picker whose implementation cannot load stays closed: the
+            // request fails instead of leaving its view busy.
+            Qt.callLater(function() {
+                if (!folderDialog.visible && folderDialog.requestId === requestId)
+                    App.dialogs.fail(requestId, "The folder picker cannot be opened")
+            })
         }
         function onQuestionRequested(requestId, title, body, buttons, modal) {
             question.ask(requestId, title, body, buttons, modal)
@@ -28,6 +34,7 @@ Item {
 
     FolderDialog {
         id: folderDialog
+        objectName: "folderDialog"
         property int requestId: 0
         onAccepted: App.dialogs.answer(requestId, selectedFolder)
         onRejected: App.dialogs.answer(requestId, undefined)
