@@ -162,6 +162,29 @@ private Q_SLOTS:
         QCOMPARE(w.item("storagePathLabel")->property("text").toString(), storage.path());
     }
 
+    void keyboardShortcuts()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.item("mailboxScreen"); }));
+        w.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(w.window));
+        QTest::keyClick(w.window, Qt::Key_4, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return w.item("settingsScreen"); }));
+        QTest::keyClick(w.window, Qt::Key_3, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return w.item("accountsScreen"); }));
+        QTest::keyClick(w.window, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return w.item("searchScreen"); }));
+        QTest::keyClick(w.window, Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return w.item("mailboxScreen"); }));
+        // Ctrl+Q closes the window, and with it the archive, as the close button does.
+        bool exitRequested = false;
+        QObject::connect(w.context->environment->root(), &KorvaneApp::exitRequested, w.window,
+                         [&] { exitRequested = true; });
+        QTest::keyClick(w.window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return exitRequested && !w.window->isVisible(); }));
+    }
+
     void languageChangeRedrawsTheShownView()
     {
         QTemporaryDir storage;

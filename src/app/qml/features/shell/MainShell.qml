@@ -23,6 +23,15 @@ Item {
         }
     }
 
+    // Keyboard: Ctrl+1…4 choose the destinations, Ctrl+F the search, and
+    // Ctrl+Q leaves the way closing the window does (the same exit request).
+    Shortcut { sequence: "Ctrl+1"; onActivated: vm.select(0) }
+    Shortcut { sequence: "Ctrl+2"; onActivated: vm.select(1) }
+    Shortcut { sequence: "Ctrl+3"; onActivated: vm.select(2) }
+    Shortcut { sequence: "Ctrl+4"; onActivated: vm.select(3) }
+    Shortcut { sequence: StandardKey.Find; onActivated: vm.select(1) }
+    Shortcut { sequence: "Ctrl+Q"; onActivated: shell.Window.window.close() }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0
