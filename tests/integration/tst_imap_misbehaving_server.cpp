@@ -44,6 +44,20 @@ ServerFolder inbox()
     return f;
 }
 
+// Envelope messages of a search page: UID and sequence number alike, 5 bytes each.
+QList<ParsedMessage> envelopes(std::initializer_list<quint64> uids)
+{
+    QList<ParsedMessage> out;
+    for (const quint64 uid : uids) {
+        ParsedMessage m;
+        m.uid = uid;
+        m.sequenceNumber = uid;
+        m.size = 5;
+        out << m;
+    }
+    return out;
+}
+
 QString failureOf(QCoro::Task<void> task)
 {
     try {
@@ -115,14 +129,7 @@ private Q_SLOTS:
         MailService service;
         awaitTask(service.connect(plainAccount(server.port()), "pw"));
         awaitTask(service.selectMailbox(inbox()));
-        QList<ParsedMessage> wanted;
-        for (quint64 uid : {1, 2, 3}) {
-            ParsedMessage m;
-            m.uid = uid;
-            m.sequenceNumber = uid;
-            m.size = 5;
-            wanted << m;
-        }
+        const QList<ParsedMessage> wanted = envelopes({1, 2, 3});
         DownloadLimits limits;
         limits.messagesPerCommand = 2;
         auto download = awaitTask(service.downloadMessages(wanted, limits));
@@ -148,14 +155,7 @@ private Q_SLOTS:
         MailService service;
         awaitTask(service.connect(plainAccount(server.port()), "pw"));
         awaitTask(service.selectMailbox(inbox()));
-        QList<ParsedMessage> wanted;
-        for (quint64 uid : {1, 2, 3, 4}) {
-            ParsedMessage m;
-            m.uid = uid;
-            m.sequenceNumber = uid;
-            m.size = 5;
-            wanted << m;
-        }
+        const QList<ParsedMessage> wanted = envelopes({1, 2, 3, 4});
         DownloadLimits limits;
         limits.messagesPerCommand = 3;
         limits.maxMessages = 3;

@@ -190,6 +190,25 @@ class TestSyncService : public QObject {
         qint64 count(const char *sql) { return scalar(archive.path(), sql); }
     };
 
+    // Another program logged in to the same mailbox.
+    std::unique_ptr<imap::ImapClient> anotherProgram(const QString &user) const
+    {
+        imap::ClientOptions options;
+        options.caCertificates = m_server.caCertificates();
+        auto client = std::make_unique<imap::ImapClient>(options);
+        awaitTask(client->connectToServer("127.0.0.1", m_server.ports().imaps, true));
+        awaitTask(client->login(user, "pw"));
+        return client;
+    }
+
+    void expungeElsewhere(const QString &user, quint64 uid) const
+    {
+        const auto other = anotherProgram(user);
+        awaitTask(other->select("INBOX"));
+        awaitTask(other->execute({{"UID STORE " + QByteArray::number(uid) + " +FLAGS.SILENT (\\Deleted)"}}));
+        awaitTask(other->execute({{"EXPUNGE"}}));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -620,14 +639,7 @@ private Q_SLOTS:
         Setup s(m_server, "window");
         const auto messages = s.found();
         QCOMPARE(messages.size(), 5);
-        imap::ClientOptions options;
-        options.caCertificates = m_server.caCertificates();
-        imap::ImapClient other(options);
-        awaitTask(other.connectToServer("127.0.0.1", m_server.ports().imaps, true));
-        awaitTask(other.login("window", "pw"));
-        awaitTask(other.select("INBOX"));
-        awaitTask(other.execute({{"UID STORE " + QByteArray::number(*messages[3].uid) + " +FLAGS.SILENT (\\Deleted)"}}));
-        awaitTask(other.execute({{"EXPUNGE"}}));
+        expungeElsewhere("window", *messages[3].uid);
 
         LogCapture log("korvane.sync");
         const ArchiveResult result = s.run(messages, 100);
@@ -726,11 +738,8 @@ private Q_SLOTS:
         const qint64 attachmentFiles = s.count("SELECT COUNT(*) FROM attachments");
         QCOMPARE(attachmentFiles, 2);
 
-        imap::ClientOptions options;
-        options.caCertificates = m_server.caCertificates();
-        imap::ImapClient other(options);
-        awaitTask(other.connectToServer("127.0.0.1", m_server.ports().imaps, true));
-        awaitTask(other.login("renum", "pw"));
+        const auto otherClient = anotherProgram("renum");
+        imap::ImapClient &other = *otherClient;
         // Dovecot's index does not take a folder deleted under a session that has it selected.
         awaitTask(s.sync->selectMailbox(s.inbox));
         awaitTask(other.execute({{"DELETE Renumbered"}}));
@@ -768,14 +777,7 @@ private Q_SLOTS:
         auto messages = s.found();
         QCOMPARE(messages.size(), 3);
         // Another program removes the second message meanwhile.
-        imap::ClientOptions options;
-        options.caCertificates = m_server.caCertificates();
-        imap::ImapClient other(options);
-        awaitTask(other.connectToServer("127.0.0.1", m_server.ports().imaps, true));
-        awaitTask(other.login("gone", "pw"));
-        awaitTask(other.select("INBOX"));
-        awaitTask(other.execute({{"UID STORE " + QByteArray::number(*messages[1].uid) + " +FLAGS.SILENT (\\Deleted)"}}));
-        awaitTask(other.execute({{"EXPUNGE"}}));
+        expungeElsewhere("gone", *messages[1].uid);
 
         // A folder that cannot be selected fails the call; last_sync_at stays unset.
         ServerFolder missing = s.inbox;

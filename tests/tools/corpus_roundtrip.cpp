@@ -7,6 +7,7 @@
 // programs to read (tests/tools/check-corpus-roundtrip). Exits 1 on a difference.
 
 #include "async/await_task.h"
+#include "common/test_support.h"
 #include "database/app_database.h"
 #include "export/export_service.h"
 #include "import/eml_import_service.h"
@@ -36,14 +37,7 @@ struct Archive {
         QDir().mkpath(path);
         db = std::make_shared<AppDatabase>(path + QStringLiteral("/korvane.sqlite"));
         importer = std::make_shared<EmlImportService>(db, std::make_shared<AttachmentStorageService>(path));
-        AccountValues v;
-        v.email = QStringLiteral("local@import");
-        v.displayName = QStringLiteral("Import");
-        v.imapServer = QString();
-        v.imapPort = 0;
-        v.protocol = MailProtocol::local;
-        v.authType = AuthType::password;
-        account = awaitTask(db->getAccount(awaitTask(db->insertAccount(v))));
+        account = awaitTask(db->getAccount(test::addAccount(*db, QStringLiteral("local@import"))));
     }
 
     EmlImportResult import(const QStringList &paths)

@@ -33,19 +33,21 @@ QCoro::Task<QVariant> DialogService::awaitAnswer(int requestId)
 
 void DialogService::fail(int requestId, const QString &reason)
 {
-    auto pending = m_pending.take(requestId);
-    if (!pending)
-        return;
-    pending->failure = reason;
-    Q_EMIT pending->answered();
+    finish(requestId, QVariant(), reason);
 }
 
 void DialogService::answer(int requestId, const QVariant &value)
+{
+    finish(requestId, value, QString());
+}
+
+void DialogService::finish(int requestId, const QVariant &value, const QString &failure)
 {
     auto pending = m_pending.take(requestId);
     if (!pending)
         return;
     pending->value = value;
+    pending->failure = failure;
     Q_EMIT pending->answered();
 }
 

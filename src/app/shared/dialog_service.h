@@ -69,6 +69,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<QVariant> awaitAnswer(int requestId);
+    void finish(int requestId, const QVariant &value, const QString &failure);
 
     class Pending;
     int m_nextId = 1;
