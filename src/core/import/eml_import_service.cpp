@@ -785,6 +785,9 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
         return e;
     });
     const Expanded expanded = co_await expanding;
+    // A listing that ended before it was awaited still has its reports queued:
+    // they come before the first count.
+    co_await yieldToEventLoop();
     if (expanded.cancelled)
         throw ImportCancelledException();
     if (!expanded.error.isNull())
