@@ -4,6 +4,7 @@
 #include "korvane_app.h"
 #include "l10n/message_catalogue.h"
 #include "settings/service_registry.h"
+#include "shared/window_support.h"
 
 #include <QDesktopServices>
 #include <QFontDatabase>
@@ -54,7 +55,14 @@ QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine, const AppContext &co
     // Bindings that call qsTrId are evaluated again in the new language; views keep their state.
     QObject::connect(context.catalogue.get(), &MessageCatalogue::languageChanged, &engine, &QQmlEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/Korvane/Main.qml")));
-    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (window) {
+        new ReturnPressesButtons(window);
+        new FocusFollowsScrolling(window);
+        (new WindowPlacement(window, context.registry->preferenceStore()))->restoreAndShow();
+    }
+    return window;
 }
 
 StartupOptions desktopStartupOptions()

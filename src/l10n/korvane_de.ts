@@ -749,6 +749,18 @@ Make sure it is connected and select the folder again.</source>
         <translation>Liegt die Datenbank auf einem externen Laufwerk?
 Stelle sicher, dass es angeschlossen ist, und wähle den Ordner erneut aus.</translation>
     </message>
+    <message id="recoveryOpenFailedBody">
+        <source>The folder exists, but the archive in it cannot be opened:</source>
+        <translation>Der Ordner ist vorhanden, aber das Archiv darin lässt sich nicht öffnen:</translation>
+    </message>
+    <message id="recoveryOpenFailedHint">
+        <source>The database file may be damaged or may not be a Korvane archive. Select another folder or create a new archive; the file is left as it is.</source>
+        <translation>Die Datenbankdatei ist möglicherweise beschädigt oder kein Korvane-Archiv. Wähle einen anderen Ordner oder lege ein neues Archiv an; die Datei bleibt unverändert.</translation>
+    </message>
+    <message id="recoveryOpenFailedTitle">
+        <source>Archive cannot be opened</source>
+        <translation>Archiv lässt sich nicht öffnen</translation>
+    </message>
     <message id="recoveryRetry">
         <source>Check again</source>
         <translation>Erneut prüfen</translation>
@@ -764,6 +776,10 @@ Stelle sicher, dass es angeschlossen ist, und wähle den Ordner erneut aus.</tra
     <message id="recoverySelectExistingDatabaseDialog">
         <source>Select folder with existing database</source>
         <translation>Ordner mit vorhandener Datenbank auswählen</translation>
+    </message>
+    <message id="recoveryTechnicalDetails">
+        <source>Technical details</source>
+        <translation>Technische Details</translation>
     </message>
     <message id="recoveryTitle">
         <source>Database not found</source>

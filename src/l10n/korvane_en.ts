@@ -749,6 +749,18 @@ Make sure it is connected and select the folder again.</source>
         <translation>Is the database on an external drive?
 Make sure it is connected and select the folder again.</translation>
     </message>
+    <message id="recoveryOpenFailedBody">
+        <source>The folder exists, but the archive in it cannot be opened:</source>
+        <translation>The folder exists, but the archive in it cannot be opened:</translation>
+    </message>
+    <message id="recoveryOpenFailedHint">
+        <source>The database file may be damaged or may not be a Korvane archive. Select another folder or create a new archive; the file is left as it is.</source>
+        <translation>The database file may be damaged or may not be a Korvane archive. Select another folder or create a new archive; the file is left as it is.</translation>
+    </message>
+    <message id="recoveryOpenFailedTitle">
+        <source>Archive cannot be opened</source>
+        <translation>Archive cannot be opened</translation>
+    </message>
     <message id="recoveryRetry">
         <source>Check again</source>
         <translation>Check again</translation>
@@ -764,6 +776,10 @@ Make sure it is connected and select the folder again.</translation>
     <message id="recoverySelectExistingDatabaseDialog">
         <source>Select folder with existing database</source>
         <translation>Select folder with existing database</translation>
+    </message>
+    <message id="recoveryTechnicalDetails">
+        <source>Technical details</source>
+        <translation>Technical details</translation>
     </message>
     <message id="recoveryTitle">
         <source>Database not found</source>

@@ -749,6 +749,18 @@ Make sure it is connected and select the folder again.</source>
         <translation>¿La base de datos está en una unidad externa?
 Asegúrate de que esté conectada y vuelve a seleccionar la carpeta.</translation>
     </message>
+    <message id="recoveryOpenFailedBody">
+        <source>The folder exists, but the archive in it cannot be opened:</source>
+        <translation>La carpeta existe, pero el archivo de correo que contiene no se puede abrir:</translation>
+    </message>
+    <message id="recoveryOpenFailedHint">
+        <source>The database file may be damaged or may not be a Korvane archive. Select another folder or create a new archive; the file is left as it is.</source>
+        <translation>Es posible que el archivo de la base de datos esté dañado o que no sea un archivo de correo de Korvane. Selecciona otra carpeta o crea un nuevo archivo de correo; el archivo no se modifica.</translation>
+    </message>
+    <message id="recoveryOpenFailedTitle">
+        <source>Archive cannot be opened</source>
+        <translation>No se puede abrir el archivo de correo</translation>
+    </message>
     <message id="recoveryRetry">
         <source>Check again</source>
         <translation>Volver a comprobar</translation>
@@ -764,6 +776,10 @@ Asegúrate de que esté conectada y vuelve a seleccionar la carpeta.</translatio
     <message id="recoverySelectExistingDatabaseDialog">
         <source>Select folder with existing database</source>
         <translation>Seleccionar la carpeta con la base de datos existente</translation>
+    </message>
+    <message id="recoveryTechnicalDetails">
+        <source>Technical details</source>
+        <translation>Detalles técnicos</translation>
     </message>
     <message id="recoveryTitle">
         <source>Database not found</source>

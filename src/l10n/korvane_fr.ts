@@ -749,6 +749,18 @@ Make sure it is connected and select the folder again.</source>
         <translation>La base de données se trouve-t-elle sur un lecteur externe ?
 Vérifiez qu'il est connecté, puis sélectionnez à nouveau le dossier.</translation>
     </message>
+    <message id="recoveryOpenFailedBody">
+        <source>The folder exists, but the archive in it cannot be opened:</source>
+        <translation>Le dossier existe, mais l'archive qu'il contient ne peut pas être ouverte :</translation>
+    </message>
+    <message id="recoveryOpenFailedHint">
+        <source>The database file may be damaged or may not be a Korvane archive. Select another folder or create a new archive; the file is left as it is.</source>
+        <translation>Le fichier de base de données est peut-être endommagé ou n'est pas une archive Korvane. Sélectionnez un autre dossier ou créez une nouvelle archive ; le fichier reste inchangé.</translation>
+    </message>
+    <message id="recoveryOpenFailedTitle">
+        <source>Archive cannot be opened</source>
+        <translation>Impossible d'ouvrir l'archive</translation>
+    </message>
     <message id="recoveryRetry">
         <source>Check again</source>
         <translation>Vérifier à nouveau</translation>
@@ -764,6 +776,10 @@ Vérifiez qu'il est connecté, puis sélectionnez à nouveau le dossier.</transl
     <message id="recoverySelectExistingDatabaseDialog">
         <source>Select folder with existing database</source>
         <translation>Sélectionner le dossier contenant la base de données existante</translation>
+    </message>
+    <message id="recoveryTechnicalDetails">
+        <source>Technical details</source>
+        <translation>Détails techniques</translation>
     </message>
     <message id="recoveryTitle">
         <source>Database not found</source>

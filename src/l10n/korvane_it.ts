@@ -749,6 +749,18 @@ Make sure it is connected and select the folder again.</source>
         <translation>Il database si trova su un'unità esterna?
 Assicurati che sia collegata e seleziona di nuovo la cartella.</translation>
     </message>
+    <message id="recoveryOpenFailedBody">
+        <source>The folder exists, but the archive in it cannot be opened:</source>
+        <translation>La cartella esiste, ma l'archivio al suo interno non può essere aperto:</translation>
+    </message>
+    <message id="recoveryOpenFailedHint">
+        <source>The database file may be damaged or may not be a Korvane archive. Select another folder or create a new archive; the file is left as it is.</source>
+        <translation>Il file del database potrebbe essere danneggiato o non essere un archivio Korvane. Seleziona un'altra cartella o crea un nuovo archivio; il file non viene modificato.</translation>
+    </message>
+    <message id="recoveryOpenFailedTitle">
+        <source>Archive cannot be opened</source>
+        <translation>Impossibile aprire l'archivio</translation>
+    </message>
     <message id="recoveryRetry">
         <source>Check again</source>
         <translation>Controlla di nuovo</translation>
@@ -764,6 +776,10 @@ Assicurati che sia collegata e seleziona di nuovo la cartella.</translation>
     <message id="recoverySelectExistingDatabaseDialog">
         <source>Select folder with existing database</source>
         <translation>Seleziona la cartella con il database esistente</translation>
+    </message>
+    <message id="recoveryTechnicalDetails">
+        <source>Technical details</source>
+        <translation>Dettagli tecnici</translation>
     </message>
     <message id="recoveryTitle">
         <source>Database not found</source>

@@ -749,6 +749,18 @@ Make sure it is connected and select the folder again.</source>
         <translation>データベースは外付けドライブにありますか？
 ドライブが接続されていることを確認してから、もう一度フォルダーを選択してください。</translation>
     </message>
+    <message id="recoveryOpenFailedBody">
+        <source>The folder exists, but the archive in it cannot be opened:</source>
+        <translation>フォルダーはありますが、その中のアーカイブを開けません：</translation>
+    </message>
+    <message id="recoveryOpenFailedHint">
+        <source>The database file may be damaged or may not be a Korvane archive. Select another folder or create a new archive; the file is left as it is.</source>
+        <translation>データベースファイルが破損しているか、Korvane のアーカイブではない可能性があります。別のフォルダーを選択するか、新しいアーカイブを作成してください。ファイルはそのまま残ります。</translation>
+    </message>
+    <message id="recoveryOpenFailedTitle">
+        <source>Archive cannot be opened</source>
+        <translation>アーカイブを開けません</translation>
+    </message>
     <message id="recoveryRetry">
         <source>Check again</source>
         <translation>再確認</translation>
@@ -764,6 +776,10 @@ Make sure it is connected and select the folder again.</source>
     <message id="recoverySelectExistingDatabaseDialog">
         <source>Select folder with existing database</source>
         <translation>既存のデータベースがあるフォルダーを選択</translation>
+    </message>
+    <message id="recoveryTechnicalDetails">
+        <source>Technical details</source>
+        <translation>技術的な詳細</translation>
     </message>
     <message id="recoveryTitle">
         <source>Database not found</source>

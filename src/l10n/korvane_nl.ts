@@ -749,6 +749,18 @@ Make sure it is connected and select the folder again.</source>
         <translation>Staat de database op een externe schijf?
 Zorg dat deze is aangesloten en selecteer de map opnieuw.</translation>
     </message>
+    <message id="recoveryOpenFailedBody">
+        <source>The folder exists, but the archive in it cannot be opened:</source>
+        <translation>De map bestaat, maar het archief erin kan niet worden geopend:</translation>
+    </message>
+    <message id="recoveryOpenFailedHint">
+        <source>The database file may be damaged or may not be a Korvane archive. Select another folder or create a new archive; the file is left as it is.</source>
+        <translation>Het databasebestand is mogelijk beschadigd of is geen Korvane-archief. Selecteer een andere map of maak een nieuw archief aan; het bestand blijft ongewijzigd.</translation>
+    </message>
+    <message id="recoveryOpenFailedTitle">
+        <source>Archive cannot be opened</source>
+        <translation>Archief kan niet worden geopend</translation>
+    </message>
     <message id="recoveryRetry">
         <source>Check again</source>
         <translation>Opnieuw controleren</translation>
@@ -764,6 +776,10 @@ Zorg dat deze is aangesloten en selecteer de map opnieuw.</translation>
     <message id="recoverySelectExistingDatabaseDialog">
         <source>Select folder with existing database</source>
         <translation>Map met bestaande database selecteren</translation>
+    </message>
+    <message id="recoveryTechnicalDetails">
+        <source>Technical details</source>
+        <translation>Technische details</translation>
     </message>
     <message id="recoveryTitle">
         <source>Database not found</source>

@@ -749,6 +749,18 @@ Make sure it is connected and select the folder again.</source>
         <translation>Czy baza danych znajduje się na dysku zewnętrznym?
 Upewnij się, że dysk jest podłączony, i ponownie wybierz folder.</translation>
     </message>
+    <message id="recoveryOpenFailedBody">
+        <source>The folder exists, but the archive in it cannot be opened:</source>
+        <translation>Folder istnieje, ale znajdującego się w nim archiwum nie można otworzyć:</translation>
+    </message>
+    <message id="recoveryOpenFailedHint">
+        <source>The database file may be damaged or may not be a Korvane archive. Select another folder or create a new archive; the file is left as it is.</source>
+        <translation>Plik bazy danych może być uszkodzony lub nie być archiwum Korvane. Wybierz inny folder lub utwórz nowe archiwum; plik pozostaje bez zmian.</translation>
+    </message>
+    <message id="recoveryOpenFailedTitle">
+        <source>Archive cannot be opened</source>
+        <translation>Nie można otworzyć archiwum</translation>
+    </message>
     <message id="recoveryRetry">
         <source>Check again</source>
         <translation>Sprawdź ponownie</translation>
@@ -764,6 +776,10 @@ Upewnij się, że dysk jest podłączony, i ponownie wybierz folder.</translatio
     <message id="recoverySelectExistingDatabaseDialog">
         <source>Select folder with existing database</source>
         <translation>Wybierz folder z istniejącą bazą danych</translation>
+    </message>
+    <message id="recoveryTechnicalDetails">
+        <source>Technical details</source>
+        <translation>Szczegóły techniczne</translation>
     </message>
     <message id="recoveryTitle">
         <source>Database not found</source>

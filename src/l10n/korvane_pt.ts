@@ -749,6 +749,18 @@ Make sure it is connected and select the folder again.</source>
         <translation>O banco de dados está em uma unidade externa?
 Verifique se ela está conectada e selecione a pasta novamente.</translation>
     </message>
+    <message id="recoveryOpenFailedBody">
+        <source>The folder exists, but the archive in it cannot be opened:</source>
+        <translation>A pasta existe, mas o arquivo de e-mails nela não pode ser aberto:</translation>
+    </message>
+    <message id="recoveryOpenFailedHint">
+        <source>The database file may be damaged or may not be a Korvane archive. Select another folder or create a new archive; the file is left as it is.</source>
+        <translation>O arquivo do banco de dados pode estar danificado ou não ser um arquivo de e-mails do Korvane. Selecione outra pasta ou crie um novo arquivo de e-mails; o arquivo permanece inalterado.</translation>
+    </message>
+    <message id="recoveryOpenFailedTitle">
+        <source>Archive cannot be opened</source>
+        <translation>Não é possível abrir o arquivo de e-mails</translation>
+    </message>
     <message id="recoveryRetry">
         <source>Check again</source>
         <translation>Verificar novamente</translation>
@@ -764,6 +776,10 @@ Verifique se ela está conectada e selecione a pasta novamente.</translation>
     <message id="recoverySelectExistingDatabaseDialog">
         <source>Select folder with existing database</source>
         <translation>Selecione a pasta com o banco de dados existente</translation>
+    </message>
+    <message id="recoveryTechnicalDetails">
+        <source>Technical details</source>
+        <translation>Detalhes técnicos</translation>
     </message>
     <message id="recoveryTitle">
         <source>Database not found</source>

@@ -259,6 +259,16 @@ private Q_SLOTS:
         QVERIFY(service.documentUrl().path().endsWith(QStringLiteral("/version.json")));
     }
 
+    // The shipped placeholder names no real host: a build without its maker's
+    // address asks nothing of the network and says so once.
+    void placeholderAddressChecksNothing()
+    {
+        WindowsUpdateService service(QUrl(QStringLiteral("https://updates.korvane.invalid/version.json")),
+                                     QStringLiteral("1"));
+        QTest::ignoreMessage(QtInfoMsg, "No update address is set in this build; no update check is made");
+        QCOMPARE(awaitTask(service.checkForUpdate()), std::nullopt);
+    }
+
     void openableDownloadUrls_data()
     {
         QTest::addColumn<QString>("url");

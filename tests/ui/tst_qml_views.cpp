@@ -8,6 +8,7 @@
 #include "features/onboarding/setup_view_model.h"
 #include "settings/service_registry.h"
 #include "shared/dialog_service.h"
+#include "shared/window_support.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -43,9 +44,9 @@ class TestQmlViews : public QObject {
         std::unique_ptr<QQmlApplicationEngine> engine;
         QQuickWindow *window = nullptr;
 
-        explicit Window(const QString &storage = {})
+        explicit Window(const QString &storage = {}, const QString &sharedPrefs = {})
         {
-            const QString ini = prefs.filePath(QStringLiteral("prefs.ini"));
+            const QString ini = sharedPrefs.isEmpty() ? prefs.filePath(QStringLiteral("prefs.ini")) : sharedPrefs;
             {
                 QSettings settings(ini, QSettings::IniFormat);
                 settings.setValue(kAppLocaleKey, QStringLiteral("en"));
@@ -85,6 +86,58 @@ class TestQmlViews : public QObject {
         {
             auto *found = item(name);
             return found && found->isVisible();
+        }
+        QQuickItem *focused() const { return window->activeFocusItem(); }
+        QString focusedName() const { return focused() ? focused()->objectName() : QString(); }
+        void activate()
+        {
+            window->requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        }
+        // Presses Tab until the named control has the focus.
+        bool tabTo(const QString &name, int limit = 60)
+        {
+            for (int i = 0; i < limit; ++i) {
+                if (focusedName() == name)
+                    return true;
+                QTest::keyClick(window, Qt::Key_Tab);
+            }
+            return focusedName() == name;
+        }
+        QStringList tabOrder(int presses)
+        {
+            QStringList names;
+            for (int i = 0; i < presses; ++i) {
+                QTest::keyClick(window, Qt::Key_Tab);
+                names << focusedName();
+            }
+            return names;
+        }
+        // The focused control shows its ring and lies inside the window.
+        bool focusIsVisible() const
+        {
+            QQuickItem *focus = focused();
+            if (!focus)
+                return false;
+            const QRectF shown = focus->mapRectToScene(QRectF(0, 0, focus->width(), focus->height()));
+            if (!QRectF(0, 0, window->width(), window->height()).contains(shown))
+                return false;
+            QList<QQuickItem *> pending{focus};
+            while (!pending.isEmpty()) {
+                QQuickItem *next = pending.takeFirst();
+                if (next->objectName() == QLatin1String("focusRing") && next->isVisible()
+                    && next->property("control").value<QQuickItem *>() == focus)
+                    return true;
+                pending << next->childItems();
+            }
+            return false;
+        }
+        static bool inside(QQuickItem *item, QQuickItem *ancestor)
+        {
+            for (; item; item = item->parentItem())
+                if (item == ancestor)
+                    return true;
+            return false;
         }
     };
 
@@ -130,8 +183,10 @@ private Q_SLOTS:
     void recoveryShowsTheErrorBoxOnlyForAnError_data()
     {
         QTest::addColumn<bool>("broken");
-        QTest::newRow("missing folder") << false;
-        QTest::newRow("no database") << true;
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("germanTitle");
+        QTest::newRow("missing folder") << false << "Database not found" << "Datenbank nicht gefunden";
+        QTest::newRow("not an archive") << true << "Archive cannot be opened" << "Archiv lässt sich nicht öffnen";
     }
     void recoveryShowsTheErrorBoxOnlyForAnError()
     {
@@ -148,6 +203,13 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return w.item("recoveryScreen"); }));
         QCOMPARE(w.item("recoveryPath")->property("text").toString(), path);
         QCOMPARE(w.shows("recoveryErrorBox"), broken);
+        // A file that is there but is no archive is not called missing.
+        QFETCH(QString, title);
+        QFETCH(QString, germanTitle);
+        QCOMPARE(w.item("recoveryTitle")->property("text").toString(), title);
+        QCOMPARE(w.item("recoveryHint")->property("text").toString().contains(QLatin1String("external drive")), !broken);
+        awaitTask(w.context->registry->appLocaleSetting()->setLocale(QStringLiteral("de")));
+        QVERIFY(waitUntil([&] { return w.item("recoveryTitle")->property("text").toString() == germanTitle; }));
     }
 
     void mainShellShowsTheMailboxFirst()
@@ -183,6 +245,210 @@ private Q_SLOTS:
                          [&] { exitRequested = true; });
         QTest::keyClick(w.window, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(waitUntil([&] { return exitRequested && !w.window->isVisible(); }));
+    }
+
+    // A first start without a mouse: Enter goes through the pages, the pages
+    // not shown take no focus, and the real folder picker opens and closes
+    // with keys alone.
+    void keyboardOnlyIntroduction()
+    {
+        Window w;
+        QVERIFY(waitUntil([&] { return w.item("setupScreen"); }));
+        auto *vm = qobject_cast<SetupViewModel *>(w.item("setupScreen")->property("model").value<QObject *>());
+        w.activate();
+        QVERIFY(waitUntil([&] { return w.focusedName() == QLatin1String("nextButton"); }));
+
+        const QStringList round = w.tabOrder(8);
+        QVERIFY2(!round.contains(QLatin1String("chooseStorageButton")) && !round.contains(QLatin1String("defaultStorageButton")),
+                 qPrintable(round.join(u',')));
+        QVERIFY(round.contains(QLatin1String("nextButton")));
+
+        QVERIFY(w.tabTo(QStringLiteral("nextButton")));
+        QVERIFY(w.focusIsVisible());
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return vm->currentPage() == 1; }));
+        QCOMPARE(w.focusedName(), QStringLiteral("nextButton"));
+        QTest::keyClick(w.window, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(waitUntil([&] { return vm->currentPage() == 2; }));
+        // The Next button went away with its page; the focus went on, not into nothing.
+        QVERIFY(waitUntil([&] { return w.focusedName() == QLatin1String("chooseStorageButton"); }));
+        QVERIFY(waitUntil([&] { return w.focusIsVisible(); }));
+        QCOMPARE(w.tabOrder(1), QStringList{QStringLiteral("defaultStorageButton")});
+        QTest::keyClick(w.window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(w.focusedName(), QStringLiteral("chooseStorageButton"));
+
+        auto *picker = w.window->findChild<QObject *>(QStringLiteral("folderDialog"));
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return picker->property("visible").toBool(); }));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !picker->property("visible").toBool() && !vm->busy(); }));
+        QCOMPARE(w.context->environment->root()->rootView(), KorvaneApp::RootView::Setup);
+    }
+
+    // The rail and its foot are reached by Tab, in order, each with its ring;
+    // the introduction dialog holds the focus until Escape closes it.
+    void keyboardOnlyShellAndIntroductionDialog()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.item("mailboxScreen"); }));
+        w.activate();
+        const QStringList order = w.tabOrder(8);
+        QStringList expected;
+        for (const char *name : {"destination0", "destination1", "destination2", "destination3",
+                                 "privacyPolicyButton", "introductionButton"})
+            expected << QLatin1String(name);
+        const qsizetype start = order.indexOf(expected.first());
+        QVERIFY2(start >= 0 && order.mid(start, expected.size()) == expected, qPrintable(order.join(u',')));
+
+        QVERIFY(w.tabTo(QStringLiteral("destination2")));
+        QVERIFY(w.focusIsVisible());
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return w.item("accountsScreen"); }));
+        QTest::keyClick(w.window, Qt::Key_Tab);
+        QTest::keyClick(w.window, Qt::Key_Space);
+        QVERIFY(waitUntil([&] { return w.item("settingsScreen"); }));
+
+        QVERIFY(w.tabTo(QStringLiteral("introductionButton")));
+        QVERIFY(w.focusIsVisible());
+        QTest::keyClick(w.window, Qt::Key_Return);
+        auto *dialog = w.window->findChild<QObject *>(QStringLiteral("onboardingDialog"));
+        QVERIFY(waitUntil([&] { return dialog->property("opened").toBool(); }));
+        auto *dialogItem = dialog->property("contentItem").value<QQuickItem *>();
+        QVERIFY(waitUntil([&] { return w.focused() && Window::inside(w.focused(), dialogItem); }));
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(w.window, Qt::Key_Tab);
+            QVERIFY2(Window::inside(w.focused(), dialogItem), qPrintable(w.focusedName()));
+        }
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+        QCOMPARE(w.context->environment->dialogs()->pendingCount(), 0);
+    }
+
+    // The settings at the smallest window: every kind of control is reached,
+    // scrolled into view and shows its ring; Enter presses buttons, segments
+    // and chips, but never flips a switch (Space does).
+    void keyboardOnlySettings()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        w.window->resize(800, 600);
+        QVERIFY(waitUntil([&] { return w.item("mailboxScreen"); }));
+        w.activate();
+        QTest::keyClick(w.window, Qt::Key_4, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return w.item("settingsScreen"); }));
+        auto *registry = w.context->registry.get();
+
+        QVERIFY(w.tabTo(QStringLiteral("segment2")));
+        QVERIFY(w.focusIsVisible());
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return registry->themeModeSetting()->mode() == ThemeModeSetting::Mode::dark; }));
+
+        QVERIFY(w.tabTo(QStringLiteral("languagePicker")));
+        QVERIFY(w.focusIsVisible());
+
+        QVERIFY(w.tabTo(QStringLiteral("batchChip2000")));
+        QVERIFY(w.focusIsVisible());
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return registry->batchSizeSetting()->size() == 2000; }));
+
+        QVERIFY(w.tabTo(QStringLiteral("autoTrashSwitch")));
+        const bool autoTrash = registry->autoTrashTimerSetting()->enabled();
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(registry->autoTrashTimerSetting()->enabled(), autoTrash);
+        QTest::keyClick(w.window, Qt::Key_Space);
+        QVERIFY(waitUntil([&] { return registry->autoTrashTimerSetting()->enabled() != autoTrash; }));
+
+        for (const char *name : {"cleanupButton6", "exportEmlButton", "changeStorageButton", "privacyTile",
+                                 "termsTile", "contactTile"}) {
+            QVERIFY2(w.tabTo(QLatin1String(name)), name);
+            QVERIFY2(waitUntil([&] { return w.focusIsVisible(); }), name);
+        }
+        // Back up to the top with Shift+Tab, and the top comes back into view.
+        for (int i = 0; i < 60 && w.focusedName() != QLatin1String("settingsIntroductionButton"); ++i)
+            QTest::keyClick(w.window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(w.focusedName(), QStringLiteral("settingsIntroductionButton"));
+        QVERIFY(w.focusIsVisible());
+    }
+
+    // The introduction's storage page at the smallest window in German: what
+    // does not fit scrolls, with a bar that shows it, and the tip is whole.
+    void introductionDialogScrollsWhatDoesNotFit()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        awaitTask(w.context->registry->appLocaleSetting()->setLocale(QStringLiteral("de")));
+        w.window->resize(800, 600);
+        QVERIFY(waitUntil([&] { return w.item("mainShell"); }));
+        w.context->environment->dialogs()->showOnboarding();
+        auto *dialog = w.window->findChild<QObject *>(QStringLiteral("onboardingDialog"));
+        QVERIFY(waitUntil([&] { return dialog->property("opened").toBool(); }));
+        auto *screen = w.item("setupScreen");
+        auto *vm = qobject_cast<SetupViewModel *>(screen->property("model").value<QObject *>());
+        vm->setCurrentPage(1);
+        QQuickItem *tip = nullptr;
+        QVERIFY(waitUntil([&] { return (tip = w.item("onboardingTip")) && tip->isVisible(); }));
+        QQuickItem *page = tip;
+        while (page && !page->inherits("QQuickFlickable"))
+            page = page->parentItem();
+        QVERIFY(page);
+        QVERIFY(waitUntil([&] { return page->mapToScene(QPointF(0, 0)).x() >= 0; }));
+        QVERIFY2(page->property("contentHeight").toReal() > page->height(), "the page fits; the test proves nothing");
+        QQuickItem *scrollBar = nullptr;
+        for (auto *child : page->childItems())
+            if (child->objectName() == QLatin1String("pageScrollBar"))
+                scrollBar = child;
+        QVERIFY(scrollBar && scrollBar->isVisible());
+        QVERIFY(tip->height() >= tip->implicitHeight() - 0.5);
+
+        page->setProperty("contentY", page->property("contentHeight").toReal() - page->height());
+        QVERIFY(waitUntil([&] {
+            const QRectF shown = tip->mapRectToItem(page, QRectF(0, 0, tip->width(), tip->height()));
+            return shown.top() >= 0 && shown.bottom() <= page->height();
+        }));
+    }
+
+    void windowPlaceIsKeptOnlyWhereReachable_data()
+    {
+        QTest::addColumn<int>("screens"); // 1: the first screen only, 2: both
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("expected"); // null: the default place
+        QTest::newRow("on the screen") << 1 << QRect(100, 80, 900, 700) << QRect(100, 80, 900, 700);
+        QTest::newRow("screen gone") << 1 << QRect(2000, 100, 800, 600) << QRect();
+        QTest::newRow("a sliver left") << 1 << QRect(1850, 80, 900, 700) << QRect();
+        QTest::newRow("second screen") << 2 << QRect(2000, 100, 800, 600) << QRect(2000, 100, 800, 600);
+        QTest::newRow("title bar above the screen") << 1 << QRect(100, -300, 900, 700) << QRect(100, 0, 900, 700);
+        QTest::newRow("larger than the screen") << 1 << QRect(0, 0, 2500, 1400) << QRect(0, 0, 1920, 1080);
+        QTest::newRow("smaller than allowed") << 1 << QRect(10, 10, 300, 200) << QRect(10, 10, 720, 520);
+        QTest::newRow("nothing stored") << 2 << QRect() << QRect();
+    }
+    void windowPlaceIsKeptOnlyWhereReachable()
+    {
+        QFETCH(int, screens);
+        QFETCH(QRect, stored);
+        QFETCH(QRect, expected);
+        const QList<QRect> all{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        const auto placed = WindowPlacement::reachable(stored, all.mid(0, screens), QSize(720, 520));
+        QCOMPARE(placed.value_or(QRect()), expected);
+    }
+
+    // Closing remembers the window's place and size; the next start uses them.
+    void windowComesBackWhereItWasLeft()
+    {
+        QTemporaryDir storage;
+        QTemporaryDir prefsDir;
+        const QString ini = prefsDir.filePath(QStringLiteral("prefs.ini"));
+        {
+            Window w(storage.path(), ini);
+            QVERIFY(waitUntil([&] { return w.item("mainShell"); }));
+            w.window->setGeometry(QRect(40, 30, 760, 540));
+            QVERIFY(waitUntil([&] { return w.window->geometry() == QRect(40, 30, 760, 540); }));
+            w.window->close();
+        }
+        Window again(storage.path(), ini);
+        QVERIFY(again.window->isVisible());
+        QCOMPARE(again.window->geometry(), QRect(40, 30, 760, 540));
     }
 
     void languageChangeRedrawsTheShownView()

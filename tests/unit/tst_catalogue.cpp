@@ -174,8 +174,15 @@ private Q_SLOTS:
         catalogue.setLanguage(code);
         QStringList labels;
         for (int size : SettingsViewModel::offeredBatchSizes())
-            labels << SettingsViewModel::batchSizeLabel(size);
-        QCOMPARE(labels, (QStringList{"100", "200", "500", "1.000", "2.000", "5.000"}));
+            labels << SettingsViewModel::batchSizeLabel(size, code);
+        QCOMPARE(labels.mid(0, 3), (QStringList{"100", "200", "500"}));
+        // The chip reads as the hint beside it writes the same number.
+        auto spaces = [](QString text) {
+            return text.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0x00A0), QLatin1Char(' '));
+        };
+        const QString hint = spaces(catalogue.text(QStringLiteral("settingsConnectionHint")));
+        QVERIFY2(hint.contains(spaces(labels.at(3))), qPrintable(labels.at(3) + QLatin1String(" / ") + hint));
+        QVERIFY(labels.at(5).startsWith(QLatin1Char('5')) && labels.at(5).endsWith(QLatin1String("000")));
     }
 };
 

@@ -10,7 +10,8 @@ ApplicationWindow {
     height: 800
     minimumWidth: 720
     minimumHeight: 520
-    visible: true
+    // Shown once its remembered place is applied.
+    visible: false
     title: qsTrId("appTitle")
     color: Theme.surface
 
@@ -52,5 +53,5 @@ ApplicationWindow {
     }
 
     DialogHost {}
-    SnackBar {}
+    SnackBar { contentLeft: rootView.item && rootView.item.contentLeft !== undefined ? rootView.item.contentLeft : 0 }
 }

@@ -122,6 +122,12 @@ QCoro::Task<std::optional<UpdateInfo>> WindowsUpdateService::checkForUpdate() co
     qint64 running = m_runningBuild.toLongLong(&isNumber);
     if (!isNumber)
         running = 0;
+    // A build without its maker's address keeps the reserved placeholder
+    // (.invalid never resolves): nothing is asked of the network.
+    if (url.host().isEmpty() || url.host().endsWith(QLatin1String(".invalid"))) {
+        qCInfo(lcUpdate).noquote() << "No update address is set in this build; no update check is made";
+        co_return std::nullopt;
+    }
     try {
         const std::optional<QByteArray> body = co_await fetch(url, timeout);
         if (!body)

@@ -9,6 +9,7 @@
 #include "storage/bookmark_service.h"
 #include "storage/storage_migration_service.h"
 
+#include <QLocale>
 #include <QPointer>
 
 namespace korvane {
@@ -26,6 +27,7 @@ SettingsViewModel::SettingsViewModel(AppEnvironment *environment, QObject *paren
     connect(registry->themeModeSetting(), &ThemeModeSetting::changed, this, &SettingsViewModel::themeSegmentChanged);
     connect(registry->appLocaleSetting(), &AppLocaleSetting::changed, this, &SettingsViewModel::languageCodeChanged);
     connect(registry->batchSizeSetting(), &BatchSizeSetting::changed, this, &SettingsViewModel::batchSizeChanged);
+    connect(environment->catalogue(), &MessageCatalogue::languageChanged, this, &SettingsViewModel::batchSizesChanged);
     connect(registry->autoTrashTimerSetting(), &AutoTrashTimerSetting::changed, this,
             &SettingsViewModel::autoTrashChanged);
     connect(registry->storagePathSetting(), &StoragePathSetting::changed, this, &SettingsViewModel::storagePathChanged);
@@ -37,11 +39,9 @@ const QList<int> &SettingsViewModel::offeredBatchSizes()
     return sizes;
 }
 
-QString SettingsViewModel::batchSizeLabel(int size)
+QString SettingsViewModel::batchSizeLabel(int size, const QString &language)
 {
-    if (size < 1000)
-        return QString::number(size);
-    return QString::number(size / 1000) + QStringLiteral(".000");
+    return QLocale(language).toString(size);
 }
 
 int SettingsViewModel::themeSegment() const
@@ -106,7 +106,8 @@ QVariantList SettingsViewModel::batchSizes() const
 {
     QVariantList list;
     for (int size : offeredBatchSizes())
-        list.append(QVariantMap{{QStringLiteral("value"), size}, {QStringLiteral("label"), batchSizeLabel(size)}});
+        list.append(QVariantMap{{QStringLiteral("value"), size},
+                                {QStringLiteral("label"), batchSizeLabel(size, environment()->catalogue()->language())}});
     return list;
 }
 

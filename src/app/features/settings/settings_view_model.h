@@ -18,7 +18,7 @@ class SettingsViewModel : public ViewModel {
     Q_PROPERTY(int themeSegment READ themeSegment NOTIFY themeSegmentChanged)
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageCodeChanged)
-    Q_PROPERTY(QVariantList batchSizes READ batchSizes CONSTANT)
+    Q_PROPERTY(QVariantList batchSizes READ batchSizes NOTIFY batchSizesChanged)
     Q_PROPERTY(int batchSize READ batchSize NOTIFY batchSizeChanged)
     Q_PROPERTY(bool autoTrash READ autoTrash NOTIFY autoTrashChanged)
     Q_PROPERTY(QList<int> cleanupAges READ cleanupAges CONSTANT)
@@ -34,8 +34,9 @@ public:
     explicit SettingsViewModel(QObject *parent = nullptr);
     explicit SettingsViewModel(AppEnvironment *environment, QObject *parent = nullptr);
 
-    // "100", "200", "500", "1.000", "2.000", "5.000" in every language.
-    static QString batchSizeLabel(int size);
+    // In the interface language's number form, as the hints beside the
+    // chips write it ("1,000" in English, "1.000" in German).
+    static QString batchSizeLabel(int size, const QString &language);
     static const QList<int> &offeredBatchSizes();
 
     // Segments in the order system, light, dark.
@@ -72,6 +73,7 @@ Q_SIGNALS:
     void themeSegmentChanged();
     void languageCodeChanged();
     void batchSizeChanged();
+    void batchSizesChanged();
     void autoTrashChanged();
     void cleanupRunningAgeChanged();
     void storagePathChanged();

@@ -18,6 +18,10 @@ Button {
     highlighted: kind === "filled" || kind === "danger"
     Material.accent: kind === "danger" ? Theme.error : Theme.primary
     Material.foreground: kind === "danger" ? Theme.errorForeground : (highlighted ? Theme.primaryForeground : Theme.primary)
+    // Room on both sides as the design system draws it: 24 around text, 16
+    // on the side of the icon.
+    leftPadding: iconName !== "" || busy ? 16 : 24
+    rightPadding: 24
 
     background: Rectangle {
         implicitHeight: 40
@@ -29,6 +33,7 @@ Button {
         opacity: control.enabled ? 1 : 0.6
         border.width: control.kind === "outlined" ? 1 : 0
         border.color: Theme.outline
+        FocusRing { control: control }
     }
 
     contentItem: Item {
@@ -54,8 +59,8 @@ Button {
                     anchors.centerIn: parent
                     visible: control.busy
                     running: control.busy
-                    width: 22
-                    height: 22
+                    width: 18
+                    height: 18
                     padding: 0
                     Material.accent: label.color
                 }

@@ -16,6 +16,7 @@ AbstractButton {
         color: chip.selected ? Theme.secondaryContainer : "transparent"
         border.width: chip.selected ? 0 : 1
         border.color: Theme.outline
+        FocusRing { control: chip }
     }
     contentItem: Item {
         RowLayout {

@@ -4,8 +4,10 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Korvane
 
-// A date picker limited to [from, to]; days outside the bounds cannot be chosen.
-Dialog {
+// A date picker limited to [from, to]; days outside the bounds cannot be
+// chosen. Keys: arrows move by a day or a week, Page Up/Down by a month,
+// Enter takes the day.
+AppDialog {
     id: dialog
 
     property date from: new Date(1970, 0, 1)
@@ -26,19 +28,40 @@ Dialog {
         shownMonth = m
         shownYear = y
     }
+    function clamp(d) {
+        if (dayValue(d) < dayValue(from)) return from
+        if (dayValue(d) > dayValue(to)) return to
+        return d
+    }
+    function moveSelection(days, months) {
+        const y = selectedDate.getFullYear(), m = selectedDate.getMonth(), day = selectedDate.getDate()
+        let d
+        if (months !== 0) {
+            // The same day of the month where the month has it, else its last day.
+            const lastDay = new Date(y, m + months + 1, 0).getDate()
+            d = new Date(y, m + months, Math.min(day, lastDay))
+        } else {
+            d = new Date(y, m, day + days)
+        }
+        selectedDate = clamp(d)
+        shownMonth = selectedDate.getMonth()
+        shownYear = selectedDate.getFullYear()
+    }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    Material.background: Theme.surfaceContainerHigh
+    width: implicitWidth
     standardButtons: Dialog.Cancel | Dialog.Ok
-    onOpened: { shownMonth = selectedDate.getMonth(); shownYear = selectedDate.getFullYear() }
+    onOpened: {
+        shownMonth = selectedDate.getMonth()
+        shownYear = selectedDate.getFullYear()
+        grid.forceActiveFocus()
+    }
     onAccepted: picked(selectedDate)
 
     contentItem: ColumnLayout {
         RowLayout {
-            ToolButton {
-                contentItem: AppIcon { name: "chevron_left"; color: Theme.surfaceForeground }
+            IconButton {
+                iconName: "chevron_left"
+                iconColor: Theme.surfaceForeground
                 enabled: new Date(dialog.shownYear, dialog.shownMonth, 1) > dialog.from
                 onClicked: dialog.moveMonth(-1)
             }
@@ -49,8 +72,9 @@ Dialog {
                 text: Qt.locale().standaloneMonthName(dialog.shownMonth) + " " + dialog.shownYear
                 font.pixelSize: Theme.titleMedium
             }
-            ToolButton {
-                contentItem: AppIcon { name: "chevron_right"; color: Theme.surfaceForeground }
+            IconButton {
+                iconName: "chevron_right"
+                iconColor: Theme.surfaceForeground
                 enabled: new Date(dialog.shownYear, dialog.shownMonth + 1, 1) <= dialog.to
                 onClicked: dialog.moveMonth(1)
             }
@@ -65,6 +89,18 @@ Dialog {
             year: dialog.shownYear
             locale: Qt.locale()
             Layout.fillWidth: true
+            objectName: "dayGrid"
+            activeFocusOnTab: true
+            Keys.onLeftPressed: dialog.moveSelection(-1, 0)
+            Keys.onRightPressed: dialog.moveSelection(1, 0)
+            Keys.onUpPressed: dialog.moveSelection(-7, 0)
+            Keys.onDownPressed: dialog.moveSelection(7, 0)
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_PageUp) { dialog.moveSelection(0, -1); event.accepted = true }
+                else if (event.key === Qt.Key_PageDown) { dialog.moveSelection(0, 1); event.accepted = true }
+            }
+            Keys.onReturnPressed: dialog.accept()
+            Keys.onEnterPressed: dialog.accept()
             delegate: Label {
                 required property var model
                 readonly property bool allowed: dialog.inBounds(model.date)
@@ -78,6 +114,8 @@ Dialog {
                 background: Rectangle {
                     radius: width / 2
                     color: parent.chosen ? Theme.primary : "transparent"
+                    border.width: parent.chosen && grid.activeFocus ? 2 : 0
+                    border.color: Theme.surfaceForeground
                 }
             }
             onClicked: (date) => { if (dialog.inBounds(date)) dialog.selectedDate = date }

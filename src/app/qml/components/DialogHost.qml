@@ -55,8 +55,10 @@ Item {
         width: Math.min(560, parent.width - 48)
         height: Math.min(480, parent.height - 48)
         modal: true
+        focus: true
         padding: 0
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        Overlay.modal: Scrim {}
         onClosed: App.dialogs.answer(requestId, undefined)
         background: Rectangle { radius: 28; color: Theme.surfaceContainerHigh }
         contentItem: Item {

@@ -14,10 +14,12 @@ Rectangle {
     signal privacyPolicyRequested()
     signal introductionRequested()
 
-    implicitWidth: 240
+    // As wide as the longest destination label needs when it is selected.
+    implicitWidth: Math.max(240, column.implicitWidth + 24)
     color: Theme.surface
 
     ColumnLayout {
+        id: column
         anchors.fill: parent
         anchors.margins: 12
         spacing: 4
@@ -46,11 +48,15 @@ Rectangle {
                 objectName: "destination" + index
                 Layout.fillWidth: true
                 implicitHeight: 56
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData.label
                 onClicked: rail.selected(index)
                 background: Rectangle {
                     radius: height / 2
                     color: entry.current ? Theme.secondaryContainer
                          : entry.hovered ? Theme.surfaceContainerHigh : "transparent"
+                    FocusRing { control: entry; gap: -1 }
                 }
                 contentItem: RowLayout {
                     spacing: 12
@@ -61,11 +67,21 @@ Rectangle {
                     }
                     Label {
                         Layout.fillWidth: true
+                        Layout.minimumWidth: widest.implicitWidth
                         textFormat: Text.PlainText
                         text: entry.modelData.label
                         elide: Text.ElideRight
                         font.weight: entry.current ? Font.DemiBold : Font.Medium
                         color: entry.current ? Theme.secondaryContainerForeground : Theme.surfaceVariantForeground
+                    }
+                    // The label's width in the selected weight, so selecting
+                    // it never cuts it.
+                    Label {
+                        id: widest
+                        visible: false
+                        textFormat: Text.PlainText
+                        text: entry.modelData.label
+                        font.weight: Font.DemiBold
                     }
                 }
             }
@@ -81,12 +97,11 @@ Rectangle {
             font.pixelSize: 12
             onClicked: rail.privacyPolicyRequested()
         }
-        ToolButton {
+        IconButton {
             objectName: "introductionButton"
             Layout.leftMargin: 4
-            contentItem: AppIcon { name: "help_outline"; color: Theme.surfaceVariantForeground }
-            ToolTip.visible: hovered
-            ToolTip.text: qsTrId("navigationShowOnboarding")
+            iconName: "help_outline"
+            toolTip: qsTrId("navigationShowOnboarding")
             onClicked: rail.introductionRequested()
         }
     }

@@ -5,8 +5,9 @@ import QtQuick.Layouts
 import Korvane
 
 // A question with its buttons; a destructive answer is drawn in the error colour.
-// Closing the dialog without a button answers nothing.
-Dialog {
+// Closing the dialog without a button answers nothing. The last button is
+// the default one unless it destroys something; then the first is.
+AppDialog {
     id: dialog
 
     property int requestId: 0
@@ -21,29 +22,35 @@ Dialog {
         buttons = buttonList
         answered = false
         closePolicy = isModal ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
+        const last = buttonList.length - 1
+        const safe = last >= 0 && buttonList[last].style === "danger" ? 0 : last
+        defaultButton = safe >= 0 ? buttonRepeater.itemAt(safe) : null
         open()
     }
 
     objectName: "questionDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent.width - 48, 480)
-    modal: true
-    Material.background: Theme.surfaceContainerHigh
 
     onClosed: if (!answered) App.dialogs.answer(requestId, undefined)
 
-    contentItem: Label {
-        textFormat: Text.PlainText
-        text: dialog.body
-        wrapMode: Text.Wrap
-        color: Theme.surfaceVariantForeground
+    contentItem: ScrollView {
+        id: scroll
+        implicitHeight: bodyText.implicitHeight
+        contentWidth: availableWidth
+        Label {
+            id: bodyText
+            width: scroll.availableWidth
+            textFormat: Text.PlainText
+            text: dialog.body
+            wrapMode: Text.Wrap
+            color: Theme.surfaceVariantForeground
+        }
     }
 
     footer: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
         Repeater {
+            id: buttonRepeater
             model: dialog.buttons
             BusyButton {
                 required property var modelData

@@ -2,11 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Korvane
 
-// The short notice at the bottom of the window; a new notice replaces the shown one.
+// The short notice at the bottom of the window, at the start of the content
+// (after the navigation rail when one is shown), so it does not sit over
+// the middle of a page; a new notice replaces the shown one.
 Rectangle {
     id: bar
 
     property bool error: false
+    // Where the content begins; the notice keeps clear of what lies left of it.
+    property real contentLeft: 0
 
     function show(message, isError, durationMs) {
         label.text = message
@@ -17,10 +21,10 @@ Rectangle {
     }
 
     objectName: "snackBar"
-    anchors.horizontalCenter: parent.horizontalCenter
+    x: contentLeft + 24
     anchors.bottom: parent.bottom
     anchors.bottomMargin: 24
-    width: Math.min(parent.width - 48, Math.max(label.implicitWidth + 32, 344))
+    width: Math.min(parent.width - contentLeft - 48, 560, Math.max(label.implicitWidth + 32, 344))
     height: label.implicitHeight + 28
     radius: 4
     color: error ? Theme.error : (Theme.dark ? "#E2E2E9" : "#2E3036")

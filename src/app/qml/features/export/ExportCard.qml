@@ -41,7 +41,9 @@ SectionCard {
         spacing: 8
         BusyButton {
             objectName: "exportEmlButton"
+            // Equal halves whatever the labels' lengths.
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             kind: "outlined"
             iconName: "mail"
             text: qsTrId("exportAsEml")
@@ -50,6 +52,7 @@ SectionCard {
         BusyButton {
             objectName: "exportMboxButton"
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             kind: "outlined"
             iconName: "inventory_2"
             text: qsTrId("exportAsMbox")

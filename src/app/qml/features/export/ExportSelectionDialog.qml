@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Korvane
 
 // The account and folder of an export.
-Dialog {
+AppDialog {
     id: dialog
 
     property int requestId: 0
@@ -20,12 +20,9 @@ Dialog {
     }
 
     objectName: "exportSelectionDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: 400
-    modal: true
+    width: Math.min(parent.width - 48, 400)
+    defaultButton: startButton
     title: qsTrId("exportSelectFolder")
-    Material.background: Theme.surfaceContainerHigh
     onClosed: {
         if (!answered)
             App.dialogs.answer(requestId, undefined)
@@ -40,18 +37,13 @@ Dialog {
             color: Theme.surfaceVariantForeground
             font.pixelSize: Theme.bodySmall
         }
-        ComboBox {
+        AppComboBox {
             objectName: "accountBox"
             Layout.fillWidth: true
             model: dialog.model ? dialog.model.accountLabels : []
             currentIndex: dialog.model ? dialog.model.accountIndex : -1
             displayText: currentIndex < 0 ? "" : currentText
             onActivated: (index) => dialog.model.chooseAccount(index)
-            delegate: ItemDelegate {
-                required property string modelData
-                width: ListView.view.width
-                contentItem: Label { textFormat: Text.PlainText; text: modelData; elide: Text.ElideRight }
-            }
         }
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
@@ -65,7 +57,7 @@ Dialog {
             color: Theme.surfaceVariantForeground
             font.pixelSize: Theme.bodySmall
         }
-        ComboBox {
+        AppComboBox {
             id: folderBox
             objectName: "folderBox"
             Layout.fillWidth: true
@@ -74,12 +66,6 @@ Dialog {
             currentIndex: dialog.model ? dialog.model.folderIndex : -1
             displayText: currentIndex < 0 ? "" : currentText
             onActivated: (index) => dialog.model.chooseFolder(index)
-            // The default delegate would show a folder name as rich text.
-            delegate: ItemDelegate {
-                required property string modelData
-                width: ListView.view.width
-                contentItem: Label { textFormat: Text.PlainText; text: modelData; elide: Text.ElideRight }
-            }
         }
     }
 
@@ -88,6 +74,7 @@ Dialog {
         Item { Layout.fillWidth: true }
         BusyButton { kind: "text"; text: qsTrId("commonCancel"); Layout.bottomMargin: 16; onClicked: dialog.close() }
         BusyButton {
+            id: startButton
             objectName: "exportStartButton"
             text: qsTrId("exportStart")
             enabled: dialog.model !== null && dialog.model.canExport

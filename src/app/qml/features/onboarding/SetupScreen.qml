@@ -14,6 +14,20 @@ Item {
 
     objectName: "setupScreen"
 
+    // The keyboard focus never falls into nothing when the button that had
+    // it goes away with its page: it moves to the next sensible button.
+    function keepFocus(from, keyboard) {
+        const reason = keyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
+        if (vm.currentPage === vm.pageCount - 1) {
+            const last = pages.itemAt(vm.pageCount - 1)
+            if (last && last.firstButton)
+                last.firstButton.forceActiveFocus(reason)
+        } else if (from !== nextButton || vm.currentPage === 0) {
+            nextButton.forceActiveFocus(reason)
+        }
+    }
+    Component.onCompleted: nextButton.forceActiveFocus()
+
     SetupViewModel {
         id: vm
         dialogForm: screen.dialogForm
@@ -34,12 +48,20 @@ Item {
         Page3 {}
     }
 
+    // A page scrolls when its content does not fit, with a visible bar; only
+    // the shown page takes part in the keyboard's focus chain.
     component PageFrame: Flickable {
         id: frame
         default property alias content: column.data
         property int maxWidth: 480
+        enabled: SwipeView.isCurrentItem
         contentHeight: Math.max(height, column.implicitHeight + 48)
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            objectName: "pageScrollBar"
+            policy: frame.contentHeight > frame.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
         ColumnLayout {
             id: column
             width: Math.min(frame.width - 48, frame.maxWidth)
@@ -120,6 +142,7 @@ Item {
         }
         InfoTile { iconName: "link"; title: qsTrId("onboardingKeepTogetherTitle"); text: qsTrId("onboardingKeepTogetherBody") }
         HintBox {
+            objectName: "onboardingTip"
             iconName: "lightbulb"
             text: qsTrId("onboardingTip")
             tint: Theme.tertiaryContainer
@@ -129,6 +152,7 @@ Item {
     }
 
     component Page3: PageFrame {
+        readonly property Item firstButton: vm.dialogForm ? closeButton : chooseButton
         maxWidth: 420
         AppIcon {
             Layout.alignment: Qt.AlignHCenter
@@ -139,6 +163,7 @@ Item {
         Heading { text: vm.dialogForm ? qsTrId("onboardingDoneTitle") : qsTrId("onboardingPickStorageTitle") }
         Body { text: vm.dialogForm ? qsTrId("onboardingDoneBody") : qsTrId("onboardingPickStorageBody") }
         BusyButton {
+            id: chooseButton
             objectName: "chooseStorageButton"
             visible: !vm.dialogForm
             Layout.alignment: Qt.AlignHCenter
@@ -163,6 +188,7 @@ Item {
             font.pixelSize: Theme.bodySmall
         }
         BusyButton {
+            id: closeButton
             objectName: "closeButton"
             visible: vm.dialogForm
             Layout.alignment: Qt.AlignHCenter
@@ -180,12 +206,17 @@ Item {
             Layout.preferredWidth: 110
             Layout.preferredHeight: 40
             BusyButton {
+                id: backButton
                 objectName: "backButton"
                 visible: vm.currentPage > 0
                 kind: "text"
                 iconName: "arrow_back"
                 text: qsTrId("commonBack")
-                onClicked: vm.prev()
+                onClicked: {
+                    const keyboard = visualFocus
+                    vm.prev()
+                    screen.keepFocus(backButton, keyboard)
+                }
             }
         }
         Item { Layout.fillWidth: true }
@@ -212,11 +243,16 @@ Item {
             Layout.preferredWidth: 110
             Layout.preferredHeight: 40
             BusyButton {
+                id: nextButton
                 objectName: "nextButton"
                 anchors.right: parent.right
                 visible: vm.currentPage < vm.pageCount - 1
                 text: qsTrId("commonNext")
-                onClicked: vm.next()
+                onClicked: {
+                    const keyboard = visualFocus
+                    vm.next()
+                    screen.keepFocus(nextButton, keyboard)
+                }
             }
         }
     }

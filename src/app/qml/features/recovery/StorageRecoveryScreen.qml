@@ -3,12 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane
 
-// Shown when the stored storage folder cannot be used.
+// Shown when the stored storage folder cannot be used: either it cannot be
+// reached, or it holds a file that cannot be opened as an archive (then the
+// error is set and shown in small print).
 Item {
     id: screen
 
     property string path
     property string error
+    readonly property bool openFailed: error !== ""
 
     objectName: "recoveryScreen"
 
@@ -26,13 +29,19 @@ Item {
             y: Math.max(32, (parent.height - implicitHeight) / 2)
             spacing: 16
 
-            AppIcon { Layout.alignment: Qt.AlignHCenter; name: "folder_off"; size: 80; color: Theme.error }
+            AppIcon {
+                Layout.alignment: Qt.AlignHCenter
+                name: screen.openFailed ? "report" : "folder_off"
+                size: 80
+                color: Theme.error
+            }
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
-                text: qsTrId("recoveryTitle")
+                objectName: "recoveryTitle"
+                text: screen.openFailed ? qsTrId("recoveryOpenFailedTitle") : qsTrId("recoveryTitle")
                 font.pixelSize: Theme.headlineSmall
                 color: Theme.surfaceForeground
             }
@@ -41,7 +50,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
-                text: qsTrId("recoverySavedPathUnavailable")
+                text: screen.openFailed ? qsTrId("recoveryOpenFailedBody") : qsTrId("recoverySavedPathUnavailable")
                 color: Theme.surfaceVariantForeground
             }
             Rectangle {
@@ -71,25 +80,43 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
-                text: qsTrId("recoveryExternalDriveHint")
+                objectName: "recoveryHint"
+                text: screen.openFailed ? qsTrId("recoveryOpenFailedHint") : qsTrId("recoveryExternalDriveHint")
                 color: Theme.surfaceVariantForeground
             }
             Rectangle {
                 objectName: "recoveryErrorBox"
                 visible: screen.error !== ""
                 Layout.fillWidth: true
-                implicitHeight: errorText.implicitHeight + 24
+                implicitHeight: details.implicitHeight + 24
                 radius: 8
-                color: Theme.errorContainer
-                Label {
-                    id: errorText
+                color: Theme.surfaceContainerHigh
+                ColumnLayout {
+                    id: details
                     anchors.fill: parent
                     anchors.margins: 12
-                    textFormat: Text.PlainText
-                    text: screen.error
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 12
-                    color: Theme.errorContainerForeground
+                    spacing: 4
+                    Label {
+                        textFormat: Text.PlainText
+                        text: qsTrId("recoveryTechnicalDetails")
+                        font.pixelSize: Theme.bodySmall
+                        font.weight: Font.Medium
+                        color: Theme.surfaceVariantForeground
+                    }
+                    TextEdit {
+                        objectName: "recoveryErrorText"
+                        Layout.fillWidth: true
+                        textFormat: TextEdit.PlainText
+                        text: screen.error
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.bodySmall
+                        font.family: "monospace"
+                        color: Theme.surfaceVariantForeground
+                        selectionColor: Theme.primaryContainer
+                        selectedTextColor: Theme.primaryContainerForeground
+                    }
                 }
             }
             ColumnLayout {

@@ -16,6 +16,13 @@ Item {
         property string iconName
         property string label
         Layout.fillWidth: true
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: label
+        background: Rectangle {
+            radius: 8
+            color: tile.hovered ? Theme.surfaceContainerHigh : "transparent"
+            FocusRing { control: tile; gap: -1 }
+        }
         contentItem: RowLayout {
             spacing: 16
             AppIcon { name: tile.iconName; size: 20; color: Theme.primary }
@@ -46,11 +53,10 @@ Item {
                 font.pixelSize: 22
                 color: Theme.surfaceForeground
             }
-            ToolButton {
+            IconButton {
                 objectName: "settingsIntroductionButton"
-                contentItem: AppIcon { name: "info"; color: Theme.surfaceVariantForeground }
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId("navigationShowOnboarding")
+                iconName: "info"
+                toolTip: qsTrId("navigationShowOnboarding")
                 onClicked: App.dialogs.showOnboarding()
             }
         }
@@ -84,7 +90,7 @@ Item {
                 SectionCard {
                     iconName: "language"
                     title: qsTrId("settingsLanguage")
-                    ComboBox {
+                    AppComboBox {
                         id: languageBox
                         objectName: "languagePicker"
                         Layout.fillWidth: true
@@ -99,7 +105,9 @@ Item {
                         onActivated: (index) => vm.setLanguage(vm.languages[index].code)
                         delegate: ItemDelegate {
                             required property var modelData
+                            required property int index
                             width: ListView.view.width
+                            highlighted: languageBox.highlightedIndex === index
                             contentItem: RowLayout {
                                 spacing: 12
                                 Label { textFormat: Text.PlainText; text: modelData.flag; font.pixelSize: 20 }
@@ -155,7 +163,7 @@ Item {
                                 textFormat: Text.PlainText
                                 text: qsTrId("settingsAutoTrashTimerDescription")
                                 font.pixelSize: 12
-                                color: Theme.outline
+                                color: Theme.surfaceVariantForeground
                             }
                         }
                         Switch {
@@ -201,7 +209,7 @@ Item {
                         wrapMode: Text.WrapAnywhere
                         textFormat: Text.PlainText
                         text: vm.storagePathSet ? vm.storagePath : qsTrId("settingsStorageNotSet")
-                        color: Theme.outline
+                        color: Theme.surfaceVariantForeground
                     }
                     Label {
                         Layout.fillWidth: true
@@ -237,15 +245,16 @@ Item {
                         color: Theme.surfaceVariantForeground
                     }
                     Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }
-                    LinkTile { iconName: "shield"; label: qsTrId("settingsPrivacyPolicy"); onClicked: vm.openPrivacyPolicy() }
-                    LinkTile { iconName: "description"; label: qsTrId("settingsTerms"); onClicked: vm.openTerms() }
-                    LinkTile { iconName: "mail"; label: qsTrId("settingsContactSupport"); onClicked: vm.openContact() }
+                    LinkTile { objectName: "privacyTile"; iconName: "shield"; label: qsTrId("settingsPrivacyPolicy"); onClicked: vm.openPrivacyPolicy() }
+                    LinkTile { objectName: "termsTile"; iconName: "description"; label: qsTrId("settingsTerms"); onClicked: vm.openTerms() }
+                    LinkTile { objectName: "contactTile"; iconName: "mail"; label: qsTrId("settingsContactSupport"); onClicked: vm.openContact() }
                 }
 
                 SectionCard {
                     iconName: "storage"
                     title: qsTrId("settingsStorageStats")
-                    Layout.bottomMargin: 24
+                    // Room below the last card, so a notice never hides it.
+                    Layout.bottomMargin: 96
                     StorageStatsModel { id: stats }
                     Label {
                         visible: stats.state !== StorageStatsModel.Ready
@@ -278,14 +287,11 @@ Item {
     }
 
     // The move of the archive blocks the window until the copy has ended.
-    Dialog {
+    AppDialog {
         objectName: "migrationDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
+        width: implicitWidth
         visible: vm.migrating
-        modal: true
         closePolicy: Popup.NoAutoClose
-        Material.background: Theme.surfaceContainerHigh
         contentItem: ColumnLayout {
             spacing: 16
             BusyIndicator { Layout.alignment: Qt.AlignHCenter; running: vm.migrating }

@@ -9,6 +9,8 @@ Item {
     id: shell
 
     readonly property alias model: vm
+    // Where the destination's page begins, right of the rail.
+    readonly property real contentLeft: rail.width + 1
     objectName: "mainShell"
 
     MainShellModel { id: vm }
@@ -37,6 +39,7 @@ Item {
         spacing: 0
 
         NavigationRail {
+            id: rail
             Layout.fillHeight: true
             currentIndex: vm.selectedIndex
             destinations: [

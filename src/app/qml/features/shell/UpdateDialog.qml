@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Korvane
 
 // The notice of a newer build. Its texts are fixed German texts in every language.
-Dialog {
+AppDialog {
     id: dialog
 
     property string version
@@ -14,12 +14,9 @@ Dialog {
     signal download()
 
     objectName: "updateDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(parent.width - 48, 460)
-    modal: true
     closePolicy: Popup.CloseOnEscape
-    Material.background: Theme.surfaceContainerHigh
+    defaultButton: downloadButton
 
     header: ColumnLayout {
         spacing: 12
@@ -69,6 +66,7 @@ Dialog {
         Item { Layout.fillWidth: true }
         BusyButton { kind: "text"; text: "Später"; Layout.bottomMargin: 16; onClicked: dialog.later() }
         BusyButton {
+            id: downloadButton
             objectName: "downloadButton"
             iconName: "download"
             text: "Jetzt herunterladen"

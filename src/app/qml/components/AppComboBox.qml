@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Korvane
+
+// A drop-down whose entries are plain text (names from mail servers never
+// become markup) and whose open list stands out from the window in both
+// themes.
+ComboBox {
+    id: control
+
+    delegate: ItemDelegate {
+        required property var modelData
+        required property int index
+        width: ListView.view.width
+        highlighted: control.highlightedIndex === index
+        contentItem: Label {
+            textFormat: Text.PlainText
+            text: control.textRole !== "" ? modelData[control.textRole] : modelData
+            elide: Text.ElideRight
+        }
+    }
+
+    popup.background: Rectangle {
+        radius: 4
+        color: Theme.surfaceContainerHigh
+        border.width: 1
+        border.color: Theme.outlineVariant
+    }
+
+    FocusRing {
+        control: control
+        gap: -4
+        radius: 6
+    }
+}
