@@ -1,5 +1,6 @@
-// Renders every view built so far into PNG files, in light and dark and in
-// English and German, from a seeded demo archive. Run under Xvfb by
+// Renders every view built so far into PNG files, in light and dark, in
+// English, German, Polish and Japanese, at the usual and the smallest window
+// size, from a seeded demo archive. Run under Xvfb by
 // scripts/screenshots; the shipped application has no command line.
 
 #include "app_environment.h"
@@ -75,6 +76,22 @@ void seedArchive(const QString &folder)
     awaitTask(db.close());
 }
 
+// A frame taken once every animation has ended: two frames 150 ms apart
+// are equal (at most a few seconds are waited).
+QImage settledFrame(QQuickWindow *window)
+{
+    pump(400);
+    QImage previous = window->grabWindow();
+    for (int i = 0; i < 25; ++i) {
+        pump(150);
+        QImage next = window->grabWindow();
+        if (next == previous)
+            return next;
+        previous = std::move(next);
+    }
+    return previous;
+}
+
 struct Shot {
     QString name;
     QString storage; // empty: first start
@@ -82,8 +99,22 @@ struct Shot {
     std::function<void(QObject *root)> prepare;
 };
 
+// Repeater and Loader items hang in the visual tree, not always in the object tree.
+QQuickItem *findInTree(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (auto *child : from->childItems())
+        if (auto *found = findInTree(child, name))
+            return found;
+    return nullptr;
+}
+
 QQuickItem *findItem(QObject *root, const QString &name)
 {
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        if (auto *found = findInTree(window->contentItem(), name))
+            return found;
     return root->findChild<QQuickItem *>(name);
 }
 
@@ -111,9 +142,8 @@ bool render(const Shot &shot, const QString &language, bool dark, const QString 
     pump(1200);
     if (shot.prepare)
         shot.prepare(window);
-    pump(900);
     const QString file = QStringLiteral("%1/%2-%3-%4.png").arg(outDir, shot.name, language, dark ? "dark" : "light");
-    const bool saved = window->grabWindow().save(file);
+    const bool saved = settledFrame(window).save(file);
     std::cout << (saved ? "wrote " : "FAILED ") << qPrintable(file) << std::endl;
     window->close();
     return saved;
@@ -123,10 +153,13 @@ bool render(const Shot &shot, const QString &language, bool dark, const QString 
 
 int main(int argc, char *argv[])
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The default (OpenGL) renderer, as users get it: the software one drops
+    // the style's shadow effects, and with them the switches' handles.
     QGuiApplication app(argc, argv);
     initialiseToolkit();
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    // An optional second argument renders only the shots whose names start with it.
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(outDir);
 
     QTemporaryDir work;
@@ -154,7 +187,31 @@ int main(int argc, char *argv[])
                     vm->select(index);
         };
     };
+    auto focusOn = [](const char *name) {
+        return [name](QObject *root) {
+            if (auto *item = findItem(root, QLatin1String(name))) {
+                item->window()->requestActivate();
+                pump(300);
+                item->forceActiveFocus(Qt::TabFocusReason);
+            }
+        };
+    };
+    auto dialogPage = [setupPage](int page) {
+        return [setupPage, page](QObject *root) {
+            AppEnvironment::current()->dialogs()->showOnboarding();
+            pump(600);
+            setupPage(page)(root);
+        };
+    };
+    auto then = [](std::function<void(QObject *)> first, std::function<void(QObject *)> second) {
+        return [first, second](QObject *root) {
+            first(root);
+            pump(600);
+            second(root);
+        };
+    };
     const QSize window(1200, 800);
+    const QSize small(800, 600);
     const QList<Shot> shots = {
         {QStringLiteral("01-introduction-welcome"), {}, window, setupPage(0)},
         {QStringLiteral("02-introduction-storage"), {}, window, setupPage(1)},
@@ -163,13 +220,31 @@ int main(int argc, char *argv[])
         {QStringLiteral("05-recovery-error"), broken, window, {}},
         {QStringLiteral("06-main-shell"), demo, window, {}},
         {QStringLiteral("07-settings"), demo, QSize(1200, 2350), shellDestination(3)},
-        {QStringLiteral("08-introduction-dialog"), demo, window,
-         [](QObject *) { AppEnvironment::current()->dialogs()->showOnboarding(); }},
+        {QStringLiteral("08-introduction-dialog"), demo, window, dialogPage(0)},
+        {QStringLiteral("09-introduction-dialog-storage"), demo, window, dialogPage(1)},
+        {QStringLiteral("10-introduction-dialog-done"), demo, window, dialogPage(2)},
+        {QStringLiteral("11-introduction-dialog-storage-small"), demo, small, dialogPage(1)},
+        {QStringLiteral("12-settings-small"), demo, small, shellDestination(3)},
+        {QStringLiteral("13-keyboard-focus"), demo, window, then(shellDestination(3), focusOn("segment2"))},
+        {QStringLiteral("14-cleanup-question"), demo, window,
+         then(shellDestination(3), [](QObject *root) {
+             if (auto *button = findItem(root, QStringLiteral("cleanupButton6")))
+                 QMetaObject::invokeMethod(button, "clicked");
+         })},
     };
     int failures = 0;
-    for (const auto &language : {QStringLiteral("en"), QStringLiteral("de")})
-        for (bool dark : {false, true})
+    // English and German in both themes; Polish and Japanese (long words,
+    // other scripts) in the light one.
+    const QList<std::pair<QString, QList<bool>>> looks = {
+        {QStringLiteral("en"), {false, true}},
+        {QStringLiteral("de"), {false, true}},
+        {QStringLiteral("pl"), {false}},
+        {QStringLiteral("ja"), {false}},
+    };
+    for (const auto &[language, themes] : looks)
+        for (bool dark : themes)
             for (const auto &shot : shots)
-                failures += render(shot, language, dark, outDir) ? 0 : 1;
+                if (shot.name.startsWith(only))
+                    failures += render(shot, language, dark, outDir) ? 0 : 1;
     return failures == 0 ? 0 : 1;
 }

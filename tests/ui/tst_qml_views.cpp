@@ -501,6 +501,27 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(dialog(), "close");
         awaitTask(std::move(dismissed));
         QCOMPARE(answer, std::nullopt);
+
+        // With keys: the destructive last button is not the default, so Enter
+        // answers with the safe one; Escape answers nothing.
+        w.activate();
+        answer = -1;
+        auto entered = ask(&answer);
+        QVERIFY(waitUntil([&] { return dialog()->property("opened").toBool(); }));
+        QVERIFY(waitUntil([&] { return w.focusedName() == QLatin1String("questionButton0"); }));
+        QTest::keyClick(w.window, Qt::Key_Return);
+        awaitTask(std::move(entered));
+        QCOMPARE(answer, std::optional<int>(0));
+
+        QVERIFY(waitUntil([&] { return !dialog()->property("visible").toBool(); }));
+        answer = -1;
+        auto escaped = ask(&answer);
+        QVERIFY(waitUntil([&] { return dialog()->property("opened").toBool(); }));
+        QTest::keyClick(w.window, Qt::Key_Tab);
+        QCOMPARE(w.focusedName(), QStringLiteral("questionButton1"));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        awaitTask(std::move(escaped));
+        QCOMPARE(answer, std::nullopt);
     }
 
     // The real folder picker, not a scripted answer: it needs QML modules of
@@ -560,6 +581,22 @@ private Q_SLOTS:
         QVERIFY(inBounds(QDate(2020, 1, 10)));
         QVERIFY(inBounds(QDate(2020, 2, 20)));
         QVERIFY(!inBounds(QDate(2020, 2, 21)));
+
+        // The keys move the chosen day by days and months, never out of bounds;
+        // a month without the day takes its last one.
+        picker->setProperty("to", QDateTime(QDate(2020, 3, 20), QTime(0, 0)));
+        picker->setProperty("selectedDate", QDateTime(QDate(2020, 1, 31), QTime(0, 0)));
+        auto move = [&](int days, int months) {
+            QMetaObject::invokeMethod(picker.get(), "moveSelection", Q_ARG(QVariant, days), Q_ARG(QVariant, months));
+            return picker->property("selectedDate").toDateTime().date();
+        };
+        QCOMPARE(move(0, 1), QDate(2020, 2, 29));
+        QCOMPARE(picker->property("shownMonth").toInt(), 1);
+        QCOMPARE(move(-7, 0), QDate(2020, 2, 22));
+        QCOMPARE(move(0, 1), QDate(2020, 3, 20));
+        QCOMPARE(move(1, 0), QDate(2020, 3, 20));
+        QCOMPARE(move(-70, 0), QDate(2020, 1, 10));
+        QCOMPARE(move(0, -1), QDate(2020, 1, 10));
     }
 };
 

@@ -53,7 +53,7 @@ Item {
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(560, parent.width - 48)
-        height: Math.min(480, parent.height - 48)
+        height: Math.min(620, parent.height - 48)
         modal: true
         focus: true
         padding: 0

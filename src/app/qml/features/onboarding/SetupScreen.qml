@@ -61,6 +61,16 @@ Item {
         ScrollBar.vertical: ScrollBar {
             objectName: "pageScrollBar"
             policy: frame.contentHeight > frame.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            topPadding: 16
+            bottomPadding: 16
+            rightPadding: 6
+            background: Item {}
+            contentItem: Rectangle {
+                implicitWidth: 6
+                radius: 3
+                color: Theme.outline
+                opacity: parent.pressed || parent.hovered ? 0.9 : 0.55
+            }
         }
         ColumnLayout {
             id: column
