@@ -121,13 +121,14 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
             inbox = f;
     }
     const double connectedMs = double(clock.nsecsElapsed()) / 1e6;
-    const SearchBeforeResult found = awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore));
-    if (qEnvironmentVariableIsSet("KORVANE_BENCH_MEMORY"))
-        std::fprintf(stderr, "connected and folders listed at %.0f ms, searched and envelopes fetched at %.0f ms\n",
-                     connectedMs, double(clock.nsecsElapsed()) / 1e6);
     qint64 folderId = 0;
     for (const auto &f : awaitTask(db->getFoldersForAccount(account.id)))
         folderId = f.path == u"INBOX" ? f.id : folderId;
+    // As the archiving dialog asks: envelopes only for what is not archived whole.
+    const SearchBeforeResult found = awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore, folderId));
+    if (qEnvironmentVariableIsSet("KORVANE_BENCH_MEMORY"))
+        std::fprintf(stderr, "connected and folders listed at %.0f ms, searched and envelopes fetched at %.0f ms\n",
+                     connectedMs, double(clock.nsecsElapsed()) / 1e6);
     run.searchMs = double(clock.nsecsElapsed()) / 1e6;
 
     QObject::connect(sync.get(), &SyncService::progressUpdates, sync.get(), [&](const SyncProgress &p) {

@@ -110,6 +110,18 @@ QByteArrayList bodyFetches(const DovecotServer &server, const QString &user)
     return out;
 }
 
+// The id sets of the FETCH commands that asked for envelopes.
+QByteArrayList envelopeFetches(const DovecotServer &server, const QString &user)
+{
+    QByteArrayList out;
+    for (const QByteArray &line : server.rawClientLog(user).split('\n')) {
+        const qsizetype fetch = line.indexOf("FETCH ");
+        if (fetch >= 0 && line.contains("ENVELOPE"))
+            out << line.mid(fetch + 6).split(' ').value(0);
+    }
+    return out;
+}
+
 ParsedMessage whole(const QByteArray &raw, quint64 uid = 7)
 {
     ParsedMessage m;
@@ -683,8 +695,25 @@ private Q_SLOTS:
         QCOMPARE(s.run(messages, 5).stored.size(), 12);
         const qsizetype downloads = bodyFetches(m_server, "resume").size();
 
+        // The page of a resumed run asks only for UID, flags and size of what
+        // is archived whole; the messages are the same, without envelopes.
+        const qsizetype envelopePages = envelopeFetches(m_server, "resume").size();
+        const auto resumed = awaitTask(s.sync->fetchMessagesBeforeDate(s.inbox, kBefore, s.archive.folder)).messages;
+        QCOMPARE(envelopeFetches(m_server, "resume").size(), envelopePages);
+        QCOMPARE(resumed.size(), messages.size());
+        for (qsizetype i = 0; i < resumed.size(); ++i) {
+            QCOMPARE(resumed[i].uid, messages[i].uid);
+            QCOMPARE(resumed[i].sequenceNumber, messages[i].sequenceNumber);
+            QCOMPARE(resumed[i].size, messages[i].size);
+            // \Recent belongs to the session that saw the message first.
+            auto flags = messages[i].flags;
+            flags.removeAll(QStringLiteral("\\Recent"));
+            QCOMPARE(resumed[i].flags, flags);
+            QVERIFY(!resumed[i].envelope);
+        }
+
         Run run(*s.sync);
-        const ArchiveResult again = s.run(messages, 5);
+        const ArchiveResult again = s.run(resumed, 5);
         settle();
         QCOMPARE(again.archived, 12);
         QCOMPARE(again.stored.size(), 12);
@@ -703,7 +732,13 @@ private Q_SLOTS:
         }
         for (const Attachment &a : files)
             QFile::remove(a.filePath);
-        const ArchiveResult repaired = s.run(messages, 5);
+        // Only the incomplete one comes with its envelope.
+        const auto partly = awaitTask(s.sync->fetchMessagesBeforeDate(s.inbox, kBefore, s.archive.folder)).messages;
+        QCOMPARE(envelopeFetches(m_server, "resume").mid(envelopePages),
+                 QByteArrayList{QByteArray::number(*messages[0].uid)});
+        QVERIFY(partly[0].envelope);
+        QVERIFY(!partly[1].envelope);
+        const ArchiveResult repaired = s.run(partly, 5);
         QCOMPARE(repaired.stored.size(), 12);
         const QByteArrayList fetches = bodyFetches(m_server, "resume");
         QCOMPARE(fetches.mid(downloads), QByteArrayList{QByteArray::number(*messages[0].uid)});
@@ -728,8 +763,14 @@ private Q_SLOTS:
         for (const Folder &f : awaitTask(s.db->getFoldersForAccount(s.account.id)))
             folderId = f.path == u"Renumbered" ? f.id : folderId;
         QVERIFY(folderId > 0);
+        // The pages skip envelopes of what is archived, but only under the
+        // numbering it was archived with: after a rebuild every new message
+        // comes with its envelope.
+        int withoutEnvelope = 0;
         const auto archiveAll = [&] {
-            const SearchBeforeResult found = awaitTask(s.sync->fetchMessagesBeforeDate(folder, kBefore));
+            const SearchBeforeResult found = awaitTask(s.sync->fetchMessagesBeforeDate(folder, kBefore, folderId));
+            for (const ParsedMessage &m : found.messages)
+                withoutEnvelope += m.envelope ? 0 : 1;
             return awaitTask(s.sync->archiveMessages(found.messages, s.account, found.pagingState->folder, folderId, 10), 60000);
         };
         QCOMPARE(archiveAll().stored.size(), 3);
@@ -768,6 +809,7 @@ private Q_SLOTS:
         QCOMPARE(archiveAll().stored.size(), 1);
         QCOMPARE(s.count(("SELECT COUNT(*) FROM emails WHERE folder_id = " + std::to_string(folderId)).c_str()), 6);
         QCOMPARE(s.count("SELECT COUNT(DISTINCT uid) FROM emails WHERE uid < 0"), 5);
+        QCOMPARE(withoutEnvelope, 0);
         awaitTask(other.logout());
     }
 

@@ -754,33 +754,60 @@ QCoro::Task<void> AppDatabase::markEmailComplete(qint64 emailId)
     co_await f;
 }
 
+namespace {
+// One statement for any number of UIDs; only the unique key's index is read,
+// never a row with its bodies.
+QSet<qint64> completeUids(SqliteConnection &c, qint64 accountId, qint64 folderId, const QList<qint64> &uids)
+{
+    QByteArray list = "[";
+    for (qsizetype i = 0; i < uids.size(); ++i) {
+        if (i > 0)
+            list += ',';
+        list += QByteArray::number(uids[i]);
+    }
+    list += ']';
+    // CROSS JOIN keeps the list outside: one index lookup per UID, never a
+    // walk through the folder's rows for each.
+    auto &s = c.statement("SELECT e.uid FROM json_each(?) j CROSS JOIN emails e ON e.account_id = ? AND "
+                          "e.folder_id = ? AND e.uid = j.value WHERE NOT EXISTS "
+                          "(SELECT 1 FROM incomplete_emails i WHERE i.email_id = e.id)");
+    s.bind(1, list.toStdString());
+    s.bind(2, static_cast<int64_t>(accountId));
+    s.bind(3, static_cast<int64_t>(folderId));
+    QSet<qint64> out;
+    while (s.executeStep())
+        out.insert(s.getColumn(0).getInt64());
+    s.reset();
+    return out;
+}
+} // namespace
+
 QCoro::Task<QSet<qint64>> AppDatabase::getCompleteUids(qint64 accountId, qint64 folderId, QList<qint64> uids)
 {
     if (uids.isEmpty())
         co_return {};
-    auto f = read<QSet<qint64>>([=](SqliteConnection &c) {
-        // One statement for any number of UIDs; only the unique key's index
-        // is read, never a row with its bodies.
-        QByteArray list = "[";
-        for (qsizetype i = 0; i < uids.size(); ++i) {
-            if (i > 0)
-                list += ',';
-            list += QByteArray::number(uids[i]);
+    auto f = read<QSet<qint64>>([=](SqliteConnection &c) { return completeUids(c, accountId, folderId, uids); });
+    co_return co_await f;
+}
+
+QCoro::Task<QSet<qint64>> AppDatabase::getCompleteUidsUnderValidity(qint64 folderId, qint64 uidValidity,
+                                                                    QList<qint64> uids)
+{
+    if (uids.isEmpty() || uidValidity == 0)
+        co_return {};
+    auto f = read<QSet<qint64>>([=](SqliteConnection &c) -> QSet<qint64> {
+        auto &folder = c.statement("SELECT account_id, uid_validity FROM folders WHERE id = ?");
+        folder.bind(1, static_cast<int64_t>(folderId));
+        qint64 accountId = 0;
+        qint64 stored = 0;
+        if (folder.executeStep()) {
+            accountId = folder.getColumn(0).getInt64();
+            stored = folder.getColumn(1).getInt64();
         }
-        list += ']';
-        // CROSS JOIN keeps the list outside: one index lookup per UID, never a
-        // walk through the folder's rows for each.
-        auto &s = c.statement("SELECT e.uid FROM json_each(?) j CROSS JOIN emails e ON e.account_id = ? AND "
-                              "e.folder_id = ? AND e.uid = j.value WHERE NOT EXISTS "
-                              "(SELECT 1 FROM incomplete_emails i WHERE i.email_id = e.id)");
-        s.bind(1, list.toStdString());
-        s.bind(2, static_cast<int64_t>(accountId));
-        s.bind(3, static_cast<int64_t>(folderId));
-        QSet<qint64> out;
-        while (s.executeStep())
-            out.insert(s.getColumn(0).getInt64());
-        s.reset();
-        return out;
+        folder.reset();
+        if (stored != uidValidity)
+            return {};
+        return completeUids(c, accountId, folderId, uids);
     });
     co_return co_await f;
 }

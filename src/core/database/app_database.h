@@ -89,6 +89,9 @@ public:
     QCoro::Task<void> markEmailComplete(qint64 emailId);
     // Which of the UIDs are stored in the folder with every attachment file.
     QCoro::Task<QSet<qint64>> getCompleteUids(qint64 accountId, qint64 folderId, QList<qint64> uids);
+    // The same for a folder as the server numbers it now: none when the
+    // folder's stored UID validity is unknown or differs from uidValidity.
+    QCoro::Task<QSet<qint64>> getCompleteUidsUnderValidity(qint64 folderId, qint64 uidValidity, QList<qint64> uids);
     QCoro::Task<std::optional<qint64>> getEmailIdByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
     QCoro::Task<std::optional<EmailIdentity>> getEmailIdentityByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
     QCoro::Task<Email> getEmail(qint64 id);

@@ -214,22 +214,43 @@ QCoro::Task<ServerFolder> MailService::selectMailbox(ServerFolder folder)
 
 QCoro::Task<QList<ParsedMessage>> MailService::fetchPage(std::shared_ptr<SearchPaging> paging)
 {
-    imap::ImapClient &client = imapConnection();
+    imapConnection();
     const qsizetype end = paging->ids.size() - qsizetype(paging->pagesDelivered - 1) * paging->pageSize;
     const qsizetype start = std::max<qsizetype>(0, end - paging->pageSize);
     const QList<quint64> page = paging->ids.mid(start, end - start);
-    auto fetched = co_await client.fetch(idSet(page), paging->byUid, "(UID FLAGS RFC822.SIZE ENVELOPE)", 20s);
+    QSet<quint64> archived;
+    if (paging->archived && paging->byUid)
+        archived = co_await paging->archived(paging->folder.uidValidity, page);
+    QList<quint64> envelopes;
+    QList<quint64> plain;
+    for (quint64 id : page)
+        (archived.contains(id) ? plain : envelopes).append(id);
+    QByteArray envelopeSet = idSet(envelopes);
+    QByteArray plainSet = idSet(plain);
+    // Archived and new messages interleaved so finely that the two sets would
+    // make over-long command lines: the whole page with envelopes, as always.
+    constexpr qsizetype longestSet = 8000;
+    if (envelopeSet.size() > longestSet || plainSet.size() > longestSet) {
+        envelopeSet = idSet(page);
+        plainSet.clear();
+    }
     QList<ParsedMessage> out;
-    out.reserve(fetched.size());
-    for (auto &m : fetched)
-        out.append(fromFetched(std::move(m)));
-    fetched.clear();
+    out.reserve(page.size());
+    for (const auto &[set, items] : {std::pair(envelopeSet, QByteArrayLiteral("(UID FLAGS RFC822.SIZE ENVELOPE)")),
+                                     std::pair(plainSet, QByteArrayLiteral("(UID FLAGS RFC822.SIZE)"))}) {
+        if (set.isEmpty())
+            continue;
+        auto fetched = co_await imapConnection().fetch(set, paging->byUid, items, 20s);
+        for (auto &m : fetched)
+            out.append(fromFetched(std::move(m)));
+    }
     std::sort(out.begin(), out.end(),
               [](const ParsedMessage &a, const ParsedMessage &b) { return a.sequenceNumber < b.sequenceNumber; });
     co_return out;
 }
 
-QCoro::Task<SearchBeforeResult> MailService::fetchMessagesBefore(ServerFolder folder, QDateTime before)
+QCoro::Task<SearchBeforeResult> MailService::fetchMessagesBefore(ServerFolder folder, QDateTime before,
+                                                                 ArchivedUidLookup archived)
 {
     requireConnection();
     if (m_pop3)
@@ -255,6 +276,7 @@ QCoro::Task<SearchBeforeResult> MailService::fetchMessagesBefore(ServerFolder fo
     paging->folder = folder;
     paging->ids = ids;
     paging->byUid = byUid;
+    paging->archived = std::move(archived);
     result.pagingState = paging;
     result.totalCount = ids.size();
     if (ids.isEmpty())

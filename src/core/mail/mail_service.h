@@ -102,7 +102,11 @@ public:
     QCoro::Task<QList<ServerFolder>> listMailboxes();
     // Returns the folder with the count and UID validity the server reported.
     QCoro::Task<ServerFolder> selectMailbox(ServerFolder folder);
-    QCoro::Task<SearchBeforeResult> fetchMessagesBefore(ServerFolder folder, QDateTime before);
+    // With archived set, the envelopes of messages the archive holds whole are
+    // not asked for (their UID, flags and size are): a resumed run's page
+    // costs the server little. Such messages come without envelope fields.
+    QCoro::Task<SearchBeforeResult> fetchMessagesBefore(ServerFolder folder, QDateTime before,
+                                                        ArchivedUidLookup archived = {});
     QCoro::Task<QList<ParsedMessage>> fetchNextSearchPage(SearchBeforeResult result);
     QCoro::Task<ParsedMessage> fetchMessageContents(ParsedMessage message);
     // The given messages of the selected folder (envelopes of a search page),

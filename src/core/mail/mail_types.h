@@ -3,11 +3,14 @@
 #include "imap/imap_client.h"
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,12 +43,17 @@ struct ParsedMessage {
 };
 
 // The ids a before-date search matched and how far they have been paged.
+// Which of the given UIDs the archive already holds whole, for the folder's
+// UID validity as the server reports it now (the first argument).
+using ArchivedUidLookup = std::function<QCoro::Task<QSet<quint64>>(qint64, QList<quint64>)>;
+
 struct SearchPaging {
     ServerFolder folder;
     QList<quint64> ids;  // ascending, as the server returned them
     bool byUid = true;   // false: sequence numbers
     int pageSize = 10000;
     int pagesDelivered = 0;
+    ArchivedUidLookup archived; // may be empty
 };
 
 struct SearchBeforeResult {

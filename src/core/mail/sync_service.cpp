@@ -242,11 +242,29 @@ QCoro::Task<void> SyncService::selectMailbox(ServerFolder folder)
     co_await mail->selectMailbox(std::move(folder));
 }
 
-QCoro::Task<SearchBeforeResult> SyncService::fetchMessagesBeforeDate(ServerFolder folder, QDateTime before)
+namespace {
+// Its own coroutine, so what it uses lives in its frame, not in a lambda.
+QCoro::Task<QSet<quint64>> completeUnderValidity(std::shared_ptr<AppDatabase> database, qint64 folderId,
+                                                 qint64 uidValidity, QList<quint64> uids)
+{
+    const QList<qint64> keys(uids.cbegin(), uids.cend());
+    const QSet<qint64> complete = co_await database->getCompleteUidsUnderValidity(folderId, uidValidity, keys);
+    co_return QSet<quint64>(complete.cbegin(), complete.cend());
+}
+} // namespace
+
+QCoro::Task<SearchBeforeResult> SyncService::fetchMessagesBeforeDate(ServerFolder folder, QDateTime before,
+                                                                     std::optional<qint64> folderId)
 {
     const auto self = shared_from_this();
     const auto mail = m_mail;
-    co_return co_await mail->fetchMessagesBefore(std::move(folder), std::move(before));
+    ArchivedUidLookup archived;
+    if (folderId) {
+        archived = [database = m_database, id = *folderId](qint64 uidValidity, QList<quint64> uids) {
+            return completeUnderValidity(database, id, uidValidity, std::move(uids));
+        };
+    }
+    co_return co_await mail->fetchMessagesBefore(std::move(folder), std::move(before), std::move(archived));
 }
 
 QCoro::Task<QList<ParsedMessage>> SyncService::fetchNextSearchPage(SearchBeforeResult result)

@@ -67,7 +67,10 @@ public:
     QCoro::Task<QList<ServerFolder>> connectAndDiscoverFolders(Account account, QString secret);
     void disconnectMail();
     QCoro::Task<void> selectMailbox(ServerFolder folder);
-    QCoro::Task<SearchBeforeResult> fetchMessagesBeforeDate(ServerFolder folder, QDateTime before);
+    // With the folder's archive id, the pages skip the envelopes of messages
+    // archived whole before (a resumed run).
+    QCoro::Task<SearchBeforeResult> fetchMessagesBeforeDate(ServerFolder folder, QDateTime before,
+                                                            std::optional<qint64> folderId = std::nullopt);
     QCoro::Task<QList<ParsedMessage>> fetchNextSearchPage(SearchBeforeResult result);
 
     QCoro::Task<ArchiveResult> archiveMessages(QList<ParsedMessage> messages, Account account, ServerFolder folder,
