@@ -21,7 +21,7 @@ AppLinks AppLinks::fromBuild()
 
 AppEnvironment::AppEnvironment(ServiceRegistry *registry, KorvaneApp *root, MessageCatalogue *catalogue, QObject *parent)
     : QObject(parent), m_registry(registry), m_root(root), m_catalogue(catalogue), m_notices(new NoticeCenter(this)),
-      m_dialogs(new DialogService(this)), m_links(AppLinks::fromBuild()), m_updateService(&WindowsUpdateService::instance())
+      m_dialogs(new DialogService(this)), m_navigation(new Navigator(this)), m_links(AppLinks::fromBuild()), m_updateService(&WindowsUpdateService::instance())
 {
     g_current = this;
 }

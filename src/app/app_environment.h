@@ -7,6 +7,7 @@
 #include "korvane_app.h"
 #include "l10n/message_catalogue.h"
 #include "shared/dialog_service.h"
+#include "shared/navigator.h"
 #include "shared/notice_center.h"
 
 namespace korvane {
@@ -33,6 +34,7 @@ class AppEnvironment : public QObject {
     Q_PROPERTY(korvane::MessageCatalogue *catalogue READ catalogue CONSTANT)
     Q_PROPERTY(korvane::NoticeCenter *notices READ notices CONSTANT)
     Q_PROPERTY(korvane::DialogService *dialogs READ dialogs CONSTANT)
+    Q_PROPERTY(korvane::Navigator *navigation READ navigation CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
 
 public:
@@ -47,6 +49,7 @@ public:
     MessageCatalogue *catalogue() const { return m_catalogue; }
     NoticeCenter *notices() const { return m_notices; }
     DialogService *dialogs() const { return m_dialogs; }
+    Navigator *navigation() const { return m_navigation; }
     QString version() const;
 
     const AppLinks &links() const { return m_links; }
@@ -64,6 +67,7 @@ private:
     MessageCatalogue *m_catalogue;
     NoticeCenter *m_notices;
     DialogService *m_dialogs;
+    Navigator *m_navigation;
     AppLinks m_links;
     WindowsUpdateService *m_updateService = nullptr;
 };

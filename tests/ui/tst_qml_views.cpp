@@ -6,6 +6,7 @@
 #include "async/await_task.h"
 #include "common/test_support.h"
 #include "features/onboarding/setup_view_model.h"
+#include "database/app_database.h"
 #include "settings/service_registry.h"
 #include "shared/dialog_service.h"
 #include "shared/window_support.h"
@@ -449,6 +450,75 @@ private Q_SLOTS:
         Window again(storage.path(), ini);
         QVERIFY(again.window->isVisible());
         QCOMPARE(again.window->geometry(), QRect(40, 30, 760, 540));
+    }
+
+    // The accounts side in the window: the empty state, the add sheet, the
+    // views pushed on top of the shell and the way back from each by key.
+    void accountsViewsInTheWindow()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.item("mailboxScreen"); }));
+        w.activate();
+        QTest::keyClick(w.window, Qt::Key_3, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return w.shows("accountsEmpty"); }));
+
+        QMetaObject::invokeMethod(w.item("emptyAddButton"), "clicked");
+        auto *sheet = w.window->findChild<QObject *>(QStringLiteral("addAccountChooser"));
+        QVERIFY(waitUntil([&] { return sheet->property("opened").toBool(); }));
+        QVERIFY(waitUntil([&] { return w.focusedName() == QLatin1String("chooseRemote"); }));
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return w.shows("addAccountScreen"); }));
+        QVERIFY(waitUntil([&] { return w.focusedName() == QLatin1String("emailFieldInput"); }));
+        for (char c : QByteArrayLiteral("anna@gmail.com"))
+            QTest::keyClick(w.window, c);
+        QVERIFY(waitUntil([&] { return w.shows("presetCard"); }));
+        QCOMPARE(w.item("displayNameFieldInput")->property("text").toString(), QStringLiteral("anna"));
+        QCOMPARE(w.item("serverFieldInput")->property("text").toString(), QStringLiteral("imap.gmail.com"));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !w.item("addAccountScreen") && w.shows("accountsEmpty"); }));
+        QCOMPARE(w.context->environment->navigation()->depth(), 0);
+
+        // A card, its edit and folder views, and the delete question.
+        AccountValues values;
+        values.email = QStringLiteral("bert@example.org");
+        values.displayName = QStringLiteral("<b>Bert</b>");
+        values.imapServer = QStringLiteral("imap.example.org");
+        values.imapPort = 993;
+        values.protocol = MailProtocol::imap;
+        values.authType = AuthType::password;
+        values.useSsl = true;
+        const qint64 id = awaitTask(w.context->registry->appDatabase()->insertAccount(values));
+        const QByteArray card = "accountCard" + QByteArray::number(id);
+        QVERIFY(waitUntil([&] { return w.shows(card.constData()); }));
+        QVERIFY(w.shows("syncHint"));
+        auto *cardItem = w.item(card.constData());
+        auto child = [&](const char *name) { return Window::find(cardItem, QLatin1String(name)); };
+        QCOMPARE(child("cardSubtitle")->property("text").toString(), QStringLiteral("bert@example.org"));
+
+        QMetaObject::invokeMethod(child("editButton"), "clicked");
+        QVERIFY(waitUntil([&] { return w.shows("editAccountScreen"); }));
+        QVERIFY(waitUntil([&] {
+            auto *name = w.item("displayNameFieldInput");
+            return name && name->property("text").toString() == QLatin1String("<b>Bert</b>");
+        }));
+        QCOMPARE(w.item("archiveDateText")->property("text").toString(), QStringLiteral("No date set (all emails)"));
+        QMetaObject::invokeMethod(w.item("backButton"), "clicked");
+        QVERIFY(waitUntil([&] { return !w.item("editAccountScreen"); }));
+
+        QMetaObject::invokeMethod(child("foldersButton"), "clicked");
+        QVERIFY(waitUntil([&] { return w.shows("folderSelectionScreen") && w.shows("folderList"); }));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !w.item("folderSelectionScreen"); }));
+
+        QMetaObject::invokeMethod(child("deleteButton"), "clicked");
+        auto *question = w.window->findChild<QObject *>(QStringLiteral("questionDialog"));
+        QVERIFY(waitUntil([&] { return question->property("opened").toBool(); }));
+        QVERIFY(w.shows("questionNote"));
+        QCOMPARE(w.focusedName(), QStringLiteral("questionButton0"));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !question->property("visible").toBool(); }));
+        QCOMPARE(awaitTask(w.context->registry->appDatabase()->getAllAccounts()).size(), 1);
     }
 
     void languageChangeRedrawsTheShownView()

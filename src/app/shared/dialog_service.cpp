@@ -5,6 +5,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace korvane {
 
 class DialogService::Pending : public QObject {
@@ -72,12 +74,13 @@ QCoro::Task<std::optional<int>> DialogService::ask(Question question)
     m_pending.insert(id, new Pending(this));
     QVariantList buttons;
     for (const auto &button : question.buttons) {
-        const char *style = button.style == Question::Style::Filled ? "filled"
-                            : button.style == Question::Style::Danger ? "danger"
-                                                                       : "text";
+        const char *style = button.style == Question::Style::Filled     ? "filled"
+                            : button.style == Question::Style::Danger   ? "danger"
+                            : button.style == Question::Style::Outlined ? "outlined"
+                                                                        : "text";
         buttons.append(QVariantMap{{QStringLiteral("text"), button.text}, {QStringLiteral("style"), QString::fromLatin1(style)}});
     }
-    Q_EMIT questionRequested(id, question.title, question.body, buttons, question.modal);
+    Q_EMIT questionRequested(id, question.title, question.body, buttons, question.modal, question.note);
     Q_EMIT requested(id);
     const QVariant value = co_await awaitAnswer(id);
     bool ok = false;
@@ -85,6 +88,23 @@ QCoro::Task<std::optional<int>> DialogService::ask(Question question)
     if (!value.isValid() || !ok || index < 0 || index >= question.buttons.size())
         co_return std::nullopt;
     co_return index;
+}
+
+QCoro::Task<std::optional<QDate>> DialogService::pickDate(QDate from, QDate to, QDate selected, QString help)
+{
+    auto *choice = new DateChoice(this);
+    choice->from = from;
+    choice->to = to;
+    choice->selected = std::clamp(selected, from, to);
+    choice->help = help;
+    const QVariant value = co_await request(QStringLiteral("date"), choice);
+    choice->deleteLater();
+    QDate day = value.toDate();
+    if (!day.isValid() && value.canConvert<QDateTime>())
+        day = value.toDateTime().date();
+    if (!day.isValid() || day < from || day > to)
+        co_return std::nullopt;
+    co_return day;
 }
 
 QCoro::Task<QVariant> DialogService::request(QString kind, QObject *model)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QDate>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -13,16 +14,36 @@ namespace korvane {
 
 // A question with its buttons; the answer is the index of the pressed button.
 struct Question {
-    enum class Style { Text, Filled, Danger };
+    enum class Style { Text, Outlined, Filled, Danger };
     struct Button {
         QString text;
         Style style = Style::Text;
     };
     QString title;
     QString body;
+    // Small print below the body.
+    QString note;
     QList<Button> buttons;
     // A question that only closes through a button (no tap outside, no Escape).
     bool modal = false;
+};
+
+// What the date picker offers: days from `from` to `to`, `selected` shown first.
+class DateChoice : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the dialog service")
+    Q_PROPERTY(QDate from MEMBER from CONSTANT)
+    Q_PROPERTY(QDate to MEMBER to CONSTANT)
+    Q_PROPERTY(QDate selected MEMBER selected CONSTANT)
+    Q_PROPERTY(QString help MEMBER help CONSTANT)
+
+public:
+    using QObject::QObject;
+    QDate from;
+    QDate to;
+    QDate selected;
+    QString help;
 };
 
 // View models ask the user through this service and await the answer; the
@@ -41,6 +62,8 @@ public:
     // Throws when the picker cannot open.
     QCoro::Task<std::optional<QString>> pickFolder(QString title);
 
+    // A day between from and to (both included), or none when cancelled.
+    QCoro::Task<std::optional<QDate>> pickDate(QDate from, QDate to, QDate selected, QString help = {});
     // The index of the pressed button, or none when the dialog was dismissed.
     QCoro::Task<std::optional<int>> ask(Question question);
 
@@ -62,7 +85,7 @@ Q_SIGNALS:
     void folderPickRequested(int requestId, const QString &title);
     // buttons: a list of {text, style} with style "text", "filled" or "danger".
     void questionRequested(int requestId, const QString &title, const QString &body, const QVariantList &buttons,
-                           bool modal);
+                           bool modal, const QString &note);
     void dialogRequested(int requestId, const QString &kind, QObject *model);
     // Every request, for tests and the screenshot tool.
     void requested(int requestId);

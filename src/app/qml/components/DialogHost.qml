@@ -21,14 +21,20 @@ Item {
                     App.dialogs.fail(requestId, "The folder picker cannot be opened")
             })
         }
-        function onQuestionRequested(requestId, title, body, buttons, modal) {
-            question.ask(requestId, title, body, buttons, modal)
+        function onQuestionRequested(requestId, title, body, buttons, modal, note) {
+            question.ask(requestId, title, body, buttons, modal, note)
         }
         function onDialogRequested(requestId, kind, model) {
             if (kind === "exportSelection")
                 exportSelection.show(requestId, model)
             else if (kind === "onboarding")
                 onboarding.show(requestId)
+            else if (kind === "addAccountChooser")
+                addChooser.show(requestId)
+            else if (kind === "localImportAccount")
+                localImport.show(requestId, model)
+            else if (kind === "date")
+                datePicker.show(requestId, model)
         }
     }
 
@@ -43,6 +49,32 @@ Item {
     QuestionDialog { id: question }
 
     ExportSelectionDialog { id: exportSelection }
+
+    AddAccountChooser { id: addChooser }
+
+    LocalImportAccountDialog { id: localImport }
+
+    // A day within the choice's bounds; cancelling answers nothing.
+    DatePickerDialog {
+        id: datePicker
+        property int requestId: 0
+        property bool answered: false
+        function show(id, choice) {
+            requestId = id
+            answered = false
+            from = choice.from
+            to = choice.to
+            selectedDate = choice.selected
+            title = choice.help
+            open()
+        }
+        objectName: "datePicker"
+        onPicked: (day) => {
+            answered = true
+            App.dialogs.answer(requestId, day)
+        }
+        onClosed: if (!answered) App.dialogs.answer(requestId, undefined)
+    }
 
     // The introduction in its dialog form; a tap outside closes it.
     Popup {

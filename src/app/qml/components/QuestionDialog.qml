@@ -13,12 +13,14 @@ AppDialog {
     property int requestId: 0
     property var buttons: []
     property string body
+    property string note
     property bool answered: false
 
-    function ask(id, titleText, bodyText, buttonList, isModal) {
+    function ask(id, titleText, bodyText, buttonList, isModal, noteText) {
         requestId = id
         title = titleText
         body = bodyText
+        note = noteText || ""
         buttons = buttonList
         answered = false
         closePolicy = isModal ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
@@ -34,15 +36,29 @@ AppDialog {
 
     contentItem: ScrollView {
         id: scroll
-        implicitHeight: bodyText.implicitHeight
+        implicitHeight: texts.implicitHeight
         contentWidth: availableWidth
-        Label {
-            id: bodyText
+        Column {
+            id: texts
             width: scroll.availableWidth
-            textFormat: Text.PlainText
-            text: dialog.body
-            wrapMode: Text.Wrap
-            color: Theme.surfaceVariantForeground
+            spacing: 12
+            Label {
+                width: parent.width
+                textFormat: Text.PlainText
+                text: dialog.body
+                wrapMode: Text.Wrap
+                color: Theme.surfaceVariantForeground
+            }
+            Label {
+                objectName: "questionNote"
+                visible: dialog.note !== ""
+                width: parent.width
+                textFormat: Text.PlainText
+                text: dialog.note
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.bodySmall
+                color: Theme.surfaceVariantForeground
+            }
         }
     }
 

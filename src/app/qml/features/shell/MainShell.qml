@@ -27,15 +27,53 @@ Item {
 
     // Keyboard: Ctrl+1…4 choose the destinations, Ctrl+F the search, and
     // Ctrl+Q leaves the way closing the window does (the same exit request).
-    Shortcut { sequence: "Ctrl+1"; onActivated: vm.select(0) }
-    Shortcut { sequence: "Ctrl+2"; onActivated: vm.select(1) }
-    Shortcut { sequence: "Ctrl+3"; onActivated: vm.select(2) }
-    Shortcut { sequence: "Ctrl+4"; onActivated: vm.select(3) }
-    Shortcut { sequence: StandardKey.Find; onActivated: vm.select(1) }
+    // A destination chosen while views are open on top of the shell closes them.
+    function go(index) {
+        App.navigation.popAll()
+        vm.select(index)
+    }
+    Shortcut { sequence: "Ctrl+1"; onActivated: shell.go(0) }
+    Shortcut { sequence: "Ctrl+2"; onActivated: shell.go(1) }
+    Shortcut { sequence: "Ctrl+3"; onActivated: shell.go(2) }
+    Shortcut { sequence: "Ctrl+4"; onActivated: shell.go(3) }
+    Shortcut { sequence: StandardKey.Find; onActivated: shell.go(1) }
     Shortcut { sequence: "Ctrl+Q"; onActivated: shell.Window.window.close() }
 
-    RowLayout {
+    // Views that view models open by name on top of the shell.
+    readonly property var pushedViews: ({
+        "addAccount": addAccountView,
+        "editAccount": editAccountView,
+        "folderSelection": folderSelectionView
+    })
+    Connections {
+        target: App.navigation
+        function onPushRequested(view, args, replace) {
+            const component = shell.pushedViews[view]
+            if (!component)
+                return
+            if (replace)
+                stack.replace(component, args)
+            else
+                stack.push(component, args)
+        }
+        function onPopRequested(count) {
+            for (let i = 0; i < count && stack.depth > 1; ++i)
+                stack.pop()
+        }
+    }
+    Component { id: addAccountView; AddAccountScreen {} }
+    Component { id: editAccountView; EditAccountScreen {} }
+    Component { id: folderSelectionView; FolderSelectionScreen {} }
+
+    StackView {
+        id: stack
+        objectName: "shellStack"
         anchors.fill: parent
+        initialItem: home
+    }
+
+    RowLayout {
+        id: home
         spacing: 0
 
         NavigationRail {
@@ -66,7 +104,7 @@ Item {
 
     Component { id: mailbox; EmptyPage { objectName: "mailboxScreen"; title: qsTrId("navigationMailbox") } }
     Component { id: search; EmptyPage { objectName: "searchScreen"; title: qsTrId("navigationSearch") } }
-    Component { id: accounts; EmptyPage { objectName: "accountsScreen"; title: qsTrId("accountsTitle") } }
+    Component { id: accounts; AccountsScreen {} }
     Component { id: settings; SettingsScreen {} }
 
     UpdateDialog {

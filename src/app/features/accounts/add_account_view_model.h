@@ -1,0 +1,97 @@
+#pragma once
+
+#include "shared/view_model.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace korvane {
+
+// The form that sets up a new server account with a password: provider
+// presets recognised while the address is typed, auto-discovery, a trial
+// login, and saving, which leads to the folder selection.
+class AddAccountViewModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY formChanged)
+    Q_PROPERTY(QString displayName MEMBER m_displayName NOTIFY formChanged)
+    Q_PROPERTY(QString server MEMBER m_server NOTIFY formChanged)
+    Q_PROPERTY(QString port MEMBER m_port NOTIFY formChanged)
+    Q_PROPERTY(QString password MEMBER m_password NOTIFY formChanged)
+    Q_PROPERTY(QString protocol READ protocol WRITE setProtocol NOTIFY formChanged)
+    Q_PROPERTY(bool useSsl MEMBER m_useSsl NOTIFY formChanged)
+    // "gmail", "microsoft", "yahoo", "iCloud", or empty.
+    Q_PROPERTY(QString preset READ preset NOTIFY formChanged)
+    Q_PROPERTY(QString presetHint READ presetHint NOTIFY formChanged)
+    Q_PROPERTY(QString presetAction READ presetAction NOTIFY formChanged)
+    Q_PROPERTY(bool detecting READ detecting NOTIFY busyChanged)
+    Q_PROPERTY(bool testing READ testing NOTIFY busyChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
+    Q_PROPERTY(QString testResult READ testResult NOTIFY testResultChanged)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY validated)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY validated)
+    Q_PROPERTY(QString serverError READ serverError NOTIFY validated)
+    Q_PROPERTY(QString portError READ portError NOTIFY validated)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY validated)
+
+public:
+    explicit AddAccountViewModel(QObject *parent = nullptr);
+    explicit AddAccountViewModel(AppEnvironment *environment, QObject *parent = nullptr);
+
+    QString email() const { return m_email; }
+    // Runs what a change of the address does: the name from the local part,
+    // the preset and its server settings.
+    void setEmail(const QString &text);
+    QString protocol() const { return m_protocol; }
+    // "imap" sets port 993, "pop3" 995.
+    void setProtocol(const QString &protocol);
+    QString preset() const { return m_preset; }
+    QString presetHint() const;
+    QString presetAction() const;
+    bool detecting() const { return m_detecting; }
+    bool testing() const { return m_testing; }
+    bool saving() const { return m_saving; }
+    QString testResult() const { return m_testResult; }
+    QString emailError() const { return m_emailError; }
+    QString nameError() const { return m_nameError; }
+    QString serverError() const { return m_serverError; }
+    QString portError() const { return m_portError; }
+    QString passwordError() const { return m_passwordError; }
+
+    Q_INVOKABLE void openPresetPage();
+    Q_INVOKABLE void autoDiscover();
+    Q_INVOKABLE void testConnection();
+    Q_INVOKABLE void save();
+    Q_INVOKABLE void close();
+
+Q_SIGNALS:
+    void formChanged();
+    void busyChanged();
+    void testResultChanged();
+    void validated();
+
+private:
+    bool validate();
+    QCoro::Task<void> discover(QString address);
+    QCoro::Task<void> tryLogin();
+    QCoro::Task<void> store();
+
+    QString m_email;
+    QString m_displayName;
+    QString m_server;
+    QString m_port = QStringLiteral("993");
+    QString m_password;
+    QString m_protocol = QStringLiteral("imap");
+    bool m_useSsl = true;
+    QString m_preset;
+    bool m_detecting = false;
+    bool m_testing = false;
+    bool m_saving = false;
+    QString m_testResult;
+    QString m_emailError;
+    QString m_nameError;
+    QString m_serverError;
+    QString m_portError;
+    QString m_passwordError;
+};
+
+} // namespace korvane

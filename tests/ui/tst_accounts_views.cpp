@@ -1,0 +1,533 @@
+// The accounts side without a window: the accounts view, add and edit
+// account, folder selection and the local import account, against a real
+// archive, the private Dovecot and the real Secret Service.
+
+#include "app_fixture.h"
+#include "common/dovecot_server.h"
+#include "database/app_database.h"
+#include "features/accounts/accounts_view_model.h"
+#include "features/accounts/add_account_view_model.h"
+#include "features/accounts/edit_account_view_model.h"
+#include "features/accounts/folder_selection_model.h"
+#include "features/accounts/local_import_account_model.h"
+#include "mail/imap/imap_client.h"
+#include "mail/mail_service.h"
+#include "storage/secure_storage.h"
+
+#include <QAbstractItemModelTester>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+const qint64 kOld = 1500000000;
+
+QByteArray plain(int i)
+{
+    return QStringLiteral("From: a@example.org\r\nTo: b@example.org\r\nSubject: Message %1\r\n"
+                          "Date: Mon, 3 Jul 2017 10:00:00 +0000\r\nMessage-ID: <m%1@example.org>\r\n\r\n"
+                          "Body of message %1 lighthouse\r\n")
+        .arg(i)
+        .toUtf8();
+}
+} // namespace
+
+class TestAccountsViews : public QObject {
+    Q_OBJECT
+
+    DovecotServer m_server;
+
+    // A fixture whose mail service trusts the private server's certificates.
+    struct Fixture : AppFixture {
+        explicit Fixture(const DovecotServer &server) : AppFixture(QString())
+        {
+            storage = dir.filePath(QStringLiteral("Archive"));
+            QDir().mkpath(storage);
+            awaitTask(registry->storagePathSetting()->setPath(storage));
+            MailServiceOptions options;
+            options.caCertificates = server.caCertificates();
+            registry->useMailService(std::make_shared<MailService>(options));
+        }
+        AppDatabase &db() { return *registry->appDatabase(); }
+        qint64 serverAccount(const DovecotServer &server, const QString &user, MailProtocol protocol = MailProtocol::imap)
+        {
+            AccountValues v;
+            v.email = user;
+            v.displayName = user;
+            v.imapServer = QStringLiteral("127.0.0.1");
+            v.imapPort = protocol == MailProtocol::imap ? server.ports().imaps : server.ports().pop3s;
+            v.protocol = protocol;
+            v.authType = AuthType::password;
+            v.useSsl = true;
+            return awaitTask(db().insertAccount(v));
+        }
+        qint64 count(const QString &sql)
+        {
+            SQLite::Database reader((storage + QStringLiteral("/korvane.sqlite")).toStdString(), SQLite::OPEN_READONLY);
+            return reader.execAndGet(sql.toStdString()).getInt64();
+        }
+        QString storage;
+    };
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *user : {"anna@example.org", "folders@example.org", "refresh@example.org"})
+            m_server.addUser(user, "pw");
+        m_server.addMessage("folders@example.org", "Projects", plain(1), kOld);
+        m_server.addMessage("folders@example.org", "Travel", plain(2), kOld);
+        m_server.addMessage("refresh@example.org", "Kept", plain(3), kOld);
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+    }
+
+    void lastSyncForm_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("single digits") << QDateTime(QDate(2025, 1, 1), QTime(8, 5)) << "1.1.2025 8:05";
+        QTest::newRow("two digits") << QDateTime(QDate(2023, 11, 14), QTime(16, 30)) << "14.11.2023 16:30";
+        QTest::newRow("morning") << QDateTime(QDate(2024, 3, 5), QTime(9, 7)) << "5.3.2024 9:07";
+    }
+    void lastSyncForm()
+    {
+        QFETCH(QDateTime, time);
+        QFETCH(QString, text);
+        QCOMPARE(AccountsViewModel::formatLastSync(time), text);
+    }
+
+    // The cards follow the accounts table: kinds, subtitles, the last sync.
+    void cardsFollowTheTable()
+    {
+        Fixture f(m_server);
+        AccountsViewModel vm(f.env.get());
+        QAbstractItemModelTester tester(&vm);
+        QVERIFY(waitUntil([&] { return vm.state() == AccountsViewModel::State::Ready; }));
+        QCOMPARE(vm.count(), 0);
+
+        const qint64 imap = f.serverAccount(m_server, QStringLiteral("anna@example.org"));
+        const qint64 pop = f.serverAccount(m_server, QStringLiteral("pop@example.org"), MailProtocol::pop3);
+        LocalImportAccountModel local(f.env.get());
+        local.setProperty("name", QStringLiteral("Old mail"));
+        QSignalSpy saved(&local, &LocalImportAccountModel::saved);
+        local.save();
+        QVERIFY(waitUntil([&] { return saved.count() == 1; }));
+        QVERIFY(waitUntil([&] { return vm.count() == 3; }));
+        auto role = [&](int row, int role) { return vm.data(vm.index(row), role); };
+        QCOMPARE(role(0, AccountsViewModel::IdRole).toLongLong(), imap);
+        QCOMPARE(role(0, AccountsViewModel::SubtitleRole).toString(), QStringLiteral("anna@example.org"));
+        QCOMPARE(role(0, AccountsViewModel::ProtocolRole).toString(), QStringLiteral("imap"));
+        QCOMPARE(role(1, AccountsViewModel::IdRole).toLongLong(), pop);
+        QCOMPARE(role(1, AccountsViewModel::ProtocolRole).toString(), QStringLiteral("pop3"));
+        QCOMPARE(role(2, AccountsViewModel::SubtitleRole).toString(), QStringLiteral("Local email import only"));
+        QCOMPARE(role(2, AccountsViewModel::ProtocolRole).toString(), QStringLiteral("local"));
+        QCOMPARE(role(0, AccountsViewModel::LastSyncRole).toString(), QString());
+
+        awaitTask(f.db().updateLastSync(imap));
+        QVERIFY(waitUntil([&] { return role(0, AccountsViewModel::LastSyncRole).toString().startsWith("Last sync: "); }));
+        const Account stored = awaitTask(f.db().getAccount(imap));
+        QCOMPARE(role(0, AccountsViewModel::LastSyncRole).toString(),
+                 "Last sync: " + AccountsViewModel::formatLastSync(*stored.lastSyncAt));
+    }
+
+    void deleteFlow_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("accountGone");
+        QTest::addColumn<int>("emailsLeft");
+        QTest::newRow("cancel") << QVariant(0) << false << 2;
+        QTest::newRow("dismissed") << QVariant() << false << 2;
+        QTest::newRow("keep emails") << QVariant(1) << true << 2;
+        QTest::newRow("delete with emails") << QVariant(2) << true << 0;
+    }
+    void deleteFlow()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(bool, accountGone);
+        QFETCH(int, emailsLeft);
+        Fixture f(m_server);
+        const qint64 id = f.serverAccount(m_server, QStringLiteral("anna@example.org"));
+        const qint64 folder = addFolder(f.db(), id);
+        for (int uid : {1, 2})
+            awaitTask(f.db().insertEmailReturningId(emailValues(id, folder, uid, QStringLiteral("lighthouse %1").arg(uid))));
+        const auto secrets = f.registry->secureStorageService();
+        awaitTask(secrets->savePassword(id, QStringLiteral("secret")));
+        AccountsViewModel vm(f.env.get());
+        QVERIFY(waitUntil([&] { return vm.count() == 1; }));
+
+        f.answers << answer;
+        vm.confirmDelete(id);
+        QVERIFY(waitUntil([&] { return f.asked.size() == 1; }));
+        QCOMPARE(f.asked.first(), QStringLiteral("Delete account?"));
+        QCOMPARE(f.questionBodies.first(),
+                 QStringLiteral("Do you really want to delete the account \"anna@example.org\" (anna@example.org) and all archived emails?"));
+        if (accountGone) {
+            QVERIFY(waitUntil([&] { return vm.count() == 0; }));
+            QVERIFY(waitUntil([&] { return f.notices.contains(QStringLiteral("\"anna@example.org\" deleted")); }));
+            QCOMPARE(awaitTask(secrets->getPassword(id)), std::nullopt);
+        } else {
+            settle(200);
+            QCOMPARE(vm.count(), 1);
+            QCOMPARE(awaitTask(secrets->getPassword(id)), std::optional<QString>(QStringLiteral("secret")));
+        }
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM emails")), emailsLeft);
+        // Kept mails stay findable by search.
+        QCOMPARE(awaitTask(f.db().searchEmailsFts(QStringLiteral("\"lighthouse\"*"), QStringLiteral("date"))).size(),
+                 emailsLeft);
+    }
+
+    // The add chooser: dismissed does nothing; the local import account is
+    // stored trimmed, without a server, with an address of its own.
+    void addChooserAndLocalImportAccount()
+    {
+        Fixture f(m_server);
+        AccountsViewModel vm(f.env.get());
+        QVERIFY(waitUntil([&] { return vm.state() == AccountsViewModel::State::Ready; }));
+        f.onDialog = [](QObject *) { return QVariant(); };
+        vm.addAccount();
+        QVERIFY(waitUntil([&] { return f.asked.size() == 1; }));
+        settle(100);
+        QCOMPARE(f.env->navigation()->depth(), 0);
+
+        f.onDialog = [&](QObject *model) -> QVariant {
+            if (!model)
+                return int(AccountsViewModel::AddChoice::Remote);
+            return QVariant();
+        };
+        vm.addAccount();
+        QVERIFY(waitUntil([&] { return f.env->navigation()->views() == QStringList{"addAccount"}; }));
+        f.env->navigation()->pop();
+
+        for (const QString &name : {QStringLiteral("  Archive 2019  "), QStringLiteral("Archive 2020")}) {
+            f.onDialog = [&, name](QObject *model) -> QVariant {
+                auto *form = qobject_cast<LocalImportAccountModel *>(model);
+                if (!form)
+                    return int(AccountsViewModel::AddChoice::LocalImport);
+                form->save();
+                if (form->nameError() != QLatin1String("Enter a name"))
+                    return QVariant();
+                form->setProperty("name", name);
+                QSignalSpy saved(form, &LocalImportAccountModel::saved);
+                form->save();
+                return waitUntil([&] { return saved.count() == 1; }) ? QVariant(true) : QVariant();
+            };
+            const qsizetype before = f.notices.size();
+            vm.addAccount();
+            QVERIFY(waitUntil([&] { return f.notices.size() > before; }));
+            QCOMPARE(f.notices.last(), QStringLiteral("Import account created"));
+        }
+        const auto accounts = awaitTask(f.db().getAllAccounts());
+        QCOMPARE(accounts.size(), 2);
+        QCOMPARE(accounts[0].displayName, QStringLiteral("Archive 2019"));
+        QVERIFY(accounts[0].protocol == MailProtocol::local);
+        QCOMPARE(accounts[0].imapPort, 0);
+        QCOMPARE(accounts[0].imapServer, QStringLiteral("local-import"));
+        QVERIFY(!accounts[0].useSsl);
+        QVERIFY(accounts[0].email.startsWith(QStringLiteral("local-import-")));
+        QVERIFY(accounts[0].email.endsWith(QStringLiteral(".local")));
+        QVERIFY(accounts[0].email != accounts[1].email);
+    }
+
+    void presetsWhileTyping()
+    {
+        Fixture f(m_server);
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("anna@gmail.com"));
+        QCOMPARE(vm.property("displayName").toString(), QStringLiteral("anna"));
+        QCOMPARE(vm.preset(), QStringLiteral("gmail"));
+        QCOMPARE(vm.property("server").toString(), QStringLiteral("imap.gmail.com"));
+        QCOMPARE(vm.property("port").toString(), QStringLiteral("993"));
+        QCOMPARE(vm.protocol(), QStringLiteral("imap"));
+        QVERIFY(vm.property("useSsl").toBool());
+        QVERIFY(vm.presetHint().startsWith(QStringLiteral("Gmail requires an App Password")));
+        QCOMPARE(vm.presetAction(), QStringLiteral("Create App Password"));
+        vm.openPresetPage();
+        QCOMPARE(f.opener->opened, QStringList{QStringLiteral(KORVANE_GMAIL_APP_PASSWORDS_URL)});
+
+        // Another domain: the card goes, the server stays; the name is kept.
+        vm.setEmail(QStringLiteral("bert@example.org"));
+        QCOMPARE(vm.preset(), QString());
+        QCOMPARE(vm.property("server").toString(), QStringLiteral("imap.gmail.com"));
+        QCOMPARE(vm.property("displayName").toString(), QStringLiteral("anna"));
+
+        vm.setProtocol(QStringLiteral("pop3"));
+        QCOMPARE(vm.property("port").toString(), QStringLiteral("995"));
+        vm.setProperty("useSsl", false);
+        QCOMPARE(vm.property("port").toString(), QStringLiteral("995"));
+        vm.setProtocol(QStringLiteral("imap"));
+        QCOMPARE(vm.property("port").toString(), QStringLiteral("993"));
+
+        // A preset domain alone: card and server, no name.
+        AddAccountViewModel bare(f.env.get());
+        bare.setEmail(QStringLiteral("outlook.com"));
+        QCOMPARE(bare.preset(), QStringLiteral("microsoft"));
+        QCOMPARE(bare.property("displayName").toString(), QString());
+    }
+
+    // Validation only on Test/Save; an empty password contacts no server.
+    void testConnectionChecksFirst()
+    {
+        Fixture f(m_server);
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("anna@example.org"));
+        vm.setProperty("server", QStringLiteral("127.0.0.1"));
+        vm.setProperty("port", QString::number(m_server.ports().imaps));
+        QCOMPARE(vm.passwordError(), QString());
+        vm.testConnection();
+        QCOMPARE(vm.passwordError(), QStringLiteral("Enter password"));
+        QVERIFY(!vm.testing());
+        QCOMPARE(vm.testResult(), QString());
+        QVERIFY(!m_server.logText().contains(QLatin1String("anna@example.org")));
+
+        vm.setProperty("password", QStringLiteral("wrong"));
+        vm.testConnection();
+        QVERIFY(vm.testing());
+        QVERIFY(waitUntil([&] { return !vm.testing(); }, 20000));
+        QCOMPARE(vm.testResult(), QStringLiteral("✗ Connection failed"));
+        vm.setProperty("password", QStringLiteral("pw"));
+        vm.testConnection();
+        QVERIFY(waitUntil([&] { return !vm.testing(); }, 20000));
+        QCOMPARE(vm.testResult(), QStringLiteral("✓ Connection successful!"));
+        QCOMPARE(awaitTask(f.db().getAllAccounts()).size(), 0);
+    }
+
+    void saveAccount_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("login accepted") << "pw" << true;
+        QTest::newRow("login refused") << "wrong" << false;
+    }
+    // Saved with its password, its folders all unchosen, then the folder
+    // selection replaces the form; a refused login still saves.
+    void saveAccount()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, listed);
+        Fixture f(m_server);
+        f.env->navigation()->push(QStringLiteral("addAccount"));
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("folders@example.org"));
+        vm.setProperty("server", QStringLiteral("127.0.0.1"));
+        vm.setProperty("port", QString::number(m_server.ports().imaps));
+        vm.setProperty("password", password);
+        const QDateTime before = QDateTime::currentDateTime();
+        vm.save();
+        QVERIFY(waitUntil([&] { return f.env->navigation()->views() == QStringList{"folderSelection"}; }, 20000));
+        const auto account = awaitTask(f.db().getAccountByEmail(QStringLiteral("folders@example.org")));
+        QVERIFY(account);
+        QCOMPARE(account->displayName, QStringLiteral("folders"));
+        QCOMPARE(account->imapPort, int(m_server.ports().imaps));
+        QVERIFY(qAbs(account->archiveFromDate->secsTo(before.addSecs(-31536000))) <= 5);
+        QCOMPARE(awaitTask(f.registry->secureStorageService()->getPassword(account->id)), std::optional<QString>(password));
+        const auto stored = awaitTask(f.db().getFoldersForAccount(account->id));
+        QStringList paths;
+        for (const Folder &folder : stored) {
+            QVERIFY(!folder.shouldSync);
+            paths << folder.path;
+        }
+        QCOMPARE(paths.contains(QStringLiteral("Projects")) && paths.contains(QStringLiteral("Travel")), listed);
+        if (!listed)
+            QVERIFY(stored.isEmpty());
+        if (!listed)
+            QVERIFY(f.notices.last().startsWith(QStringLiteral("Account saved, but folder retrieval failed: ")));
+        for (const QString &notice : f.notices)
+            QVERIFY(!notice.contains(password));
+    }
+
+    void duplicateAddress()
+    {
+        Fixture f(m_server);
+        f.serverAccount(m_server, QStringLiteral("anna@example.org"));
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("anna@example.org"));
+        vm.setProperty("server", QStringLiteral("127.0.0.1"));
+        vm.setProperty("password", QStringLiteral("pw"));
+        vm.save();
+        QVERIFY(waitUntil([&] { return !vm.saving(); }));
+        QCOMPARE(f.notices.last(), QStringLiteral("An account with the address anna@example.org already exists."));
+        QCOMPARE(awaitTask(f.db().getAllAccounts()).size(), 1);
+
+        // Another letter case is another address.
+        vm.setEmail(QStringLiteral("Anna@example.org"));
+        vm.setProperty("port", QString::number(m_server.ports().imaps));
+        vm.save();
+        QVERIFY(waitUntil([&] { return f.env->navigation()->depth() == 1; }, 20000));
+        QCOMPARE(awaitTask(f.db().getAllAccounts()).size(), 2);
+    }
+
+    void editAccount()
+    {
+        Fixture f(m_server);
+        const qint64 id = f.serverAccount(m_server, QStringLiteral("anna@example.org"));
+        const auto secrets = f.registry->secureStorageService();
+        awaitTask(secrets->savePassword(id, QStringLiteral("old")));
+        f.env->navigation()->push(QStringLiteral("editAccount"));
+        EditAccountViewModel vm(f.env.get());
+        vm.setAccountId(id);
+        QVERIFY(waitUntil([&] { return !vm.loading(); }));
+        QVERIFY(vm.found());
+        QCOMPARE(vm.archiveDateText(), QStringLiteral("No date set (all emails)"));
+        QCOMPARE(vm.authText(), QStringLiteral("Auth: Password"));
+
+        // The picker opens on today, offers 1 Jan 2000 to tomorrow.
+        QDate shown;
+        QDate first;
+        QDate last;
+        f.onDialog = [&](QObject *model) {
+            auto *choice = qobject_cast<DateChoice *>(model);
+            shown = choice->selected;
+            first = choice->from;
+            last = choice->to;
+            return QVariant(QDate(2021, 6, 15));
+        };
+        vm.pickArchiveDate();
+        QVERIFY(waitUntil([&] { return vm.archiveDateText() == QLatin1String("15.06.2021"); }));
+        QCOMPARE(shown, QDate::currentDate());
+        QCOMPARE(first, QDate(2000, 1, 1));
+        QCOMPARE(last, QDateTime::currentDateTime().addSecs(86400).date());
+
+        vm.setProperty("displayName", QString());
+        vm.save();
+        QCOMPARE(vm.nameError(), QStringLiteral("Enter a name"));
+        QVERIFY(!vm.saving());
+        vm.setProperty("displayName", QStringLiteral("   "));
+        vm.setProperty("server", QStringLiteral(" mail.example.org "));
+        vm.save();
+        QVERIFY(waitUntil([&] { return f.env->navigation()->depth() == 0; }));
+        QCOMPARE(f.notices.last(), QStringLiteral("Account updated"));
+        const Account stored = awaitTask(f.db().getAccount(id));
+        QCOMPARE(stored.displayName, QString());
+        QCOMPARE(stored.imapServer, QStringLiteral("mail.example.org"));
+        QCOMPARE(*stored.archiveFromDate, QDateTime(QDate(2021, 6, 15), QTime(0, 0)));
+        // An empty new-password field keeps the stored one; a typed one replaces it.
+        QCOMPARE(awaitTask(secrets->getPassword(id)), std::optional<QString>(QStringLiteral("old")));
+
+        EditAccountViewModel again(f.env.get());
+        again.setAccountId(id);
+        QVERIFY(waitUntil([&] { return !again.loading(); }));
+        again.setProperty("displayName", QStringLiteral("Anna"));
+        again.setProperty("newPassword", QStringLiteral("new"));
+        again.save();
+        QVERIFY(waitUntil([&] { return f.notices.size() == 2; }));
+        QCOMPARE(awaitTask(secrets->getPassword(id)), std::optional<QString>(QStringLiteral("new")));
+    }
+
+    void editLocalAndMissingAccounts()
+    {
+        Fixture f(m_server);
+        AccountValues v;
+        v.email = LocalImportAccountModel::newAddress();
+        v.displayName = QStringLiteral("Local");
+        v.imapServer = QStringLiteral("local-import");
+        v.imapPort = 0;
+        v.protocol = MailProtocol::local;
+        v.authType = AuthType::password;
+        v.useSsl = false;
+        const qint64 id = awaitTask(f.db().insertAccount(v));
+        EditAccountViewModel vm(f.env.get());
+        vm.setAccountId(id);
+        QVERIFY(waitUntil([&] { return !vm.loading(); }));
+        QVERIFY(vm.isLocal());
+        vm.setProperty("server", QString());
+        vm.setProperty("port", QStringLiteral("x"));
+        vm.setProperty("displayName", QStringLiteral("Renamed"));
+        vm.save();
+        QVERIFY(waitUntil([&] { return !f.notices.isEmpty(); }));
+        const Account stored = awaitTask(f.db().getAccount(id));
+        QCOMPARE(stored.displayName, QStringLiteral("Renamed"));
+        QCOMPARE(stored.imapServer, QStringLiteral("local-import"));
+        QCOMPARE(stored.imapPort, 0);
+
+        EditAccountViewModel missing(f.env.get());
+        missing.setAccountId(id + 100);
+        QVERIFY(waitUntil([&] { return !missing.loading(); }));
+        QVERIFY(!missing.found());
+        QVERIFY(f.notices.last().startsWith(QStringLiteral("Error while loading: ")));
+    }
+
+    void folderSelection()
+    {
+        Fixture f(m_server);
+        const qint64 id = f.serverAccount(m_server, QStringLiteral("folders@example.org"));
+        awaitTask(f.registry->secureStorageService()->savePassword(id, QStringLiteral("pw")));
+        f.env->navigation()->push(QStringLiteral("folderSelection"));
+        FolderSelectionModel vm(f.env.get());
+        QAbstractItemModelTester tester(&vm);
+        vm.setAccountId(id);
+        QVERIFY(waitUntil([&] { return vm.loaded(); }));
+        QCOMPARE(vm.count(), 0);
+        QCOMPARE(vm.dateText(), QDateTime::currentDateTime().addSecs(-31536000).toString(QStringLiteral("d.M.yyyy")));
+
+        vm.refresh();
+        QVERIFY(waitUntil([&] { return !vm.refreshing(); }, 20000));
+        const int listed = vm.count();
+        QVERIFY(listed >= 3);
+        QCOMPARE(f.notices.last(), QStringLiteral("%1 folders loaded from server").arg(listed));
+        const qint64 first = vm.data(vm.index(0), FolderSelectionModel::IdRole).toLongLong();
+        const qint64 second = vm.data(vm.index(1), FolderSelectionModel::IdRole).toLongLong();
+        vm.selectAll();
+        vm.selectNone();
+        vm.setChecked(second, true);
+        vm.setChecked(first, true);
+        f.onDialog = [](QObject *) { return QVariant(QDate(2020, 2, 29)); };
+        vm.pickDate();
+        QVERIFY(waitUntil([&] { return vm.dateText() == QLatin1String("29.2.2020"); }));
+        vm.save();
+        QVERIFY(waitUntil([&] { return f.env->navigation()->depth() == 0; }));
+        QCOMPARE(f.notices.last(), QStringLiteral("Settings saved"));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM folders WHERE should_sync = 1")), 2);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM folders WHERE should_sync = 0")), listed - 2);
+        QCOMPARE(*awaitTask(f.db().getAccount(id)).archiveFromDate, QDateTime(QDate(2020, 2, 29), QTime(0, 0)));
+    }
+
+    // A refresh lists a folder made on the server meanwhile, unticked; a chosen
+    // one stays ticked and unsaved ticks go back to what is stored.
+    void refreshKeepsChoices()
+    {
+        Fixture f(m_server);
+        const qint64 id = f.serverAccount(m_server, QStringLiteral("refresh@example.org"));
+        // Credentials are kept by account number; an earlier archive's may be there.
+        awaitTask(f.registry->secureStorageService()->deleteCredentials(id));
+        FolderSelectionModel vm(f.env.get());
+        vm.setAccountId(id);
+        QVERIFY(waitUntil([&] { return vm.loaded(); }));
+        vm.refresh();
+        QVERIFY(waitUntil([&] { return !vm.refreshing(); }, 20000));
+        QCOMPARE(f.notices.last(), QStringLiteral("Could not load folders: No credentials"));
+
+        awaitTask(f.registry->secureStorageService()->savePassword(id, QStringLiteral("pw")));
+        vm.refresh();
+        QVERIFY(waitUntil([&] { return !vm.refreshing(); }, 20000));
+        const int before = vm.count();
+        auto row = [&](const QString &name) {
+            for (int i = 0; i < vm.rowCount(); ++i)
+                if (vm.data(vm.index(i), FolderSelectionModel::NameRole).toString() == name)
+                    return i;
+            return -1;
+        };
+        const qint64 kept = vm.data(vm.index(row("Kept")), FolderSelectionModel::IdRole).toLongLong();
+        awaitTask(f.db().toggleFolderSync(kept, true));
+        const qint64 inbox = vm.data(vm.index(row("INBOX")), FolderSelectionModel::IdRole).toLongLong();
+        vm.setChecked(inbox, true);
+
+        imap::ClientOptions options;
+        options.caCertificates = m_server.caCertificates();
+        imap::ImapClient other(options);
+        awaitTask(other.connectToServer("127.0.0.1", m_server.ports().imaps, true));
+        awaitTask(other.login("refresh@example.org", "pw"));
+        awaitTask(other.execute({{"CREATE Fresh"}}));
+        awaitTask(other.logout());
+
+        vm.refresh();
+        QVERIFY(waitUntil([&] { return !vm.refreshing(); }, 20000));
+        QCOMPARE(vm.count(), before + 1);
+        QVERIFY(row("Fresh") >= 0);
+        QVERIFY(!vm.data(vm.index(row("Fresh")), FolderSelectionModel::CheckedRole).toBool());
+        QVERIFY(vm.data(vm.index(row("Kept")), FolderSelectionModel::CheckedRole).toBool());
+        QVERIFY(!vm.data(vm.index(row("INBOX")), FolderSelectionModel::CheckedRole).toBool());
+    }
+};
+
+QTEST_MAIN(TestAccountsViews)
+#include "tst_accounts_views.moc"
