@@ -1,5 +1,7 @@
 #include "app_environment.h"
 
+#include "features/accounts/import_workflow.h"
+
 #include "korvane_app.h"
 #include "l10n/message_catalogue.h"
 #include "platform/platform_services.h"
@@ -21,7 +23,7 @@ AppLinks AppLinks::fromBuild()
 
 AppEnvironment::AppEnvironment(ServiceRegistry *registry, KorvaneApp *root, MessageCatalogue *catalogue, QObject *parent)
     : QObject(parent), m_registry(registry), m_root(root), m_catalogue(catalogue), m_notices(new NoticeCenter(this)),
-      m_dialogs(new DialogService(this)), m_navigation(new Navigator(this)), m_links(AppLinks::fromBuild()), m_updateService(&WindowsUpdateService::instance())
+      m_dialogs(new DialogService(this)), m_navigation(new Navigator(this)), m_imports(new ImportWorkflow(this)), m_links(AppLinks::fromBuild()), m_updateService(&WindowsUpdateService::instance())
 {
     g_current = this;
 }

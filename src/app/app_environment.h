@@ -12,6 +12,7 @@
 
 namespace korvane {
 
+class ImportWorkflow;
 class ServiceRegistry;
 class WindowsUpdateService;
 
@@ -50,6 +51,8 @@ public:
     NoticeCenter *notices() const { return m_notices; }
     DialogService *dialogs() const { return m_dialogs; }
     Navigator *navigation() const { return m_navigation; }
+    // The window's imports started from account cards.
+    ImportWorkflow *imports() const { return m_imports; }
     QString version() const;
 
     const AppLinks &links() const { return m_links; }
@@ -68,6 +71,7 @@ private:
     NoticeCenter *m_notices;
     DialogService *m_dialogs;
     Navigator *m_navigation;
+    ImportWorkflow *m_imports;
     AppLinks m_links;
     WindowsUpdateService *m_updateService = nullptr;
 };

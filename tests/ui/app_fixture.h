@@ -57,6 +57,12 @@ struct AppFixture {
             asked << title;
             answerLater(id);
         });
+        QObject::connect(dialogs, &DialogService::filePickRequested, &context,
+                         [this](int id, const QString &title, const QStringList &filters, bool multiple) {
+                             asked << title;
+                             fileFilters << filters.join(u';') + (multiple ? QStringLiteral(" (several)") : QString());
+                             answerLater(id);
+                         });
         QObject::connect(dialogs, &DialogService::questionRequested, &context,
                          [this](int id, const QString &title, const QString &body, const QVariantList &) {
                              asked << title;
@@ -102,6 +108,7 @@ struct AppFixture {
     std::function<QVariant(QObject *)> onDialog;
     QStringList asked;
     QStringList questionBodies;
+    QStringList fileFilters;
     QStringList notices;
     QList<bool> errorNotices;
 };

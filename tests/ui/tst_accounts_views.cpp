@@ -9,6 +9,7 @@
 #include "features/accounts/add_account_view_model.h"
 #include "features/accounts/edit_account_view_model.h"
 #include "features/accounts/folder_selection_model.h"
+#include "features/accounts/import_workflow.h"
 #include "features/accounts/local_import_account_model.h"
 #include "mail/imap/imap_client.h"
 #include "mail/mail_service.h"
@@ -226,6 +227,94 @@ private Q_SLOTS:
         QVERIFY(accounts[0].email.startsWith(QStringLiteral("local-import-")));
         QVERIFY(accounts[0].email.endsWith(QStringLiteral(".local")));
         QVERIFY(accounts[0].email != accounts[1].email);
+    }
+
+    // The card's import: 3 files (new, duplicate, unreadable) give the exact
+    // result; a cancelled picker starts nothing; Pause holds the counter and
+    // Cancel while paused ends silently.
+    void importWorkflow()
+    {
+        Fixture f(m_server);
+        LocalImportAccountModel form(f.env.get());
+        form.setProperty("name", QStringLiteral("Imports"));
+        QSignalSpy saved(&form, &LocalImportAccountModel::saved);
+        form.save();
+        QVERIFY(waitUntil([&] { return saved.count() == 1; }));
+        const qint64 id = awaitTask(f.db().getAllAccounts()).first().id;
+        AccountsViewModel vm(f.env.get());
+        QVERIFY(waitUntil([&] { return vm.count() == 1; }));
+        auto running = [&] { return vm.data(vm.index(0), AccountsViewModel::ImportRunningRole).toBool(); };
+
+        QTemporaryDir files;
+        auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile file(files.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write(QStringLiteral("one.eml"), plain(1));
+        write(QStringLiteral("same.eml"), plain(1));
+        write(QStringLiteral("broken.eml"), QByteArray("no header at all, only words\r\n"));
+        const QVariantList three{files.filePath(QStringLiteral("one.eml")), files.filePath(QStringLiteral("same.eml")),
+                                 files.filePath(QStringLiteral("broken.eml"))};
+
+        QPointer<ImportProgressModel> progress;
+        int source = 0;
+        bool pauseAtOnce = false;
+        f.onDialog = [&](QObject *model) -> QVariant {
+            if (auto *p = qobject_cast<ImportProgressModel *>(model)) {
+                progress = p;
+                if (pauseAtOnce)
+                    p->pause();
+                return QVariant();
+            }
+            return source;
+        };
+
+        // The folder picker closed without a choice: nothing starts.
+        source = int(ImportWorkflow::Source::Folder);
+        f.answers << QVariant();
+        vm.importEml(id);
+        QVERIFY(waitUntil([&] { return f.asked.size() == 2; }));
+        settle(100);
+        QVERIFY(!progress);
+        QVERIFY(!running());
+        QVERIFY(f.notices.isEmpty());
+
+        source = int(ImportWorkflow::Source::Files);
+        f.answers << QVariant(three);
+        vm.importEml(id);
+        QVERIFY(waitUntil([&] { return !f.notices.isEmpty(); }));
+        QCOMPARE(f.notices.last(), QStringLiteral("Import finished: 1 imported, 1 skipped, 1 failed. Folder: EML-Import."));
+        QCOMPARE(f.fileFilters.last(), QStringLiteral("EML (*.eml) (several)"));
+        QCOMPARE(f.asked.at(3), QStringLiteral("Select EML files"));
+        QVERIFY(!running());
+
+        // Paused before the first file: nothing is processed until Resume.
+        write(QStringLiteral("two.eml"), plain(2));
+        pauseAtOnce = true;
+        f.answers << QVariant(QVariantList{files.filePath(QStringLiteral("two.eml"))});
+        vm.importEml(id);
+        QVERIFY(waitUntil([&] { return progress && progress->paused(); }));
+        QVERIFY(running());
+        settle(200);
+        QCOMPARE(progress->done(), 0);
+        QCOMPARE(f.notices.size(), 1);
+        progress->resume();
+        QVERIFY(waitUntil([&] { return f.notices.size() == 2; }));
+        QCOMPARE(f.notices.last(), QStringLiteral("Import finished: 1 imported, 0 skipped, 0 failed. Folder: EML-Import."));
+
+        // Cancel while paused: the run ends without a notice.
+        write(QStringLiteral("three.eml"), plain(3));
+        source = int(ImportWorkflow::Source::Mbox);
+        f.answers << QVariant(QVariantList{files.filePath(QStringLiteral("three.eml"))});
+        vm.importEml(id);
+        QVERIFY(waitUntil([&] { return progress && progress->paused(); }));
+        QCOMPARE(f.fileFilters.last(), QStringLiteral("MBOX (*.mbox);* (*)"));
+        progress->cancel();
+        QVERIFY(waitUntil([&] { return !running(); }));
+        settle(100);
+        QCOMPARE(f.notices.size(), 2);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM emails")), 2);
     }
 
     void presetsWhileTyping()

@@ -511,6 +511,18 @@ private Q_SLOTS:
         QTest::keyClick(w.window, Qt::Key_Escape);
         QVERIFY(waitUntil([&] { return !w.item("folderSelectionScreen"); }));
 
+        // The import's source dialog: four sources, German in every language; Escape starts nothing.
+        QMetaObject::invokeMethod(child("importButton"), "clicked");
+        auto *sources = w.window->findChild<QObject *>(QStringLiteral("importSourceDialog"));
+        QVERIFY(waitUntil([&] { return sources->property("opened").toBool(); }));
+        QCOMPARE(sources->property("title").toString(), QStringLiteral("EML-Import"));
+        QVERIFY(w.shows("sourceMbox"));
+        QCOMPARE(w.item("sourceMbox")->property("title").toString(), QStringLiteral("MBOX-Datei"));
+        QCOMPARE(w.focusedName(), QStringLiteral("sourceFiles"));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !sources->property("visible").toBool(); }));
+        QVERIFY(waitUntil([&] { return w.context->environment->dialogs()->pendingCount() == 0; }));
+
         QMetaObject::invokeMethod(child("deleteButton"), "clicked");
         auto *question = w.window->findChild<QObject *>(QStringLiteral("questionDialog"));
         QVERIFY(waitUntil([&] { return question->property("opened").toBool(); }));

@@ -90,6 +90,26 @@ QCoro::Task<std::optional<int>> DialogService::ask(Question question)
     co_return index;
 }
 
+QCoro::Task<std::optional<QStringList>> DialogService::pickFiles(QString title, QStringList nameFilters, bool multiple)
+{
+    const int id = m_nextId++;
+    m_pending.insert(id, new Pending(this));
+    Q_EMIT filePickRequested(id, title, nameFilters, multiple);
+    Q_EMIT requested(id);
+    const QVariant value = co_await awaitAnswer(id);
+    QStringList paths;
+    const QVariantList chosen = value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList{value};
+    for (const QVariant &entry : chosen) {
+        const QUrl url = entry.toUrl();
+        const QString path = url.isLocalFile() ? url.toLocalFile() : entry.toString();
+        if (!path.isEmpty())
+            paths.append(path);
+    }
+    if (paths.isEmpty())
+        co_return std::nullopt;
+    co_return paths;
+}
+
 QCoro::Task<std::optional<QDate>> DialogService::pickDate(QDate from, QDate to, QDate selected, QString help)
 {
     auto *choice = new DateChoice(this);

@@ -62,6 +62,11 @@ public:
     // Throws when the picker cannot open.
     QCoro::Task<std::optional<QString>> pickFolder(QString title);
 
+    // The platform's file picker: one file, or several when multiple; none
+    // when closed without a choice. nameFilters as "EML files (*.eml)".
+    QCoro::Task<std::optional<QStringList>> pickFiles(QString title, QStringList nameFilters, bool multiple);
+    // Shows a dialog that nobody waits for; it closes itself (through its model).
+    void show(const QString &kind, QObject *model) { Q_EMIT dialogRequested(0, kind, model); }
     // A day between from and to (both included), or none when cancelled.
     QCoro::Task<std::optional<QDate>> pickDate(QDate from, QDate to, QDate selected, QString help = {});
     // The index of the pressed button, or none when the dialog was dismissed.
@@ -83,6 +88,7 @@ public:
 
 Q_SIGNALS:
     void folderPickRequested(int requestId, const QString &title);
+    void filePickRequested(int requestId, const QString &title, const QStringList &nameFilters, bool multiple);
     // buttons: a list of {text, style} with style "text", "filled" or "danger".
     void questionRequested(int requestId, const QString &title, const QString &body, const QVariantList &buttons,
                            bool modal, const QString &note);

@@ -3,6 +3,7 @@
 #include "app_environment.h"
 #include "async/start_task.h"
 #include "database/app_database.h"
+#include "import_workflow.h"
 #include "l10n/message_catalogue.h"
 #include "local_import_account_model.h"
 #include "platform/logging.h"
@@ -31,6 +32,7 @@ AccountsViewModel::AccountsViewModel(QObject *parent) : AccountsViewModel(AppEnv
 AccountsViewModel::AccountsViewModel(AppEnvironment *environment, QObject *parent)
     : QAbstractListModel(parent), m_env(environment)
 {
+    connect(m_env->imports(), &ImportWorkflow::runningChanged, this, &AccountsViewModel::importRunningChanged);
     std::shared_ptr<AppDatabase> database;
     try {
         database = m_env->registry()->appDatabase();
@@ -86,7 +88,7 @@ QVariant AccountsViewModel::data(const QModelIndex &index, int role) const
         return a.lastSyncAt ? MessageCatalogue::compose(qtTrId("accountsLastSync"), {formatLastSync(*a.lastSyncAt)})
                             : QString();
     case ProtocolRole: return protocolName(a.protocol);
-    case ImportRunningRole: return m_importing.contains(a.id);
+    case ImportRunningRole: return m_env->imports()->isRunning(a.id);
     }
     return {};
 }
@@ -102,14 +104,13 @@ QString AccountsViewModel::formatLastSync(const QDateTime &time)
     return time.toLocalTime().toString(QStringLiteral("d.M.yyyy H:mm"));
 }
 
-void AccountsViewModel::setImportRunning(qint64 accountId, bool running)
+void AccountsViewModel::importEml(qint64 accountId)
 {
-    if (running == m_importing.contains(accountId))
-        return;
-    if (running)
-        m_importing.insert(accountId);
-    else
-        m_importing.remove(accountId);
+    m_env->imports()->start(accountId);
+}
+
+void AccountsViewModel::importRunningChanged(qint64 accountId)
+{
     for (int row = 0; row < m_accounts.size(); ++row) {
         if (m_accounts[row].id == accountId) {
             const auto at = index(row);

@@ -5,7 +5,6 @@
 #include "shared/view_model.h"
 
 #include <QAbstractListModel>
-#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 namespace korvane {
@@ -57,15 +56,15 @@ public:
     Q_INVOKABLE void manageFolders(qint64 accountId);
     Q_INVOKABLE void confirmDelete(qint64 accountId);
 
-    // The import flag of a card; the import workflow sets and clears it.
-    void setImportRunning(qint64 accountId, bool running);
-    bool isImportRunning(qint64 accountId) const { return m_importing.contains(accountId); }
+    // The card's import: source, picker, progress and result.
+    Q_INVOKABLE void importEml(qint64 accountId);
 
 Q_SIGNALS:
     void stateChanged();
 
 private:
     void deliver(const QList<Account> &accounts);
+    void importRunningChanged(qint64 accountId);
     std::optional<Account> account(qint64 id) const;
     QCoro::Task<void> runAdd();
     QCoro::Task<void> runDelete(Account account);
@@ -74,7 +73,6 @@ private:
     State m_state = State::Loading;
     QString m_errorText;
     QList<Account> m_accounts;
-    QSet<qint64> m_importing;
     Watch<QList<Account>> m_watch;
 };
 

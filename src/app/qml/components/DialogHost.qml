@@ -21,6 +21,17 @@ Item {
                     App.dialogs.fail(requestId, "The folder picker cannot be opened")
             })
         }
+        function onFilePickRequested(requestId, title, nameFilters, multiple) {
+            fileDialog.requestId = requestId
+            fileDialog.title = title
+            fileDialog.nameFilters = nameFilters
+            fileDialog.fileMode = multiple ? FileDialog.OpenFiles : FileDialog.OpenFile
+            fileDialog.open()
+            Qt.callLater(function() {
+                if (!fileDialog.visible && fileDialog.requestId === requestId)
+                    App.dialogs.fail(requestId, "The file picker cannot be opened")
+            })
+        }
         function onQuestionRequested(requestId, title, body, buttons, modal, note) {
             question.ask(requestId, title, body, buttons, modal, note)
         }
@@ -35,6 +46,10 @@ Item {
                 localImport.show(requestId, model)
             else if (kind === "date")
                 datePicker.show(requestId, model)
+            else if (kind === "importSource")
+                importSource.show(requestId)
+            else if (kind === "importProgress")
+                importProgress.show(model)
         }
     }
 
@@ -46,6 +61,23 @@ Item {
         onRejected: App.dialogs.answer(requestId, undefined)
     }
 
+    FileDialog {
+        id: fileDialog
+        objectName: "fileDialog"
+        property int requestId: 0
+        onAccepted: {
+            const chosen = []
+            if (fileMode === FileDialog.OpenFiles) {
+                for (let i = 0; i < selectedFiles.length; ++i)
+                    chosen.push(selectedFiles[i])
+            } else {
+                chosen.push(selectedFile)
+            }
+            App.dialogs.answer(requestId, chosen)
+        }
+        onRejected: App.dialogs.answer(requestId, undefined)
+    }
+
     QuestionDialog { id: question }
 
     ExportSelectionDialog { id: exportSelection }
@@ -53,6 +85,10 @@ Item {
     AddAccountChooser { id: addChooser }
 
     LocalImportAccountDialog { id: localImport }
+
+    ImportSourceDialog { id: importSource }
+
+    ImportProgressDialog { id: importProgress }
 
     // A day within the choice's bounds; cancelling answers nothing.
     DatePickerDialog {

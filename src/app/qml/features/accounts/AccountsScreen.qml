@@ -143,6 +143,7 @@ Item {
         required property string subtitle
         required property string lastSync
         required property string protocol
+        required property bool importRunning
         objectName: "accountCard" + accountId
         focusPolicy: Qt.StrongFocus
         Accessible.name: displayName
@@ -210,6 +211,26 @@ Item {
                 iconName: "folder_open"
                 toolTip: qsTrId("accountsManageFolders")
                 onClicked: vm.manageFolders(card.accountId)
+            }
+            Item {
+                width: 48
+                height: 48
+                IconButton {
+                    objectName: "importButton"
+                    anchors.fill: parent
+                    enabled: !card.importRunning
+                    iconName: card.importRunning ? "" : "file_download"
+                    toolTip: qsTrId("accountsImportEml")
+                    onClicked: vm.importEml(card.accountId)
+                }
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 18
+                    height: 18
+                    padding: 0
+                    visible: card.importRunning
+                    running: visible
+                }
             }
             IconButton {
                 objectName: "deleteButton"
