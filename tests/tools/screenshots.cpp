@@ -7,7 +7,9 @@
 #include "app_startup.h"
 #include "async/await_task.h"
 #include "database/app_database.h"
+#include "features/accounts/import_workflow.h"
 #include "features/onboarding/setup_view_model.h"
+#include "import/eml_import_service.h"
 #include "features/shell/main_shell_model.h"
 #include "platform/platform_services.h"
 #include "platform/standard_folders.h"
@@ -47,17 +49,33 @@ void seedArchive(const QString &folder)
         const char *email;
         const char *name;
         int mails;
-    } accounts[] = {{"anna.berger@example.org", "Anna Berger", 1240}, {"office@example.com", "Office", 312}};
+        MailProtocol protocol;
+    } accounts[] = {{"anna.berger@example.org", "Anna Berger", 1240, MailProtocol::imap},
+                    {"office@example.com", "Office", 312, MailProtocol::pop3}};
     for (const auto &a : accounts) {
         AccountValues account;
         account.email = QString::fromLatin1(a.email);
         account.displayName = QString::fromLatin1(a.name);
         account.imapServer = QStringLiteral("imap.example.org");
+        account.protocol = a.protocol;
+        if (a.protocol == MailProtocol::imap)
+            account.lastSyncAt.emplace(QDateTime(QDate(2026, 12, 1), QTime(9, 7)));
         const qint64 accountId = awaitTask(db.insertAccount(account));
+        for (const char *path : {"Sent", "Projects/2024"}) {
+            if (a.protocol != MailProtocol::imap)
+                break;
+            FolderValues folder;
+            folder.accountId = accountId;
+            folder.path = QString::fromLatin1(path);
+            folder.displayName = folder.path->section(QLatin1Char('/'), -1);
+            folder.messageCount = 48;
+            awaitTask(db.insertFolder(folder));
+        }
         FolderValues inbox;
         inbox.accountId = accountId;
         inbox.path = QStringLiteral("INBOX");
         inbox.displayName = QStringLiteral("INBOX");
+        inbox.shouldSync = true;
         const qint64 folderId = awaitTask(db.insertFolder(inbox));
         for (int i = 1; i <= a.mails; ++i) {
             EmailValues mail;
@@ -73,6 +91,14 @@ void seedArchive(const QString &folder)
             awaitTask(db.insertEmailReturningId(mail));
         }
     }
+    AccountValues local;
+    local.email = QStringLiteral("local-import-1@import.korvane.local");
+    local.displayName = QStringLiteral("Archive 2019");
+    local.imapServer = QStringLiteral("local-import");
+    local.imapPort = 0;
+    local.protocol = MailProtocol::local;
+    local.useSsl = false;
+    awaitTask(db.insertAccount(local));
     awaitTask(db.close());
 }
 
@@ -165,6 +191,8 @@ int main(int argc, char *argv[])
     QTemporaryDir work;
     const QString demo = work.filePath(QStringLiteral("Korvane"));
     seedArchive(demo);
+    const QString empty = work.filePath(QStringLiteral("Empty"));
+    QDir().mkpath(empty);
     const QString broken = work.filePath(QStringLiteral("Broken"));
     QDir().mkpath(broken);
     {
@@ -210,6 +238,28 @@ int main(int argc, char *argv[])
             second(root);
         };
     };
+    auto push = [shellDestination](const char *view, QVariantMap args) {
+        return [shellDestination, view, args](QObject *root) {
+            shellDestination(2)(root);
+            pump(400);
+            AppEnvironment::current()->navigation()->push(QLatin1String(view), args);
+        };
+    };
+    auto typeAddress = [push](QObject *root) {
+        push("addAccount", {})(root);
+        pump(600);
+        if (auto *screen = findItem(root, QStringLiteral("addAccountScreen")))
+            if (auto *vm = screen->property("model").value<QObject *>())
+                vm->setProperty("email", QStringLiteral("anna@gmail.com"));
+    };
+    auto importProgress = [shellDestination](QObject *root) {
+        shellDestination(2)(root);
+        pump(400);
+        static auto controller = std::make_shared<ImportController>();
+        auto *progress = new ImportProgressModel(controller, root);
+        progress->update(120, 250, QStringLiteral("2019-03-14 Quarterly report.eml"));
+        AppEnvironment::current()->dialogs()->show(QStringLiteral("importProgress"), progress);
+    };
     const QSize window(1200, 800);
     const QSize small(800, 600);
     const QList<Shot> shots = {
@@ -226,6 +276,12 @@ int main(int argc, char *argv[])
         {QStringLiteral("11-introduction-dialog-storage-small"), demo, small, dialogPage(1)},
         {QStringLiteral("12-settings-small"), demo, small, shellDestination(3)},
         {QStringLiteral("13-keyboard-focus"), demo, window, then(shellDestination(3), focusOn("segment2"))},
+        {QStringLiteral("15-accounts-empty"), empty, window, shellDestination(2)},
+        {QStringLiteral("16-accounts"), demo, window, shellDestination(2)},
+        {QStringLiteral("17-add-account-gmail"), demo, window, typeAddress},
+        {QStringLiteral("18-edit-account"), demo, window, push("editAccount", {{QStringLiteral("accountId"), 1}})},
+        {QStringLiteral("19-folder-selection"), demo, window, push("folderSelection", {{QStringLiteral("accountId"), 1}})},
+        {QStringLiteral("20-import-progress"), demo, window, importProgress},
         {QStringLiteral("14-cleanup-question"), demo, window,
          then(shellDestination(3), [](QObject *root) {
              if (auto *button = findItem(root, QStringLiteral("cleanupButton6")))
