@@ -523,6 +523,17 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !sources->property("visible").toBool(); }));
         QVERIFY(waitUntil([&] { return w.context->environment->dialogs()->pendingCount() == 0; }));
 
+        // The archiving dialog of an account without a usable password ends in
+        // its done view with the reason; Close closes it.
+        QMetaObject::invokeMethod(child("syncButton"), "clicked");
+        auto *sync = w.window->findChild<QObject *>(QStringLiteral("syncDialog"));
+        QVERIFY(waitUntil([&] { return sync->property("opened").toBool(); }));
+        QCOMPARE(sync->property("title").toString(), QStringLiteral("Archiving - <b>Bert</b>"));
+        QVERIFY(waitUntil([&] { return w.shows("doneView") && w.shows("syncClose"); }, 20000));
+        QVERIFY(!w.item("doneText")->property("text").toString().isEmpty());
+        QMetaObject::invokeMethod(w.item("syncClose"), "clicked");
+        QVERIFY(waitUntil([&] { return !sync->property("visible").toBool(); }));
+
         QMetaObject::invokeMethod(child("deleteButton"), "clicked");
         auto *question = w.window->findChild<QObject *>(QStringLiteral("questionDialog"));
         QVERIFY(waitUntil([&] { return question->property("opened").toBool(); }));

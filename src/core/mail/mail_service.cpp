@@ -276,6 +276,7 @@ QCoro::Task<SearchBeforeResult> MailService::fetchMessagesBefore(ServerFolder fo
     paging->folder = folder;
     paging->ids = ids;
     paging->byUid = byUid;
+    paging->pageSize = std::max(1, m_options.searchPageSize);
     paging->archived = std::move(archived);
     result.pagingState = paging;
     result.totalCount = ids.size();

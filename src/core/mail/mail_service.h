@@ -29,6 +29,8 @@ struct MailServiceOptions {
     // Local mail bridges listen on loopback without TLS; a password may go
     // there unencrypted, and nowhere else.
     bool plainLoginOnLoopback = true;
+    // Envelopes per search page; smaller only in tests of paging.
+    int searchPageSize = 10000;
 };
 
 // How much a download asks for ahead of the message handed out: messages

@@ -3,6 +3,7 @@
 #include "app_environment.h"
 #include "async/start_task.h"
 #include "database/app_database.h"
+#include "features/sync/sync_dialog_model.h"
 #include "import_workflow.h"
 #include "l10n/message_catalogue.h"
 #include "local_import_account_model.h"
@@ -102,6 +103,17 @@ QHash<int, QByteArray> AccountsViewModel::roleNames() const
 QString AccountsViewModel::formatLastSync(const QDateTime &time)
 {
     return time.toLocalTime().toString(QStringLiteral("d.M.yyyy H:mm"));
+}
+
+void AccountsViewModel::synchronize(qint64 accountId)
+{
+    const auto found = account(accountId);
+    if (!found || found->protocol == MailProtocol::local)
+        return;
+    // The window owns the run: it goes on while the dialog is open, whatever the view does.
+    auto *run = new SyncDialogModel(m_env, *found, m_env);
+    connect(run, &SyncDialogModel::closed, run, &QObject::deleteLater);
+    m_env->dialogs()->show(QStringLiteral("sync"), run);
 }
 
 void AccountsViewModel::importEml(qint64 accountId)

@@ -58,6 +58,8 @@ public:
 
     // The card's import: source, picker, progress and result.
     Q_INVOKABLE void importEml(qint64 accountId);
+    // The archiving dialog of a server account.
+    Q_INVOKABLE void synchronize(qint64 accountId);
 
 Q_SIGNALS:
     void stateChanged();

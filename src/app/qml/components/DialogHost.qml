@@ -50,6 +50,8 @@ Item {
                 importSource.show(requestId)
             else if (kind === "importProgress")
                 importProgress.show(model)
+            else if (kind === "sync")
+                syncDialog.show(model)
         }
     }
 
@@ -89,6 +91,8 @@ Item {
     ImportSourceDialog { id: importSource }
 
     ImportProgressDialog { id: importProgress }
+
+    SyncDialog { id: syncDialog }
 
     // A day within the choice's bounds; cancelling answers nothing.
     DatePickerDialog {

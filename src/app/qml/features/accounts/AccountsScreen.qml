@@ -212,6 +212,13 @@ Item {
                 toolTip: qsTrId("accountsManageFolders")
                 onClicked: vm.manageFolders(card.accountId)
             }
+            IconButton {
+                objectName: "syncButton"
+                visible: card.protocol !== "local"
+                iconName: "sync"
+                toolTip: qsTrId("accountsSync")
+                onClicked: vm.synchronize(card.accountId)
+            }
             Item {
                 width: 48
                 height: 48

@@ -1,0 +1,424 @@
+#include "sync_dialog_model.h"
+
+#include "app_environment.h"
+#include "database/app_database.h"
+#include "l10n/message_catalogue.h"
+#include "mail/sync_service.h"
+#include "platform/logging.h"
+#include "platform/wake_lock.h"
+#include "settings/service_registry.h"
+#include "settings/setting_holders.h"
+#include "storage/secure_storage.h"
+
+#include <QPointer>
+
+namespace korvane {
+
+namespace {
+QString text(const char *key, const QStringList &values = {})
+{
+    return MessageCatalogue::compose(qtTrId(key), values);
+}
+QString number(qint64 n)
+{
+    return QString::number(n);
+}
+} // namespace
+
+SyncDialogModel::SyncDialogModel(AppEnvironment *environment, Account account, QObject *parent)
+    : ViewModel(environment, parent), m_account(std::move(account))
+{
+    m_batchSize = std::max(1, environment->registry()->batchSizeSetting()->size());
+    m_autoTrash = environment->registry()->autoTrashTimerSetting()->enabled();
+    m_wakeLock = WakeLock::acquire(QStringLiteral("Archiving e-mail"));
+    connect(&m_autoTrashTimer, &QTimer::timeout, this, [this] {
+        if (--m_autoTrashSeconds >= 1) {
+            Q_EMIT changed();
+            return;
+        }
+        m_autoTrashTimer.stop();
+        trashAndContinue();
+    });
+    connect(&m_nextBatchTimer, &QTimer::timeout, this, [this] {
+        if (--m_nextBatchSeconds >= 1) {
+            Q_EMIT changed();
+            return;
+        }
+        m_nextBatchTimer.stop();
+        processCurrentBatch();
+    });
+}
+
+SyncDialogModel::~SyncDialogModel()
+{
+    stopTimers();
+    release();
+}
+
+QString SyncDialogModel::title() const
+{
+    return text("syncDialogTitle", {m_account.displayName});
+}
+
+QVariantList SyncDialogModel::folderCounts() const
+{
+    QVariantList out;
+    for (const FolderInfo &info : m_folders) {
+        if (info.totalCount > 0)
+            out.append(QVariantMap{{QStringLiteral("name"), info.name},
+                                   {QStringLiteral("count"), text("syncMailCount", {number(info.totalCount)})}});
+    }
+    return out;
+}
+
+int SyncDialogModel::batchCount() const
+{
+    qint64 count = m_batches.size();
+    for (const FolderInfo &info : m_folders) {
+        const qint64 remaining = info.totalCount - info.delivered;
+        if (remaining > 0 && info.result.hasMorePages())
+            count += (remaining + m_batchSize - 1) / m_batchSize;
+    }
+    return int(std::max<qint64>(count, m_batchIndex + 1));
+}
+
+bool SyncDialogModel::morePages() const
+{
+    for (const FolderInfo &info : m_folders)
+        if (info.result.hasMorePages())
+            return true;
+    return false;
+}
+
+bool SyncDialogModel::isLastBatch() const
+{
+    return m_batchIndex == m_batches.size() - 1 && !morePages();
+}
+
+QString SyncDialogModel::batchFolder() const
+{
+    return m_batchIndex < m_batches.size() ? m_batches[m_batchIndex].name : QString();
+}
+
+void SyncDialogModel::setStep(Step step)
+{
+    m_step = step;
+    Q_EMIT changed();
+}
+
+void SyncDialogModel::finishWith(const QString &message)
+{
+    stopTimers();
+    m_resultMessage = message;
+    m_statusText.clear();
+    setStep(Step::Done);
+}
+
+void SyncDialogModel::release()
+{
+    m_wakeLock.reset();
+}
+
+void SyncDialogModel::stopTimers()
+{
+    m_autoTrashTimer.stop();
+    m_nextBatchTimer.stop();
+}
+
+void SyncDialogModel::start()
+{
+    if (m_step != Step::Connecting || m_closed)
+        return;
+    run(connectAndCount(), [this](const Error &e) { finishWith(text("syncConnectionError", {e.message()})); });
+}
+
+QCoro::Task<void> SyncDialogModel::connectAndCount()
+{
+    QPointer<SyncDialogModel> self(this);
+    ServiceRegistry *registry = environment()->registry();
+    const auto secrets = registry->secureStorageService();
+    const auto database = registry->appDatabase();
+    m_sync = registry->syncService();
+    const auto sync = m_sync;
+    const Account account = m_account;
+    const std::optional<QString> credential = account.authType == AuthType::oauth2
+                                                  ? co_await secrets->getOAuthAccessToken(account.id)
+                                                  : co_await secrets->getPassword(account.id);
+    if (!self)
+        co_return;
+    if (!credential) {
+        finishWith(text("syncNoCredentials"));
+        co_return;
+    }
+    const QList<ServerFolder> serverFolders = co_await sync->connectAndDiscoverFolders(account, *credential);
+    const QList<Folder> chosen = co_await database->getSyncEnabledFolders(account.id);
+    if (!self)
+        co_return;
+    if (chosen.isEmpty()) {
+        finishWith(text("syncNoFoldersSelected"));
+        sync->disconnectMail();
+        co_return;
+    }
+    const QDateTime date = account.archiveFromDate.value_or(QDateTime::currentDateTime());
+    m_folders.clear();
+    m_foundTotal = 0;
+    m_pagesCapped = false;
+    for (const ServerFolder &folder : serverFolders) {
+        const auto match = std::find_if(chosen.begin(), chosen.end(), [&](const Folder &f) { return f.path == folder.path; });
+        if (match == chosen.end())
+            continue;
+        m_statusText = text("syncCountingMessages", {folder.name});
+        Q_EMIT changed();
+        const SearchBeforeResult result = co_await sync->fetchMessagesBeforeDate(folder, date, match->id);
+        if (!self)
+            co_return;
+        if (result.messages.size() < result.totalCount)
+            m_pagesCapped = true;
+        FolderInfo info;
+        info.folder = folder;
+        info.name = folder.name;
+        info.folderId = match->id;
+        info.totalCount = result.totalCount;
+        info.firstPage = result.messages;
+        info.result = result;
+        m_folders.append(info);
+        m_foundTotal += result.totalCount;
+    }
+    m_statusText.clear();
+    setStep(Step::Counted);
+}
+
+void SyncDialogModel::appendBatches(const QList<ParsedMessage> &messages, const FolderInfo &info)
+{
+    for (qsizetype start = 0; start < messages.size(); start += m_batchSize)
+        m_batches.append({messages.mid(start, m_batchSize), info.folder, info.folderId, info.name});
+}
+
+void SyncDialogModel::download()
+{
+    if (m_step != Step::Counted || m_foundTotal == 0)
+        return;
+    m_batches.clear();
+    for (FolderInfo &info : m_folders) {
+        info.delivered = info.firstPage.size();
+        appendBatches(info.firstPage, info);
+        // The batches hold them now.
+        info.firstPage.clear();
+    }
+    m_batchIndex = 0;
+    m_archivedTotal = 0;
+    m_progressTotal = int(m_foundTotal);
+    m_progressDone = 0;
+    processCurrentBatch();
+}
+
+void SyncDialogModel::processCurrentBatch()
+{
+    run(runBatch(), [this](const Error &e) {
+        if (m_step != Step::Done)
+            finishWith(text("syncDownloadError", {e.message()}));
+    });
+}
+
+QCoro::Task<void> SyncDialogModel::runBatch()
+{
+    QPointer<SyncDialogModel> self(this);
+    const auto sync = m_sync;
+    while (m_batchIndex >= m_batches.size()) {
+        const bool more = co_await fetchMorePages();
+        if (!self || m_step == Step::Done)
+            co_return;
+        if (!more) {
+            m_statusText.clear();
+            m_resultMessage.clear();
+            setStep(Step::Done);
+            co_return;
+        }
+    }
+    const Batch batch = m_batches[m_batchIndex];
+    m_statusText = text("syncLoadingFolder", {batch.name});
+    setStep(Step::Downloading);
+    const auto events = connect(sync.get(), &SyncService::progressUpdates, this, [this](const SyncProgress &p) {
+        if (m_step != Step::Downloading)
+            return;
+        m_progressDone = m_archivedTotal + p.processed;
+        m_statusText = p.message;
+        Q_EMIT changed();
+    });
+    ArchiveResult result;
+    try {
+        result = co_await sync->archiveMessages(batch.messages, m_account, batch.folder, batch.folderId,
+                                                int(batch.messages.size()));
+    } catch (...) {
+        if (self)
+            disconnect(events);
+        throw;
+    }
+    if (!self)
+        co_return;
+    disconnect(events);
+    m_archivedTotal += result.archived;
+    m_lastBatchArchived = result.archived;
+    m_lastBatchStored = result.stored;
+    m_progressDone = m_archivedTotal;
+    if (m_step == Step::Done) {
+        // Cancelled meanwhile: the partial count is in, nothing is asked.
+        Q_EMIT changed();
+        co_return;
+    }
+    m_statusText.clear();
+    setStep(Step::BatchDone);
+    if (m_autoTrash)
+        startAutoTrashCountdown();
+}
+
+QCoro::Task<bool> SyncDialogModel::fetchMorePages()
+{
+    QPointer<SyncDialogModel> self(this);
+    const auto sync = m_sync;
+    bool more = false;
+    for (qsizetype i = 0; i < m_folders.size(); ++i) {
+        if (!m_folders[i].result.hasMorePages())
+            continue;
+        m_statusText = text("syncLoadingMoreFromFolder", {m_folders[i].name});
+        setStep(Step::Downloading);
+        QList<ParsedMessage> page;
+        bool failed = false;
+        try {
+            page = co_await sync->fetchNextSearchPage(m_folders[i].result);
+        } catch (const Error &e) {
+            qCWarning(lcSync).noquote() << "A further page of" << m_folders[i].name << "could not be fetched:" << e.message();
+            failed = true;
+        }
+        if (!self)
+            co_return false;
+        if (failed) {
+            // Its remaining pages are skipped.
+            m_folders[i].result.pagingState.reset();
+            continue;
+        }
+        if (page.isEmpty())
+            continue;
+        m_folders[i].delivered += page.size();
+        appendBatches(page, m_folders[i]);
+        more = true;
+    }
+    co_return more;
+}
+
+void SyncDialogModel::startAutoTrashCountdown()
+{
+    m_autoTrashTimer.stop();
+    m_autoTrashSeconds = 10;
+    Q_EMIT changed();
+    m_autoTrashTimer.start(m_tickMs);
+}
+
+void SyncDialogModel::startNextBatchCountdown()
+{
+    m_nextBatchTimer.stop();
+    m_nextBatchSeconds = 5;
+    setStep(Step::TrashDone);
+    m_nextBatchTimer.start(m_tickMs);
+}
+
+void SyncDialogModel::trashAndContinue()
+{
+    if (m_step != Step::BatchDone)
+        return;
+    m_autoTrashTimer.stop();
+    m_autoTrashSeconds = 0;
+    run(moveBatch());
+}
+
+QCoro::Task<void> SyncDialogModel::moveBatch()
+{
+    QPointer<SyncDialogModel> self(this);
+    const auto sync = m_sync;
+    const Batch batch = m_batches[m_batchIndex];
+    // Only what this run reports as safely archived leaves the server.
+    const QList<ParsedMessage> stored = m_lastBatchStored;
+    m_trashDone = 0;
+    m_trashTotal = int(stored.size());
+    m_statusText = text("syncMovingFolderToTrash", {batch.name});
+    setStep(Step::Flagging);
+    try {
+        if (!stored.isEmpty()) {
+            co_await sync->makeDurable();
+            co_await sync->selectMailbox(batch.folder);
+        }
+        for (const ParsedMessage &message : stored) {
+            try {
+                co_await sync->moveToTrashSingle(message);
+                if (self)
+                    ++m_trashedTotal;
+            } catch (const Error &e) {
+                qCWarning(lcSync).noquote() << "Failed to move message to trash:" << e.message();
+            }
+            if (!self)
+                co_return;
+            ++m_trashDone;
+            if (m_trashDone % 5 == 0 || m_trashDone == m_trashTotal) {
+                m_statusText = text("syncTrashProgress", {number(m_trashDone), number(m_trashTotal)});
+                Q_EMIT changed();
+            }
+        }
+    } catch (const Error &e) {
+        if (self)
+            notify(text("syncMoveError", {e.message()}), true);
+    }
+    if (!self)
+        co_return;
+    ++m_batchIndex;
+    if (m_batchIndex < m_batches.size() || morePages())
+        startNextBatchCountdown();
+    else
+        processCurrentBatch();
+}
+
+void SyncDialogModel::keepAndContinue()
+{
+    if (m_step != Step::BatchDone || isLastBatch())
+        return;
+    m_autoTrashTimer.stop();
+    m_autoTrashSeconds = 0;
+    ++m_batchIndex;
+    processCurrentBatch();
+}
+
+void SyncDialogModel::cancelDownload()
+{
+    if (m_step != Step::Downloading)
+        return;
+    if (m_sync)
+        m_sync->requestCancel();
+    finishNow();
+}
+
+void SyncDialogModel::finishNow()
+{
+    stopTimers();
+    m_statusText.clear();
+    m_resultMessage.clear();
+    setStep(Step::Done);
+}
+
+void SyncDialogModel::cancelFromCountdown()
+{
+    m_nextBatchTimer.stop();
+    finishNow();
+}
+
+void SyncDialogModel::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    stopTimers();
+    release();
+    if (m_sync)
+        m_sync->disconnectMail();
+    Q_EMIT closed();
+}
+
+} // namespace korvane

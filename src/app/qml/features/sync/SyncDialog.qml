@@ -1,0 +1,294 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Korvane
+
+// One archiving run of one account; it closes only through its own buttons.
+AppDialog {
+    id: dialog
+
+    property SyncDialogModel model: null
+    readonly property int step: model ? model.step : SyncDialogModel.Connecting
+
+    function show(run) {
+        model = run
+        open()
+    }
+
+    objectName: "syncDialog"
+    title: model ? model.title : ""
+    width: Math.min(parent.width - 48, 450)
+    closePolicy: Popup.NoAutoClose
+    // The run starts once the dialog has been drawn.
+    onOpened: Qt.callLater(function() { if (dialog.model) dialog.model.start() })
+
+    Connections {
+        target: dialog.model
+        function onClosed() {
+            dialog.close()
+            dialog.model = null
+        }
+    }
+
+    component Small: Label {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.bodySmall
+        color: Theme.surfaceVariantForeground
+    }
+    component Body: Label {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        color: Theme.surfaceForeground
+    }
+    component Bar: ProgressBar {
+        property real done: 0
+        property real total: 0
+        Layout.fillWidth: true
+        value: total >= 1 ? done / total : 0
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 12
+
+        // connecting
+        ColumnLayout {
+            visible: dialog.step === SyncDialogModel.Connecting
+            Layout.fillWidth: true
+            spacing: 12
+            BusyIndicator { Layout.alignment: Qt.AlignHCenter; running: parent.visible }
+            Body { objectName: "syncStatus"; horizontalAlignment: Text.AlignHCenter; text: dialog.model ? dialog.model.statusText : "" }
+        }
+
+        // counted
+        ColumnLayout {
+            objectName: "countedView"
+            visible: dialog.step === SyncDialogModel.Counted
+            Layout.fillWidth: true
+            spacing: 8
+            Repeater {
+                model: dialog.model ? dialog.model.folderCounts : []
+                RowLayout {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    spacing: 12
+                    AppIcon { name: "folder"; size: 20; color: Theme.primary }
+                    Body { text: modelData.name; elide: Text.ElideRight; wrapMode: Text.NoWrap }
+                    Label { textFormat: Text.PlainText; text: modelData.count; font.weight: Font.DemiBold; color: Theme.surfaceForeground }
+                }
+            }
+            Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }
+            HintBox {
+                objectName: "cappedNotice"
+                visible: dialog.model !== null && dialog.model.pagesCapped
+                iconName: "info"
+                text: dialog.model ? App.catalogue.format(qsTrId("syncCountCappedInfo"), [dialog.model.foundTotal]) : ""
+            }
+            Body {
+                objectName: "foundSummary"
+                text: dialog.model ? App.catalogue.format(qsTrId("syncFoundSummary"), [dialog.model.foundTotal]) : ""
+            }
+            Small {
+                font.italic: true
+                text: dialog.model ? App.catalogue.format(qsTrId("syncBatchDownloadInfo"), [dialog.model.batchSize]) : ""
+            }
+        }
+
+        // downloading
+        ColumnLayout {
+            visible: dialog.step === SyncDialogModel.Downloading
+            Layout.fillWidth: true
+            spacing: 8
+            Bar { done: dialog.model ? dialog.model.progressDone : 0; total: dialog.model ? dialog.model.progressTotal : 0 }
+            Body {
+                objectName: "downloadProgress"
+                text: dialog.model ? App.catalogue.format(qsTrId("syncDownloadingProgress"),
+                                                          [dialog.model.progressDone, dialog.model.progressTotal]) : ""
+            }
+            Small {
+                visible: dialog.model !== null && dialog.model.batchCount > 1
+                font.weight: Font.DemiBold
+                text: dialog.model ? App.catalogue.format(qsTrId("syncBatchProgress"),
+                                                          [dialog.model.batchNumber, dialog.model.batchCount]) : ""
+            }
+            Small { text: dialog.model ? dialog.model.statusText : "" }
+            HintBox { iconName: "info"; text: qsTrId("syncResumeHint") }
+        }
+
+        // batchDone
+        ColumnLayout {
+            objectName: "batchDoneView"
+            visible: dialog.step === SyncDialogModel.BatchDone
+            Layout.fillWidth: true
+            spacing: 8
+            Bar { done: dialog.model ? dialog.model.archivedTotal : 0; total: dialog.model ? dialog.model.progressTotal : 0 }
+            Body {
+                font.weight: Font.DemiBold
+                text: dialog.model ? App.catalogue.format(qsTrId("syncBatchCompleted"),
+                                                          [dialog.model.batchNumber, dialog.model.batchCount]) : ""
+            }
+            Body {
+                text: dialog.model ? App.catalogue.format(qsTrId("syncBatchLoadedSummary"),
+                                                          [dialog.model.lastBatchArchived, dialog.model.batchFolder,
+                                                           dialog.model.archivedTotal, dialog.model.progressTotal]) : ""
+            }
+            HintBox {
+                iconName: "delete"
+                tint: Theme.errorContainer
+                textColor: Theme.errorContainerForeground
+                pointSize: 14
+                text: dialog.model ? App.catalogue.format(qsTrId("syncMoveBatchToTrashQuestion"), [dialog.model.lastBatchStored]) : ""
+            }
+            Small {
+                visible: dialog.model !== null && dialog.model.trashedTotal > 0
+                font.italic: true
+                text: dialog.model ? App.catalogue.format(qsTrId("syncTrashMovedSoFar"), [dialog.model.trashedTotal]) : ""
+            }
+            Small {
+                visible: dialog.model !== null && !dialog.model.lastBatch
+                text: qsTrId("syncNextBatchAfterTrash")
+            }
+        }
+
+        // flagging
+        ColumnLayout {
+            visible: dialog.step === SyncDialogModel.Flagging
+            Layout.fillWidth: true
+            spacing: 8
+            Bar { done: dialog.model ? dialog.model.trashDone : 0; total: dialog.model ? dialog.model.trashTotal : 0 }
+            Body {
+                text: dialog.model ? App.catalogue.format(qsTrId("syncTrashProgressLabel"),
+                                                          [dialog.model.trashDone, dialog.model.trashTotal]) : ""
+            }
+            Small { text: dialog.model ? dialog.model.statusText : "" }
+        }
+
+        // trashDone
+        ColumnLayout {
+            visible: dialog.step === SyncDialogModel.TrashDone
+            Layout.fillWidth: true
+            spacing: 8
+            Bar { done: dialog.model ? dialog.model.archivedTotal : 0; total: dialog.model ? dialog.model.progressTotal : 0 }
+            RowLayout {
+                spacing: 8
+                AppIcon { name: "check_circle"; color: Theme.dark ? "#7DDB8A" : "#1B6D2F" }
+                Body {
+                    text: dialog.model ? App.catalogue.format(qsTrId("syncTrashDoneCountdown"), [dialog.model.nextBatchSeconds]) : ""
+                }
+            }
+            Small {
+                text: dialog.model ? App.catalogue.format(qsTrId("syncOverallProgress"),
+                                                          [dialog.model.archivedTotal, dialog.model.progressTotal,
+                                                           dialog.model.trashedTotal]) : ""
+            }
+            BusyButton {
+                objectName: "cancelCountdownButton"
+                Layout.fillWidth: true
+                kind: "danger"
+                iconName: "stop"
+                text: dialog.model ? App.catalogue.format(qsTrId("syncCancelArchiveCountdown"), [dialog.model.nextBatchSeconds]) : ""
+                onClicked: dialog.model.cancelFromCountdown()
+            }
+        }
+
+        // done
+        ColumnLayout {
+            objectName: "doneView"
+            visible: dialog.step === SyncDialogModel.Done
+            Layout.fillWidth: true
+            spacing: 12
+            readonly property bool failed: dialog.model !== null && dialog.model.resultMessage !== ""
+            AppIcon {
+                Layout.alignment: Qt.AlignHCenter
+                name: parent.failed ? "error" : "check_circle"
+                size: 56
+                color: parent.failed ? Theme.error : (Theme.dark ? "#7DDB8A" : "#1B6D2F")
+            }
+            Body {
+                objectName: "doneText"
+                horizontalAlignment: Text.AlignHCenter
+                text: !dialog.model ? ""
+                      : parent.failed ? dialog.model.resultMessage
+                      : dialog.model.trashedTotal > 0 ? App.catalogue.format(qsTrId("syncTrashMovedDone"), [dialog.model.trashedTotal])
+                      : App.catalogue.format(qsTrId("syncArchivedDone"), [dialog.model.archivedTotal])
+            }
+            HintBox {
+                visible: !parent.failed && dialog.model !== null && dialog.model.trashedTotal > 0
+                iconName: "restore_from_trash"
+                text: qsTrId("syncTrashRestoreHint")
+            }
+        }
+    }
+
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        BusyButton {
+            visible: dialog.step === SyncDialogModel.Connecting || dialog.step === SyncDialogModel.Flagging
+                     || dialog.step === SyncDialogModel.TrashDone
+            enabled: false
+            kind: "text"
+            text: qsTrId("commonPleaseWait")
+            Layout.bottomMargin: 16
+            Layout.rightMargin: 16
+        }
+        BusyButton {
+            objectName: "syncCancel"
+            visible: dialog.step === SyncDialogModel.Counted || dialog.step === SyncDialogModel.Downloading
+            kind: "text"
+            text: qsTrId("commonCancel")
+            Layout.bottomMargin: 16
+            onClicked: dialog.step === SyncDialogModel.Counted ? dialog.model.close() : dialog.model.cancelDownload()
+        }
+        BusyButton {
+            objectName: "syncDownload"
+            visible: dialog.step === SyncDialogModel.Counted
+            enabled: dialog.model !== null && dialog.model.foundTotal > 0
+            iconName: "download"
+            text: qsTrId("syncDownloadAction")
+            Layout.bottomMargin: 16
+            Layout.rightMargin: 16
+            onClicked: dialog.model.download()
+        }
+        BusyButton {
+            objectName: "syncFinish"
+            visible: dialog.step === SyncDialogModel.BatchDone
+            kind: "text"
+            text: qsTrId("commonDone")
+            Layout.bottomMargin: 16
+            onClicked: dialog.model.finishNow()
+        }
+        BusyButton {
+            objectName: "syncKeep"
+            visible: dialog.step === SyncDialogModel.BatchDone
+            enabled: dialog.model !== null && !dialog.model.lastBatch
+            kind: "outlined"
+            text: dialog.model && dialog.model.lastBatch ? qsTrId("syncKeep") : qsTrId("syncKeepAndContinue")
+            Layout.bottomMargin: 16
+            onClicked: dialog.model.keepAndContinue()
+        }
+        BusyButton {
+            objectName: "syncTrash"
+            visible: dialog.step === SyncDialogModel.BatchDone
+            kind: "danger"
+            text: !dialog.model ? ""
+                  : dialog.model.lastBatch ? qsTrId("syncTrashAndDone")
+                  : dialog.model.autoTrashSeconds > 0 ? App.catalogue.format(qsTrId("syncTrashAndContinueCountdown"), [dialog.model.autoTrashSeconds])
+                  : qsTrId("syncTrashAndContinue")
+            Layout.bottomMargin: 16
+            Layout.rightMargin: 16
+            onClicked: dialog.model.trashAndContinue()
+        }
+        BusyButton {
+            objectName: "syncClose"
+            visible: dialog.step === SyncDialogModel.Done
+            text: qsTrId("commonClose")
+            Layout.bottomMargin: 16
+            Layout.rightMargin: 16
+            onClicked: dialog.model.close()
+        }
+    }
+}

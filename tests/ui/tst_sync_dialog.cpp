@@ -1,0 +1,302 @@
+// The archiving dialog's run without a window, against the private Dovecot,
+// a real archive and the real Secret Service, with a short countdown tick.
+
+#include "app_fixture.h"
+#include "common/dovecot_server.h"
+#include "database/app_database.h"
+#include "features/sync/sync_dialog_model.h"
+#include "mail/imap/imap_client.h"
+#include "mail/mail_service.h"
+#include "storage/secure_storage.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using Step = SyncDialogModel::Step;
+
+namespace {
+const qint64 kOld = 1500000000;
+
+QByteArray plain(int i)
+{
+    return QStringLiteral("From: a@example.org\r\nTo: b@example.org\r\nSubject: Message %1\r\n"
+                          "Date: Mon, 3 Jul 2017 10:00:00 +0000\r\nMessage-ID: <s%1@example.org>\r\n\r\nBody %1\r\n")
+        .arg(i)
+        .toUtf8();
+}
+} // namespace
+
+class TestSyncDialog : public QObject {
+    Q_OBJECT
+
+    DovecotServer m_server;
+
+    struct Fixture : AppFixture {
+        Fixture(const DovecotServer &server, int batchSize, bool autoTrash, int pageSize = 10000)
+            : AppFixture(QString())
+        {
+            storage = dir.filePath(QStringLiteral("Archive"));
+            QDir().mkpath(storage);
+            awaitTask(registry->storagePathSetting()->setPath(storage));
+            awaitTask(registry->batchSizeSetting()->setSize(batchSize));
+            if (registry->autoTrashTimerSetting()->enabled() != autoTrash)
+                awaitTask(registry->autoTrashTimerSetting()->toggle());
+            MailServiceOptions options;
+            options.caCertificates = server.caCertificates();
+            options.searchPageSize = pageSize;
+            registry->useMailService(std::make_shared<MailService>(options));
+        }
+        QString storage;
+        AppDatabase &db() { return *registry->appDatabase(); }
+        Account account(const DovecotServer &server, const QString &user, const QStringList &chosen,
+                        std::optional<QString> password = QStringLiteral("pw"))
+        {
+            AccountValues v;
+            v.email = user;
+            v.displayName = user;
+            v.imapServer = QStringLiteral("127.0.0.1");
+            v.imapPort = server.ports().imaps;
+            v.protocol = MailProtocol::imap;
+            v.authType = AuthType::password;
+            v.useSsl = true;
+            const qint64 id = awaitTask(db().insertAccount(v));
+            for (const QString &path : chosen) {
+                FolderValues folder;
+                folder.accountId = id;
+                folder.path = path;
+                folder.displayName = path;
+                folder.shouldSync = true;
+                awaitTask(db().insertFolder(folder));
+            }
+            const auto secrets = registry->secureStorageService();
+            if (password)
+                awaitTask(secrets->savePassword(id, *password));
+            else
+                awaitTask(secrets->deleteCredentials(id));
+            return awaitTask(db().getAccount(id));
+        }
+        std::unique_ptr<SyncDialogModel> dialog(const Account &account)
+        {
+            auto model = std::make_unique<SyncDialogModel>(env.get(), account);
+            model->setTickInterval(5);
+            return model;
+        }
+    };
+
+    qint64 onServer(const QString &user, const QByteArray &folder) const
+    {
+        imap::ClientOptions options;
+        options.caCertificates = m_server.caCertificates();
+        imap::ImapClient client(options);
+        awaitTask(client.connectToServer("127.0.0.1", m_server.ports().imaps, true));
+        awaitTask(client.login(user, "pw"));
+        const qint64 exists = qint64(awaitTask(client.select(folder)).exists);
+        awaitTask(client.logout());
+        return exists;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *user : {"nopass", "nofolder", "batches", "auto", "cancel", "paged", "gone"})
+            m_server.addUser(user, "pw");
+        for (const char *user : {"batches", "auto"}) {
+            m_server.addMessage(user, "Recent", plain(0), QDateTime::currentSecsSinceEpoch());
+            for (int i = 1; i <= 120; ++i)
+                m_server.addMessage(user, "Big", plain(i), kOld + i);
+        }
+        for (int i = 1; i <= 60; ++i)
+            m_server.addMessage("cancel", "INBOX", plain(i), kOld + i);
+        for (int i = 1; i <= 25; ++i)
+            m_server.addMessage("paged", "INBOX", plain(i), kOld + i);
+        for (int i = 1; i <= 10; ++i)
+            m_server.addMessage("gone", "INBOX", plain(i), kOld + i);
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+    }
+
+    void endsBeforeDownloading_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no password") << "nopass" << false
+                                     << "No password/token stored. Please edit the account and save the credentials.";
+        QTest::newRow("no folder chosen") << "nofolder" << true
+                                          << "No folders selected for synchronization.\nPlease select folders to archive first.";
+    }
+    void endsBeforeDownloading()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, password);
+        QFETCH(QString, message);
+        Fixture f(m_server, 100, true);
+        const Account account = f.account(m_server, user, {}, password ? std::optional<QString>(QStringLiteral("pw")) : std::nullopt);
+        auto dialog = f.dialog(account);
+        QCOMPARE(dialog->title(), QStringLiteral("Archiving - ") + user);
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 20000));
+        QCOMPARE(dialog->resultMessage(), message);
+        QVERIFY(!f.registry->mailService()->isConnected());
+        // Held (or its absence logged) while the dialog is open, released on every way out.
+        QVERIFY(dialog->holdsWakeLock());
+        dialog->close();
+        QVERIFY(!dialog->holdsWakeLock());
+    }
+
+    // Two folders with 0 and 120 matches in batches of 100: 100 and 20, the
+    // second the last ("Keep" unavailable); Keep & continue moves nothing,
+    // Trash & finish moves the stored 20.
+    void batchesKeepAndTrash()
+    {
+        Fixture f(m_server, 100, false);
+        const Account account = f.account(m_server, QStringLiteral("batches"), {QStringLiteral("Recent"), QStringLiteral("Big")});
+        auto dialog = f.dialog(account);
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Counted; }, 20000));
+        QCOMPARE(dialog->foundTotal(), 120);
+        QCOMPARE(dialog->folderCounts(),
+                 (QVariantList{QVariantMap{{"name", "Big"}, {"count", "120 emails"}}}));
+        QVERIFY(!dialog->pagesCapped());
+
+        dialog->download();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::BatchDone; }, 30000));
+        QCOMPARE(dialog->batchNumber(), 1);
+        QCOMPARE(dialog->batchCount(), 2);
+        QVERIFY(!dialog->isLastBatch());
+        QCOMPARE(dialog->lastBatchArchived(), 100);
+        QCOMPARE(dialog->autoTrashSeconds(), 0);
+        dialog->keepAndContinue();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::BatchDone && dialog->batchNumber() == 2; }, 30000));
+        QVERIFY(dialog->isLastBatch());
+        QCOMPARE(dialog->lastBatchArchived(), 20);
+        QCOMPARE(dialog->archivedTotal(), 120);
+        dialog->keepAndContinue(); // not offered for the last batch
+        QCOMPARE(dialog->step(), Step::BatchDone);
+
+        dialog->trashAndContinue();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 30000));
+        QCOMPARE(dialog->trashedTotal(), 20);
+        QCOMPARE(dialog->resultMessage(), QString());
+        QCOMPARE(onServer("batches", "Big"), 100);
+        QCOMPARE(onServer("batches", "Trash"), 20);
+        dialog->close();
+    }
+
+    // With the auto-trash preference on, each batch goes to the trash when
+    // its countdown ends and the next one starts after the second countdown.
+    void autoTrashRunsTheWholeFolder()
+    {
+        Fixture f(m_server, 50, true);
+        const Account account = f.account(m_server, QStringLiteral("auto"), {QStringLiteral("Big")});
+        auto dialog = f.dialog(account);
+        QList<int> autoSeconds;
+        QList<int> nextSeconds;
+        QObject::connect(dialog.get(), &SyncDialogModel::changed, dialog.get(), [&] {
+            if (dialog->step() == Step::BatchDone && dialog->autoTrashSeconds() > 0
+                && (autoSeconds.isEmpty() || autoSeconds.last() != dialog->autoTrashSeconds()))
+                autoSeconds << dialog->autoTrashSeconds();
+            if (dialog->step() == Step::TrashDone && (nextSeconds.isEmpty() || nextSeconds.last() != dialog->nextBatchSeconds()))
+                nextSeconds << dialog->nextBatchSeconds();
+        });
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Counted; }, 20000));
+        dialog->download();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 60000));
+        QCOMPARE(dialog->archivedTotal(), 120);
+        QCOMPARE(dialog->trashedTotal(), 120);
+        QCOMPARE(autoSeconds.mid(0, 10), (QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        QCOMPARE(nextSeconds.mid(0, 5), (QList<int>{5, 4, 3, 2, 1}));
+        QCOMPARE(onServer("auto", "Big"), 0);
+        QCOMPARE(onServer("auto", "Trash"), 120);
+        dialog->close();
+    }
+
+    // More matches than a page holds: the capped notice, then each further
+    // page fetched after the batches of the one before, until all are
+    // offered; the batch number never passes the count shown beside it.
+    void furtherPages()
+    {
+        Fixture f(m_server, 4, false, 10);
+        const Account account = f.account(m_server, QStringLiteral("paged"), {QStringLiteral("INBOX")});
+        auto dialog = f.dialog(account);
+        QStringList statuses;
+        QObject::connect(dialog.get(), &SyncDialogModel::changed, dialog.get(), [&] {
+            if (statuses.isEmpty() || statuses.last() != dialog->statusText())
+                statuses << dialog->statusText();
+        });
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Counted; }, 20000));
+        QVERIFY(dialog->pagesCapped());
+        QCOMPARE(dialog->foundTotal(), 25);
+        dialog->download();
+        int batches = 0;
+        while (true) {
+            QVERIFY(waitUntil([&] { return dialog->step() == Step::BatchDone || dialog->step() == Step::Done; }, 30000));
+            if (dialog->step() == Step::Done)
+                break;
+            ++batches;
+            QVERIFY2(dialog->batchNumber() <= dialog->batchCount(),
+                     qPrintable(QStringLiteral("%1 / %2").arg(dialog->batchNumber()).arg(dialog->batchCount())));
+            if (dialog->isLastBatch())
+                dialog->trashAndContinue();
+            else
+                dialog->keepAndContinue();
+        }
+        QCOMPARE(batches, 8);
+        QCOMPARE(dialog->archivedTotal(), 25);
+        QCOMPARE(dialog->trashedTotal(), 1);
+        QCOMPARE(statuses.count(QStringLiteral("Loading more emails from INBOX...")), 2);
+        QCOMPARE(onServer("paged", "INBOX"), 24);
+        dialog->close();
+    }
+
+    // The storage folder went away before the move: nothing is moved, the
+    // user is told, and the mail stays on the server.
+    void storageGoneMovesNothing()
+    {
+        Fixture f(m_server, 10, false);
+        const Account account = f.account(m_server, QStringLiteral("gone"), {QStringLiteral("INBOX")});
+        auto dialog = f.dialog(account);
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Counted; }, 20000));
+        dialog->download();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::BatchDone; }, 30000));
+        QCOMPARE(dialog->lastBatchStored(), 10);
+        QVERIFY(QDir().rename(f.storage, f.storage + QStringLiteral("-moved")));
+        dialog->trashAndContinue();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 30000));
+        QCOMPARE(dialog->trashedTotal(), 0);
+        QVERIFY(f.notices.last().startsWith(QStringLiteral("Error while moving: ")));
+        QCOMPARE(onServer("gone", "INBOX"), 10);
+        QCOMPARE(onServer("gone", "Trash"), 0);
+        dialog->close();
+    }
+
+    // Cancel while a batch downloads: done at once, the partial count added,
+    // nothing asked and nothing moved.
+    void cancelDuringDownload()
+    {
+        Fixture f(m_server, 1000, true);
+        const Account account = f.account(m_server, QStringLiteral("cancel"), {QStringLiteral("INBOX")});
+        auto dialog = f.dialog(account);
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Counted; }, 20000));
+        dialog->download();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Downloading && dialog->progressDone() > 0; }, 20000));
+        dialog->cancelDownload();
+        QCOMPARE(dialog->step(), Step::Done);
+        const qint64 stored = [&] {
+            settle(500);
+            return qint64(awaitTask(f.db().getEmailCountsPerFolder(account.id)).values().value(0));
+        }();
+        QVERIFY(stored > 0);
+        QCOMPARE(qint64(dialog->archivedTotal()), stored);
+        QCOMPARE(dialog->step(), Step::Done);
+        QCOMPARE(dialog->trashedTotal(), 0);
+        QCOMPARE(onServer("cancel", "INBOX"), 60);
+        dialog->close();
+    }
+};
+
+QTEST_MAIN(TestSyncDialog)
+#include "tst_sync_dialog.moc"
