@@ -531,7 +531,8 @@ private Q_SLOTS:
         QCOMPARE(sync->property("title").toString(), QStringLiteral("Archiving - <b>Bert</b>"));
         QVERIFY(waitUntil([&] { return w.shows("doneView") && w.shows("syncClose"); }, 20000));
         QVERIFY(!w.item("doneText")->property("text").toString().isEmpty());
-        QMetaObject::invokeMethod(w.item("syncClose"), "clicked");
+        QVERIFY(waitUntil([&] { return w.focusedName() == QLatin1String("syncClose"); }));
+        QTest::keyClick(w.window, Qt::Key_Return);
         QVERIFY(waitUntil([&] { return !sync->property("visible").toBool(); }));
 
         QMetaObject::invokeMethod(child("deleteButton"), "clicked");

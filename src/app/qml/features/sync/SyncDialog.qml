@@ -22,6 +22,22 @@ AppDialog {
     closePolicy: Popup.NoAutoClose
     // The run starts once the dialog has been drawn.
     onOpened: Qt.callLater(function() { if (dialog.model) dialog.model.start() })
+    // Each state's safe answer has the focus, so Enter never trashes mail.
+    onStepChanged: Qt.callLater(function() {
+        let target = null
+        if (dialog.step === SyncDialogModel.Counted)
+            target = downloadButton.enabled ? downloadButton : cancelButton
+        else if (dialog.step === SyncDialogModel.Downloading)
+            target = cancelButton
+        else if (dialog.step === SyncDialogModel.BatchDone)
+            target = keepButton.enabled ? keepButton : finishButton
+        else if (dialog.step === SyncDialogModel.TrashDone)
+            target = cancelCountdown
+        else if (dialog.step === SyncDialogModel.Done)
+            target = closeButton
+        if (target && dialog.opened)
+            target.forceActiveFocus()
+    })
 
     Connections {
         target: dialog.model
@@ -185,6 +201,7 @@ AppDialog {
                                                            dialog.model.trashedTotal]) : ""
             }
             BusyButton {
+                id: cancelCountdown
                 objectName: "cancelCountdownButton"
                 Layout.fillWidth: true
                 kind: "danger"
@@ -236,6 +253,7 @@ AppDialog {
             Layout.rightMargin: 16
         }
         BusyButton {
+            id: cancelButton
             objectName: "syncCancel"
             visible: dialog.step === SyncDialogModel.Counted || dialog.step === SyncDialogModel.Downloading
             kind: "text"
@@ -244,6 +262,7 @@ AppDialog {
             onClicked: dialog.step === SyncDialogModel.Counted ? dialog.model.close() : dialog.model.cancelDownload()
         }
         BusyButton {
+            id: downloadButton
             objectName: "syncDownload"
             visible: dialog.step === SyncDialogModel.Counted
             enabled: dialog.model !== null && dialog.model.foundTotal > 0
@@ -254,6 +273,7 @@ AppDialog {
             onClicked: dialog.model.download()
         }
         BusyButton {
+            id: finishButton
             objectName: "syncFinish"
             visible: dialog.step === SyncDialogModel.BatchDone
             kind: "text"
@@ -262,6 +282,7 @@ AppDialog {
             onClicked: dialog.model.finishNow()
         }
         BusyButton {
+            id: keepButton
             objectName: "syncKeep"
             visible: dialog.step === SyncDialogModel.BatchDone
             enabled: dialog.model !== null && !dialog.model.lastBatch
@@ -283,6 +304,7 @@ AppDialog {
             onClicked: dialog.model.trashAndContinue()
         }
         BusyButton {
+            id: closeButton
             objectName: "syncClose"
             visible: dialog.step === SyncDialogModel.Done
             text: qsTrId("commonClose")
