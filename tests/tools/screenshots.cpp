@@ -7,7 +7,12 @@
 #include "app_startup.h"
 #include "async/await_task.h"
 #include "database/app_database.h"
+#include "common/dovecot_server.h"
 #include "features/accounts/import_workflow.h"
+#include "features/sync/sync_dialog_model.h"
+#include "mail/mail_service.h"
+#include "settings/setting_holders.h"
+#include "storage/secure_storage.h"
 #include "features/onboarding/setup_view_model.h"
 #include "import/eml_import_service.h"
 #include "features/shell/main_shell_model.h"
@@ -123,6 +128,91 @@ struct Shot {
     QString storage; // empty: first start
     QSize size;
     std::function<void(QObject *root)> prepare;
+    // Per rendering: a storage folder of its own, and the services set up before the window.
+    std::function<QString()> makeStorage = {};
+    std::function<void(AppContext &)> setup = {};
+    // Transient states are taken as soon as they are drawn, not once still.
+    bool settle = true;
+};
+
+void pumpUntil(const std::function<bool()> &done, int ms = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A private Dovecot for the archiving dialog: one user per rendering, each
+// with 30 old messages in INBOX, so that every shot starts from the same server.
+struct SyncDemo {
+    test::DovecotServer server;
+    int next = 0;
+    bool started = false;
+
+    void seed(int users)
+    {
+        for (int u = 0; u < users; ++u) {
+            const QString user = QStringLiteral("demo%1@example.org").arg(u);
+            server.addUser(user, QStringLiteral("pw"));
+            for (int i = 1; i <= 30; ++i) {
+                const QByteArray mail = QStringLiteral("From: Sender %1 <sender%1@example.net>\r\nTo: %2\r\n"
+                                                       "Subject: Quarterly report %1\r\nDate: Mon, 3 Jul 2017 10:00:00 +0000\r\n"
+                                                       "Message-ID: <demo%1@example.net>\r\n\r\nBody of message %1\r\n")
+                                            .arg(i)
+                                            .arg(user)
+                                            .toUtf8();
+                server.addMessage(user, QStringLiteral("INBOX"), mail, 1500000000 + i);
+            }
+        }
+        QString error;
+        started = server.start(&error);
+        if (!started)
+            std::cout << "Dovecot did not start: " << qPrintable(error) << std::endl;
+    }
+
+    // An archive whose one account is the next user, INBOX chosen.
+    QString storage(const QString &work)
+    {
+        const QString user = QStringLiteral("demo%1@example.org").arg(next);
+        const QString folder = QStringLiteral("%1/sync-%2").arg(work).arg(next++);
+        QDir().mkpath(folder);
+        AppDatabase db(QDir(folder).filePath(QStringLiteral("korvane.sqlite")));
+        AccountValues account;
+        account.email = user;
+        account.displayName = QStringLiteral("Anna Berger");
+        account.imapServer = QStringLiteral("127.0.0.1");
+        account.imapPort = server.ports().imaps;
+        account.protocol = MailProtocol::imap;
+        account.useSsl = true;
+        const qint64 id = awaitTask(db.insertAccount(account));
+        FolderValues inbox;
+        inbox.accountId = id;
+        inbox.path = QStringLiteral("INBOX");
+        inbox.displayName = QStringLiteral("INBOX");
+        inbox.shouldSync = true;
+        awaitTask(db.insertFolder(inbox));
+        awaitTask(db.close());
+        return folder;
+    }
+
+    void setup(AppContext &context, bool password)
+    {
+        MailServiceOptions options;
+        options.caCertificates = server.caCertificates();
+        options.searchPageSize = 10;
+        context.registry->useMailService(std::make_shared<MailService>(options));
+        awaitTask(context.registry->batchSizeSetting()->setSize(10));
+        const auto secrets = context.registry->secureStorageService();
+        try {
+            if (password)
+                awaitTask(secrets->savePassword(1, QStringLiteral("pw")));
+            else
+                awaitTask(secrets->deleteCredentials(1));
+        } catch (const Error &e) {
+            std::cout << "No credential store: " << qPrintable(e.message()) << std::endl;
+        }
+    }
 };
 
 // Repeater and Loader items hang in the visual tree, not always in the object tree.
@@ -150,8 +240,9 @@ bool render(const Shot &shot, const QString &language, bool dark, const QString 
     const QString ini = prefsDir.filePath(QStringLiteral("prefs.ini"));
     {
         QSettings prefs(ini, QSettings::IniFormat);
-        if (!shot.storage.isEmpty())
-            prefs.setValue(kStoragePathKey, shot.storage);
+        const QString storage = shot.makeStorage ? shot.makeStorage() : shot.storage;
+        if (!storage.isEmpty())
+            prefs.setValue(kStoragePathKey, storage);
         prefs.setValue(kAppLocaleKey, language);
         prefs.setValue(kThemeModeKey, dark ? QStringLiteral("dark") : QStringLiteral("light"));
     }
@@ -159,6 +250,8 @@ bool render(const Shot &shot, const QString &language, bool dark, const QString 
     options.settings = [ini] { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
     auto context = awaitTask(startApplication(std::move(options)));
     context->environment->setUpdateService(nullptr);
+    if (shot.setup)
+        shot.setup(*context);
 
     QQmlApplicationEngine engine;
     auto *window = loadMainWindow(engine, *context);
@@ -169,7 +262,8 @@ bool render(const Shot &shot, const QString &language, bool dark, const QString 
     if (shot.prepare)
         shot.prepare(window);
     const QString file = QStringLiteral("%1/%2-%3-%4.png").arg(outDir, shot.name, language, dark ? "dark" : "light");
-    const bool saved = settledFrame(window).save(file);
+    // A transient state is grabbed at once: the grab itself draws the scene as it is.
+    const bool saved = (shot.settle ? settledFrame(window) : window->grabWindow()).save(file);
     std::cout << (saved ? "wrote " : "FAILED ") << qPrintable(file) << std::endl;
     window->close();
     return saved;
@@ -260,6 +354,36 @@ int main(int argc, char *argv[])
         progress->update(120, 250, QStringLiteral("2019-03-14 Quarterly report.eml"));
         AppEnvironment::current()->dialogs()->show(QStringLiteral("importProgress"), progress);
     };
+    // Every state of the archiving dialog against a private Dovecot.
+    SyncDemo syncDemo;
+    syncDemo.seed(60);
+    using Step = SyncDialogModel::Step;
+    auto syncShot = [shellDestination](std::function<void(SyncDialogModel *)> drive) {
+        return [shellDestination, drive](QObject *root) {
+            shellDestination(2)(root);
+            pump(400);
+            auto *env = AppEnvironment::current();
+            const Account account = awaitTask(env->registry()->appDatabase()->getAccount(1));
+            auto *model = new SyncDialogModel(env, account, root);
+            env->dialogs()->show(QStringLiteral("sync"), model);
+            pumpUntil([model] { return model->step() != Step::Connecting; });
+            if (drive)
+                drive(model);
+        };
+    };
+    auto toBatchDone = [](SyncDialogModel *m) {
+        m->download();
+        pumpUntil([m] { return m->step() == Step::BatchDone; });
+    };
+    auto toTrashDone = [toBatchDone](SyncDialogModel *m) {
+        toBatchDone(m);
+        m->trashAndContinue();
+        pumpUntil([m] { return m->step() == Step::TrashDone && m->nextBatchSeconds() <= 4; });
+    };
+    const QString syncWork = work.path();
+    auto syncStorage = [&syncDemo, syncWork] { return syncDemo.storage(syncWork); };
+    auto withPassword = [&syncDemo](AppContext &c) { syncDemo.setup(c, true); };
+    auto withoutPassword = [&syncDemo](AppContext &c) { syncDemo.setup(c, false); };
     const QSize window(1200, 800);
     const QSize small(800, 600);
     const QList<Shot> shots = {
@@ -282,6 +406,40 @@ int main(int argc, char *argv[])
         {QStringLiteral("18-edit-account"), demo, window, push("editAccount", {{QStringLiteral("accountId"), 1}})},
         {QStringLiteral("19-folder-selection"), demo, window, push("folderSelection", {{QStringLiteral("accountId"), 1}})},
         {QStringLiteral("20-import-progress"), demo, window, importProgress},
+        {QStringLiteral("21-sync-counted"), {}, window, syncShot({}), syncStorage, withPassword},
+        {QStringLiteral("22-sync-downloading"), {}, window,
+         syncShot([](SyncDialogModel *m) {
+             m->download();
+             pumpUntil([m] { return m->step() == Step::Downloading; });
+         }),
+         syncStorage, withPassword, false},
+        {QStringLiteral("23-sync-batch-done"), {}, window,
+         syncShot([toBatchDone](SyncDialogModel *m) {
+             toBatchDone(m);
+             pumpUntil([m] { return m->autoTrashSeconds() <= 8; });
+         }),
+         syncStorage, withPassword, false},
+        {QStringLiteral("24-sync-flagging"), {}, window,
+         syncShot([toBatchDone](SyncDialogModel *m) {
+             toBatchDone(m);
+             m->trashAndContinue();
+             pumpUntil([m] { return m->step() == Step::Flagging && m->trashDone() >= 2; });
+         }),
+         syncStorage, withPassword, false},
+        {QStringLiteral("25-sync-trash-done"), {}, window, syncShot(toTrashDone), syncStorage, withPassword, false},
+        {QStringLiteral("26-sync-done-trash"), {}, window,
+         syncShot([toTrashDone](SyncDialogModel *m) {
+             toTrashDone(m);
+             m->cancelFromCountdown();
+         }),
+         syncStorage, withPassword},
+        {QStringLiteral("27-sync-done"), {}, window,
+         syncShot([toBatchDone](SyncDialogModel *m) {
+             toBatchDone(m);
+             m->finishNow();
+         }),
+         syncStorage, withPassword},
+        {QStringLiteral("28-sync-error"), {}, window, syncShot({}), syncStorage, withoutPassword},
         {QStringLiteral("14-cleanup-question"), demo, window,
          then(shellDestination(3), [](QObject *root) {
              if (auto *button = findItem(root, QStringLiteral("cleanupButton6")))

@@ -240,26 +240,19 @@ AppDialog {
         }
     }
 
-    footer: RowLayout {
+    // Laid out from the right and wrapped, so long labels (German) stay inside.
+    footer: Flow {
+        layoutDirection: Qt.RightToLeft
         spacing: 8
-        Item { Layout.fillWidth: true }
+        leftPadding: 16
+        rightPadding: 16
+        bottomPadding: 16
         BusyButton {
-            visible: dialog.step === SyncDialogModel.Connecting || dialog.step === SyncDialogModel.Flagging
-                     || dialog.step === SyncDialogModel.TrashDone
-            enabled: false
-            kind: "text"
-            text: qsTrId("commonPleaseWait")
-            Layout.bottomMargin: 16
-            Layout.rightMargin: 16
-        }
-        BusyButton {
-            id: cancelButton
-            objectName: "syncCancel"
-            visible: dialog.step === SyncDialogModel.Counted || dialog.step === SyncDialogModel.Downloading
-            kind: "text"
-            text: qsTrId("commonCancel")
-            Layout.bottomMargin: 16
-            onClicked: dialog.step === SyncDialogModel.Counted ? dialog.model.close() : dialog.model.cancelDownload()
+            id: closeButton
+            objectName: "syncClose"
+            visible: dialog.step === SyncDialogModel.Done
+            text: qsTrId("commonClose")
+            onClicked: dialog.model.close()
         }
         BusyButton {
             id: downloadButton
@@ -268,28 +261,15 @@ AppDialog {
             enabled: dialog.model !== null && dialog.model.foundTotal > 0
             iconName: "download"
             text: qsTrId("syncDownloadAction")
-            Layout.bottomMargin: 16
-            Layout.rightMargin: 16
             onClicked: dialog.model.download()
         }
         BusyButton {
-            id: finishButton
-            objectName: "syncFinish"
-            visible: dialog.step === SyncDialogModel.BatchDone
+            id: cancelButton
+            objectName: "syncCancel"
+            visible: dialog.step === SyncDialogModel.Counted || dialog.step === SyncDialogModel.Downloading
             kind: "text"
-            text: qsTrId("commonDone")
-            Layout.bottomMargin: 16
-            onClicked: dialog.model.finishNow()
-        }
-        BusyButton {
-            id: keepButton
-            objectName: "syncKeep"
-            visible: dialog.step === SyncDialogModel.BatchDone
-            enabled: dialog.model !== null && !dialog.model.lastBatch
-            kind: "outlined"
-            text: dialog.model && dialog.model.lastBatch ? qsTrId("syncKeep") : qsTrId("syncKeepAndContinue")
-            Layout.bottomMargin: 16
-            onClicked: dialog.model.keepAndContinue()
+            text: qsTrId("commonCancel")
+            onClicked: dialog.step === SyncDialogModel.Counted ? dialog.model.close() : dialog.model.cancelDownload()
         }
         BusyButton {
             objectName: "syncTrash"
@@ -299,18 +279,31 @@ AppDialog {
                   : dialog.model.lastBatch ? qsTrId("syncTrashAndDone")
                   : dialog.model.autoTrashSeconds > 0 ? App.catalogue.format(qsTrId("syncTrashAndContinueCountdown"), [dialog.model.autoTrashSeconds])
                   : qsTrId("syncTrashAndContinue")
-            Layout.bottomMargin: 16
-            Layout.rightMargin: 16
             onClicked: dialog.model.trashAndContinue()
         }
         BusyButton {
-            id: closeButton
-            objectName: "syncClose"
-            visible: dialog.step === SyncDialogModel.Done
-            text: qsTrId("commonClose")
-            Layout.bottomMargin: 16
-            Layout.rightMargin: 16
-            onClicked: dialog.model.close()
+            id: keepButton
+            objectName: "syncKeep"
+            visible: dialog.step === SyncDialogModel.BatchDone
+            enabled: dialog.model !== null && !dialog.model.lastBatch
+            kind: "outlined"
+            text: dialog.model && dialog.model.lastBatch ? qsTrId("syncKeep") : qsTrId("syncKeepAndContinue")
+            onClicked: dialog.model.keepAndContinue()
+        }
+        BusyButton {
+            id: finishButton
+            objectName: "syncFinish"
+            visible: dialog.step === SyncDialogModel.BatchDone
+            kind: "text"
+            text: qsTrId("commonDone")
+            onClicked: dialog.model.finishNow()
+        }
+        BusyButton {
+            visible: dialog.step === SyncDialogModel.Connecting || dialog.step === SyncDialogModel.Flagging
+                     || dialog.step === SyncDialogModel.TrashDone
+            enabled: false
+            kind: "text"
+            text: qsTrId("commonPleaseWait")
         }
     }
 }
