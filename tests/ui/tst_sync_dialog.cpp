@@ -48,12 +48,13 @@ class TestSyncDialog : public QObject {
         QString storage;
         AppDatabase &db() { return *registry->appDatabase(); }
         Account account(const DovecotServer &server, const QString &user, const QStringList &chosen,
-                        std::optional<QString> password = QStringLiteral("pw"))
+                        std::optional<QString> password = QStringLiteral("pw"),
+                        const QString &host = QStringLiteral("127.0.0.1"))
         {
             AccountValues v;
             v.email = user;
             v.displayName = user;
-            v.imapServer = QStringLiteral("127.0.0.1");
+            v.imapServer = host;
             v.imapPort = server.ports().imaps;
             v.protocol = MailProtocol::imap;
             v.authType = AuthType::password;
@@ -97,7 +98,7 @@ class TestSyncDialog : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"nopass", "nofolder", "batches", "auto", "cancel", "paged", "gone"})
+        for (const char *user : {"nopass", "nofolder", "batches", "auto", "cancel", "paged", "gone", "nomove", "nouidplus"})
             m_server.addUser(user, "pw");
         for (const char *user : {"batches", "auto"}) {
             m_server.addMessage(user, "Recent", plain(0), QDateTime::currentSecsSinceEpoch());
@@ -110,6 +111,9 @@ private Q_SLOTS:
             m_server.addMessage("paged", "INBOX", plain(i), kOld + i);
         for (int i = 1; i <= 10; ++i)
             m_server.addMessage("gone", "INBOX", plain(i), kOld + i);
+        for (const char *user : {"nomove", "nouidplus"})
+            for (int i = 1; i <= 12; ++i)
+                m_server.addMessage(user, "INBOX", plain(i), kOld + i);
         QString error;
         QVERIFY2(m_server.start(&error), qPrintable(error));
     }
@@ -248,6 +252,38 @@ private Q_SLOTS:
         QCOMPARE(statuses.count(QStringLiteral("Loading more emails from INBOX...")), 2);
         QCOMPARE(onServer("paged", "INBOX"), 24);
         dialog->close();
+    }
+
+    // Servers without MOVE (copy, flag, UID EXPUNGE) and without UIDPLUS
+    // either (copy and flag; the originals stay flagged until the server expunges).
+    void trashWithoutMove_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("leftInInbox");
+        QTest::newRow("no MOVE") << "nomove" << "127.0.0.3" << 0;
+        QTest::newRow("no MOVE, no UIDPLUS") << "nouidplus" << "127.0.0.4" << 12;
+    }
+    void trashWithoutMove()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, host);
+        QFETCH(int, leftInInbox);
+        Fixture f(m_server, 12, false);
+        const Account account = f.account(m_server, user, {QStringLiteral("INBOX")}, QStringLiteral("pw"), host);
+        auto dialog = f.dialog(account);
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Counted; }, 20000));
+        QCOMPARE(dialog->foundTotal(), 12);
+        dialog->download();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::BatchDone; }, 30000));
+        QVERIFY(dialog->isLastBatch());
+        dialog->trashAndContinue();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 30000));
+        QCOMPARE(dialog->trashedTotal(), 12);
+        dialog->close();
+        QCOMPARE(onServer(user, "Trash"), 12);
+        QCOMPARE(onServer(user, "INBOX"), leftInInbox);
     }
 
     // The storage folder went away before the move: nothing is moved, the
