@@ -39,6 +39,12 @@ SyncDialogModel::SyncDialogModel(AppEnvironment *environment, Account account, Q
         m_autoTrashTimer.stop();
         trashAndContinue();
     });
+    m_progressRedraw.setSingleShot(true);
+    m_progressRedraw.setInterval(100);
+    connect(&m_progressRedraw, &QTimer::timeout, this, [this] {
+        if (m_step == Step::Downloading)
+            Q_EMIT changed();
+    });
     connect(&m_nextBatchTimer, &QTimer::timeout, this, [this] {
         if (--m_nextBatchSeconds >= 1) {
             Q_EMIT changed();
@@ -102,6 +108,7 @@ QString SyncDialogModel::batchFolder() const
 
 void SyncDialogModel::setStep(Step step)
 {
+    m_progressRedraw.stop();
     m_step = step;
     Q_EMIT changed();
 }
@@ -243,7 +250,8 @@ QCoro::Task<void> SyncDialogModel::runBatch()
             return;
         m_progressDone = m_archivedTotal + p.processed;
         m_statusText = p.message;
-        Q_EMIT changed();
+        if (!m_progressRedraw.isActive())
+            m_progressRedraw.start();
     });
     ArchiveResult result;
     try {

@@ -157,6 +157,9 @@ private:
     int m_tickMs = 1000;
     QTimer m_autoTrashTimer;
     QTimer m_nextBatchTimer;
+    // Progress events come every few messages; the window is told at most
+    // ten times a second, so drawing never competes with archiving.
+    QTimer m_progressRedraw;
     bool m_closed = false;
 };
 

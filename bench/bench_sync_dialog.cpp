@@ -1,0 +1,233 @@
+// The archiving dialog against the bare service: a seeded Dovecot folder of
+// 10,000 messages archived once by SyncService::archiveMessages (batches of
+// 1,000) and once through the dialog's model in a real window (Keep & continue
+// after every batch, so the server stays as it is). Reports both times, the
+// longest stall of the window's thread (a 5 ms timer's largest lateness) and
+// the longest gap between two frames while the run drew progress.
+// Run under a display and a Secret Service:
+//   xvfb-run -a tests/with-secret-service build-bench/bench/bench_sync_dialog [rounds]
+#include "bench_support.h"
+#include "common/dovecot_server.h"
+#include "synthetic_mail.h"
+
+#include "app_environment.h"
+#include "app_startup.h"
+#include "async/await_task.h"
+#include "database/app_database.h"
+#include "features/sync/sync_dialog_model.h"
+#include "mail/mail_service.h"
+#include "mail/sync_service.h"
+#include "settings/service_registry.h"
+#include "settings/setting_holders.h"
+#include "storage/attachment_storage.h"
+#include "storage/secure_storage.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(KorvanePlugin)
+
+using namespace korvane;
+
+namespace {
+
+constexpr int kMessages = 10000;
+const QDateTime kBefore(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC);
+
+void pumpUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+double bareRun(const test::DovecotServer &server, const QString &dir)
+{
+    QDir().mkpath(dir);
+    auto db = std::make_shared<AppDatabase>(dir + QStringLiteral("/korvane.sqlite"));
+    MailServiceOptions options;
+    options.caCertificates = server.caCertificates();
+    auto mail = std::make_shared<MailService>(options);
+    const auto sync = std::make_shared<SyncService>(db, mail, std::make_shared<AttachmentStorageService>(dir));
+    Account account = bench::benchAccount(server.ports().imaps);
+    AccountValues v;
+    v.email = account.email;
+    v.displayName = account.displayName;
+    v.imapServer = account.imapServer;
+    v.imapPort = account.imapPort;
+    v.protocol = MailProtocol::imap;
+    v.authType = AuthType::password;
+    v.useSsl = true;
+    account.id = awaitTask(db->insertAccount(v));
+    QElapsedTimer clock;
+    clock.start();
+    ServerFolder inbox;
+    for (const auto &f : awaitTask(sync->connectAndDiscoverFolders(account, QStringLiteral("pw"))))
+        inbox = f.path == u"INBOX" ? f : inbox;
+    qint64 folderId = 0;
+    for (const auto &f : awaitTask(db->getFoldersForAccount(account.id)))
+        folderId = f.path == u"INBOX" ? f.id : folderId;
+    const SearchBeforeResult found = awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore, folderId));
+    for (qsizetype start = 0; start < found.messages.size(); start += 1000)
+        awaitTask(sync->archiveMessages(found.messages.mid(start, 1000), account, inbox, folderId, 1000), 3600 * 1000);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    sync->disconnectMail();
+    awaitTask(db->close());
+    return seconds;
+}
+
+struct DialogRun {
+    double seconds = 0;
+    double stallMs = 0;
+    double frameGapMs = 0;
+};
+
+DialogRun dialogRun(const test::DovecotServer &server, const QString &dir)
+{
+    DialogRun out;
+    QDir().mkpath(dir);
+    {
+        AppDatabase db(dir + QStringLiteral("/korvane.sqlite"));
+        AccountValues v;
+        v.email = QStringLiteral("bench");
+        v.displayName = QStringLiteral("Bench");
+        v.imapServer = QStringLiteral("127.0.0.1");
+        v.imapPort = server.ports().imaps;
+        v.protocol = MailProtocol::imap;
+        v.authType = AuthType::password;
+        v.useSsl = true;
+        v.archiveFromDate.emplace(kBefore);
+        const qint64 id = awaitTask(db.insertAccount(v));
+        FolderValues inbox;
+        inbox.accountId = id;
+        inbox.path = QStringLiteral("INBOX");
+        inbox.displayName = QStringLiteral("INBOX");
+        inbox.shouldSync = true;
+        awaitTask(db.insertFolder(inbox));
+        awaitTask(db.close());
+    }
+    QTemporaryDir prefs;
+    const QString ini = prefs.filePath(QStringLiteral("prefs.ini"));
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue(kStoragePathKey, dir);
+        settings.setValue(kAppLocaleKey, QStringLiteral("en"));
+        settings.setValue(kBatchSizeKey, 1000);
+        // Nothing leaves the server: every round finds the same folder.
+        settings.setValue(kAutoTrashTimerKey, false);
+    }
+    StartupOptions options;
+    options.settings = [ini] { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
+    auto context = awaitTask(startApplication(std::move(options)));
+    context->environment->setUpdateService(nullptr);
+    MailServiceOptions mailOptions;
+    mailOptions.caCertificates = server.caCertificates();
+    context->registry->useMailService(std::make_shared<MailService>(mailOptions));
+    awaitTask(context->registry->secureStorageService()->savePassword(1, QStringLiteral("pw")));
+
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = loadMainWindow(engine, *context);
+    window->resize(1200, 800);
+    QElapsedTimer settle;
+    settle.start();
+    pumpUntil([&] { return settle.elapsed() > 1000; });
+
+    auto *env = context->environment.get();
+    const Account account = awaitTask(env->registry()->appDatabase()->getAccount(1));
+    auto *model = new SyncDialogModel(env, account, window);
+    env->dialogs()->show(QStringLiteral("sync"), model);
+    pumpUntil([&] { return model->step() == SyncDialogModel::Step::Counted; });
+
+    QElapsedTimer clock;
+    QElapsedTimer sinceTick;
+    QElapsedTimer sinceFrame;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        out.stallMs = std::max(out.stallMs, double(sinceTick.nsecsElapsed()) / 1e6 - 5);
+        sinceTick.restart();
+    });
+    // Progress redraws the window all the time while a batch downloads; a
+    // gap between two frames there means the window stood still.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        const bool downloading = model->step() == SyncDialogModel::Step::Downloading;
+        if (downloading && sinceFrame.isValid())
+            out.frameGapMs = std::max(out.frameGapMs, double(sinceFrame.nsecsElapsed()) / 1e6);
+        if (downloading)
+            sinceFrame.restart();
+        else
+            sinceFrame.invalidate();
+    });
+    QObject::connect(model, &SyncDialogModel::changed, model, [&] {
+        if (model->step() != SyncDialogModel::Step::BatchDone)
+            return;
+        QTimer::singleShot(0, model, [model] {
+            if (model->step() != SyncDialogModel::Step::BatchDone)
+                return;
+            if (model->isLastBatch())
+                model->finishNow();
+            else
+                model->keepAndContinue();
+        });
+    });
+    clock.start();
+    sinceTick.start();
+    ticker.start();
+    model->download();
+    pumpUntil([&] { return model->step() == SyncDialogModel::Step::Done; });
+    out.seconds = double(clock.nsecsElapsed()) / 1e9;
+    ticker.stop();
+    if (model->archivedTotal() != kMessages)
+        std::fprintf(stderr, "the dialog archived %d messages\n", model->archivedTotal());
+    model->close();
+    window->close();
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    initialiseToolkit();
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+
+    test::DovecotServer server;
+    server.addUser(QStringLiteral("bench"), QStringLiteral("pw"));
+    bench::MailGenerator words;
+    for (int i = 1; i <= kMessages; ++i)
+        server.addMessage(QStringLiteral("bench"), QStringLiteral("INBOX"), bench::mixedMessage(words, i),
+                          1514764800 + i * 60);
+    QString error;
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QTemporaryDir work(bench::benchDir() + QStringLiteral("/korvane_sync_dialog-XXXXXX"));
+    std::vector<double> bare, dialog, ratios, stalls, gaps;
+    for (int round = 1; round <= rounds; ++round) {
+        const double b = bareRun(server, work.filePath(QStringLiteral("bare-%1").arg(round)));
+        const DialogRun d = dialogRun(server, work.filePath(QStringLiteral("dialog-%1").arg(round)));
+        bare.push_back(b);
+        dialog.push_back(d.seconds);
+        ratios.push_back(d.seconds / b);
+        stalls.push_back(d.stallMs);
+        gaps.push_back(d.frameGapMs);
+        std::printf("round %d: service %.2f s, dialog %.2f s (ratio %.3f), longest stall of the window's thread %.1f ms, "
+                    "longest frame gap %.1f ms\n",
+                    round, b, d.seconds, d.seconds / b, d.stallMs, d.frameGapMs);
+        std::fflush(stdout);
+    }
+    std::printf("median: service %.2f s, dialog %.2f s, ratio %.3f, stall %.1f ms, frame gap %.1f ms\n",
+                bench::median(bare), bench::median(dialog), bench::median(ratios), bench::median(stalls),
+                bench::median(gaps));
+    return 0;
+}
