@@ -48,59 +48,24 @@ Drawer {
             width: 32; height: 4; radius: 2
             color: Theme.outline
         }
-        Entry {
+        ChoiceRow {
             id: remote
+            Layout.maximumWidth: 720
+            Layout.alignment: Qt.AlignHCenter
             objectName: "chooseRemote"
             iconName: "mail"
             title: qsTrId("accountsAddRemoteTitle")
             body: qsTrId("accountsAddRemoteBody")
             onClicked: sheet.choose(AccountsViewModel.Remote)
         }
-        Entry {
+        ChoiceRow {
             objectName: "chooseLocalImport"
+            Layout.maximumWidth: 720
+            Layout.alignment: Qt.AlignHCenter
             iconName: "file_download"
             title: qsTrId("accountsAddLocalImportTitle")
             body: qsTrId("accountsAddLocalImportBody")
             onClicked: sheet.choose(AccountsViewModel.LocalImport)
-        }
-    }
-
-    component Entry: ItemDelegate {
-        id: entry
-        property string iconName
-        property string title
-        property string body
-        Layout.fillWidth: true
-        Layout.maximumWidth: 720
-        Layout.alignment: Qt.AlignHCenter
-        focusPolicy: Qt.StrongFocus
-        Accessible.name: title
-        background: Rectangle {
-            radius: 12
-            color: entry.hovered ? Theme.surfaceContainerHigh : "transparent"
-            FocusRing { control: entry; gap: -1 }
-        }
-        contentItem: RowLayout {
-            spacing: 16
-            AppIcon { name: entry.iconName; color: Theme.primary }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-                Label {
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: entry.title
-                    font.pixelSize: Theme.titleMedium
-                    color: Theme.surfaceForeground
-                }
-                Label {
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
-                    text: entry.body
-                    color: Theme.surfaceVariantForeground
-                }
-            }
         }
     }
 }

@@ -115,39 +115,12 @@ PushedPage {
                 font.pixelSize: Theme.bodySmall
                 color: Theme.surfaceVariantForeground
             }
-            ItemDelegate {
-                id: dateTile
+            DateTile {
                 objectName: "archiveDateTile"
-                Layout.fillWidth: true
-                focusPolicy: Qt.StrongFocus
-                Accessible.name: qsTrId("accountsArchiveBefore")
+                label: qsTrId("accountsArchiveBefore")
+                dateText: vm.archiveDateText
+                textItem.objectName: "archiveDateText"
                 onClicked: vm.pickArchiveDate()
-                background: Rectangle {
-                    radius: 8
-                    color: dateTile.hovered ? Theme.surfaceContainerHigh : Theme.surfaceContainer
-                    FocusRing { control: dateTile; gap: -1 }
-                }
-                contentItem: RowLayout {
-                    spacing: 16
-                    AppIcon { name: "calendar_today"; size: 20; color: Theme.primary }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
-                        Label {
-                            textFormat: Text.PlainText
-                            text: qsTrId("accountsArchiveBefore")
-                            font.pixelSize: Theme.bodySmall
-                            color: Theme.surfaceVariantForeground
-                        }
-                        Label {
-                            objectName: "archiveDateText"
-                            textFormat: Text.PlainText
-                            text: vm.archiveDateText
-                            color: Theme.surfaceForeground
-                        }
-                    }
-                    AppIcon { name: "edit"; size: 20; color: Theme.surfaceVariantForeground }
-                }
             }
             ColumnLayout {
                 visible: !vm.isLocal && vm.isOAuth

@@ -137,30 +137,11 @@ PushedPage {
                 font.pixelSize: Theme.bodySmall
                 color: Theme.surfaceVariantForeground
             }
-            ItemDelegate {
-                id: dateTile
+            DateTile {
                 objectName: "dateTile"
-                Layout.fillWidth: true
-                focusPolicy: Qt.StrongFocus
-                Accessible.name: vm.dateText
+                dateText: vm.dateText
+                textItem.objectName: "dateText"
                 onClicked: vm.pickDate()
-                background: Rectangle {
-                    radius: 8
-                    color: dateTile.hovered ? Theme.surfaceContainerHigh : Theme.surfaceContainer
-                    FocusRing { control: dateTile; gap: -1 }
-                }
-                contentItem: RowLayout {
-                    spacing: 16
-                    AppIcon { name: "calendar_today"; size: 20; color: Theme.primary }
-                    Label {
-                        objectName: "dateText"
-                        Layout.fillWidth: true
-                        textFormat: Text.PlainText
-                        text: vm.dateText
-                        color: Theme.surfaceForeground
-                    }
-                    AppIcon { name: "edit"; size: 20; color: Theme.surfaceVariantForeground }
-                }
             }
             BusyButton {
                 objectName: "saveSelectionButton"

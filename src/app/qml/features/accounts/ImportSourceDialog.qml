@@ -29,7 +29,10 @@ AppDialog {
 
     contentItem: ColumnLayout {
         spacing: 4
-        Entry {
+        ChoiceRow {
+            titleSize: Theme.bodyMedium
+            bodySize: Theme.bodySmall
+            hoverColor: Theme.surfaceContainer
             id: first
             objectName: "sourceFiles"
             iconName: "mail"
@@ -37,63 +40,35 @@ AppDialog {
             body: "Eine oder mehrere .eml-Dateien auswählen"
             onClicked: dialog.choose(ImportWorkflow.Files)
         }
-        Entry {
+        ChoiceRow {
+            titleSize: Theme.bodyMedium
+            bodySize: Theme.bodySmall
+            hoverColor: Theme.surfaceContainer
             objectName: "sourceFolder"
             iconName: "folder"
             title: "Ordner"
             body: "Alle .eml-Dateien aus einem Ordner (rekursiv)"
             onClicked: dialog.choose(ImportWorkflow.Folder)
         }
-        Entry {
+        ChoiceRow {
+            titleSize: Theme.bodyMedium
+            bodySize: Theme.bodySmall
+            hoverColor: Theme.surfaceContainer
             objectName: "sourceZip"
             iconName: "folder_zip"
             title: "ZIP-Archiv"
             body: "Alle .eml-Dateien aus einem ZIP extrahieren"
             onClicked: dialog.choose(ImportWorkflow.Zip)
         }
-        Entry {
+        ChoiceRow {
+            titleSize: Theme.bodyMedium
+            bodySize: Theme.bodySmall
+            hoverColor: Theme.surfaceContainer
             objectName: "sourceMbox"
             iconName: "inventory_2"
             title: "MBOX-Datei"
             body: "Alle Nachrichten aus einer .mbox-Datei"
             onClicked: dialog.choose(ImportWorkflow.Mbox)
-        }
-    }
-
-    component Entry: ItemDelegate {
-        id: entry
-        property string iconName
-        property string title
-        property string body
-        Layout.fillWidth: true
-        focusPolicy: Qt.StrongFocus
-        Accessible.name: title
-        background: Rectangle {
-            radius: 12
-            color: entry.hovered ? Theme.surfaceContainer : "transparent"
-            FocusRing { control: entry; gap: -1 }
-        }
-        contentItem: RowLayout {
-            spacing: 16
-            AppIcon { name: entry.iconName; color: Theme.primary }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-                Label {
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: entry.title
-                    color: Theme.surfaceForeground
-                }
-                Label {
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
-                    text: entry.body
-                    font.pixelSize: Theme.bodySmall
-                    color: Theme.surfaceVariantForeground
-                }
-            }
         }
     }
 }
