@@ -3,6 +3,8 @@
 
 #include "app_fixture.h"
 #include "common/dovecot_server.h"
+#include "common/imap_fault_relay.h"
+#include "common/test_support.h"
 #include "database/app_database.h"
 #include "features/sync/sync_dialog_model.h"
 #include "mail/imap/imap_client.h"
@@ -20,6 +22,18 @@ QByteArray plain(int i)
 {
     return QStringLiteral("From: a@example.org\r\nTo: b@example.org\r\nSubject: Message %1\r\n"
                           "Date: Mon, 3 Jul 2017 10:00:00 +0000\r\nMessage-ID: <s%1@example.org>\r\n\r\nBody %1\r\n")
+        .arg(i)
+        .toUtf8();
+}
+
+QByteArray withAttachment(int i)
+{
+    return QStringLiteral("From: a@example.org\r\nTo: b@example.org\r\nSubject: Report %1\r\n"
+                          "Date: Mon, 3 Jul 2017 10:00:00 +0000\r\nMessage-ID: <r%1@example.org>\r\n"
+                          "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
+                          "--b\r\nContent-Type: text/plain\r\n\r\nSee the figures %1.\r\n"
+                          "--b\r\nContent-Type: text/csv\r\nContent-Disposition: attachment; filename=\"figures.csv\"\r\n\r\n"
+                          "month,amount\r\n1,%1\r\n--b--\r\n")
         .arg(i)
         .toUtf8();
 }
@@ -49,16 +63,16 @@ class TestSyncDialog : public QObject {
         AppDatabase &db() { return *registry->appDatabase(); }
         Account account(const DovecotServer &server, const QString &user, const QStringList &chosen,
                         std::optional<QString> password = QStringLiteral("pw"),
-                        const QString &host = QStringLiteral("127.0.0.1"))
+                        const QString &host = QStringLiteral("127.0.0.1"), quint16 plainPort = 0)
         {
             AccountValues v;
             v.email = user;
             v.displayName = user;
             v.imapServer = host;
-            v.imapPort = server.ports().imaps;
+            v.imapPort = plainPort ? plainPort : server.ports().imaps;
             v.protocol = MailProtocol::imap;
             v.authType = AuthType::password;
-            v.useSsl = true;
+            v.useSsl = plainPort == 0;
             const qint64 id = awaitTask(db().insertAccount(v));
             for (const QString &path : chosen) {
                 FolderValues folder;
@@ -83,23 +97,30 @@ class TestSyncDialog : public QObject {
         }
     };
 
-    qint64 onServer(const QString &user, const QByteArray &folder) const
+    QList<quint64> uidsOnServer(const QString &user, const QByteArray &folder) const
     {
         imap::ClientOptions options;
         options.caCertificates = m_server.caCertificates();
         imap::ImapClient client(options);
         awaitTask(client.connectToServer("127.0.0.1", m_server.ports().imaps, true));
         awaitTask(client.login(user, "pw"));
-        const qint64 exists = qint64(awaitTask(client.select(folder)).exists);
+        awaitTask(client.select(folder));
+        QList<quint64> uids = awaitTask(client.search("ALL", true));
         awaitTask(client.logout());
-        return exists;
+        std::sort(uids.begin(), uids.end());
+        return uids;
     }
+    qint64 onServer(const QString &user, const QByteArray &folder) const { return uidsOnServer(user, folder).size(); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"nopass", "nofolder", "batches", "auto", "cancel", "paged", "gone", "nomove", "nouidplus"})
+        for (const char *user : {"nopass", "nofolder", "batches", "auto", "cancel", "paged", "gone", "nomove", "nouidplus",
+                                 "refused", "unstored"})
             m_server.addUser(user, "pw");
+        for (const char *user : {"refused", "unstored"})
+            for (int i = 1; i <= 50; ++i)
+                m_server.addMessage(user, "INBOX", withAttachment(i), kOld + i);
         for (const char *user : {"batches", "auto"}) {
             m_server.addMessage(user, "Recent", plain(0), QDateTime::currentSecsSinceEpoch());
             for (int i = 1; i <= 120; ++i)
@@ -306,6 +327,66 @@ private Q_SLOTS:
         QCOMPARE(onServer("gone", "INBOX"), 10);
         QCOMPARE(onServer("gone", "Trash"), 0);
         dialog->close();
+    }
+
+    // Only what this run stored whole leaves the server, and only what the
+    // server really moved is counted: one batch of 50 with attachments, once
+    // with two moves refused by the server, once with one message whose
+    // attachment cannot be written (its folder is blocked by a file).
+    void trashOnlyWhatIsSafe_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QList<quint64>>("refusedUids");
+        QTest::addColumn<qint64>("blockedEmailId");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("trashed");
+        QTest::newRow("2 of 50 moves refused") << "refused" << QList<quint64>{7, 31} << qint64(0) << 50 << 48;
+        QTest::newRow("1 of 50 not stored") << "unstored" << QList<quint64>{} << qint64(3) << 49 << 49;
+    }
+    void trashOnlyWhatIsSafe()
+    {
+        QFETCH(QString, user);
+        QFETCH(QList<quint64>, refusedUids);
+        QFETCH(qint64, blockedEmailId);
+        QFETCH(int, stored);
+        QFETCH(int, trashed);
+        ImapFaultRelay relay(m_server.ports().imap);
+        for (const quint64 uid : refusedUids)
+            relay.refuse("UID MOVE " + QByteArray::number(uid) + ' ');
+        Fixture f(m_server, 50, false);
+        const Account account = f.account(m_server, user, {QStringLiteral("INBOX")}, QStringLiteral("pw"),
+                                          QStringLiteral("127.0.0.1"), relay.port());
+        if (blockedEmailId) {
+            const QString parent = QStringLiteral("%1/attachments/%2").arg(f.storage).arg(account.id);
+            QVERIFY(QDir().mkpath(parent));
+            QFile blocker(QStringLiteral("%1/%2").arg(parent).arg(blockedEmailId));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        LogCapture log("korvane");
+        auto dialog = f.dialog(account);
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Counted; }, 20000));
+        QCOMPARE(dialog->foundTotal(), 50);
+        dialog->download();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::BatchDone; }, 30000));
+        QCOMPARE(dialog->lastBatchArchived(), 50);
+        QCOMPARE(dialog->lastBatchStored(), stored);
+        dialog->trashAndContinue();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 30000));
+        QCOMPARE(dialog->trashedTotal(), trashed);
+        dialog->close();
+
+        QCOMPARE(relay.refused().size(), refusedUids.size());
+        const QStringList warnings = log.lines(QtWarningMsg).filter(QStringLiteral("Failed to move message to trash"));
+        QCOMPARE(warnings.size(), refusedUids.size());
+        QList<quint64> left = refusedUids;
+        if (blockedEmailId) {
+            const Email unstored = awaitTask(f.db().getEmail(blockedEmailId));
+            QVERIFY(unstored.uid > 0);
+            left << quint64(unstored.uid);
+        }
+        QCOMPARE(uidsOnServer(user, "INBOX"), left);
+        QCOMPARE(onServer(user, "Trash"), trashed);
     }
 
     // Cancel while a batch downloads: done at once, the partial count added,
