@@ -1,11 +1,15 @@
 // The archiving dialog against the bare service: a seeded Dovecot folder of
 // 10,000 messages archived once by SyncService::archiveMessages (batches of
 // 1,000) and once through the dialog's model in a real window (Keep & continue
-// after every batch, so the server stays as it is). Reports both times, the
-// longest stall of the window's thread (a 5 ms timer's largest lateness) and
-// the longest gap between two frames while the run drew progress.
+// after every batch, so the server stays as it is). Both clocks cover the
+// batches only (the dialog counts before its Download button). Reports both
+// times and the longest stall of the window's thread (a 5 ms timer's largest
+// lateness); then a third run in which the window draws as often as it can
+// (as under an animation or a moving mouse) gives the longest gap between two
+// frames. "memory" instead archives 25,000 messages (three search pages)
+// through the dialog and reports resident memory every 5,000.
 // Run under a display and a Secret Service:
-//   xvfb-run -a tests/with-secret-service build-bench/bench/bench_sync_dialog [rounds]
+//   xvfb-run -a tests/with-secret-service build-bench/bench/bench_sync_dialog [rounds [dialog|service|memory]]
 #include "bench_support.h"
 #include "common/dovecot_server.h"
 #include "synthetic_mail.h"
@@ -45,8 +49,12 @@ const QDateTime kBefore(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC);
 
 void pumpUntil(const std::function<bool()> &done)
 {
+    // Sleeps until something happens: a spinning loop would take a core from
+    // the run it measures.
+    QTimer wake;
+    wake.start(10);
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 double bareRun(const test::DovecotServer &server, const QString &dir)
@@ -67,8 +75,6 @@ double bareRun(const test::DovecotServer &server, const QString &dir)
     v.authType = AuthType::password;
     v.useSsl = true;
     account.id = awaitTask(db->insertAccount(v));
-    QElapsedTimer clock;
-    clock.start();
     ServerFolder inbox;
     for (const auto &f : awaitTask(sync->connectAndDiscoverFolders(account, QStringLiteral("pw"))))
         inbox = f.path == u"INBOX" ? f : inbox;
@@ -76,6 +82,8 @@ double bareRun(const test::DovecotServer &server, const QString &dir)
     for (const auto &f : awaitTask(db->getFoldersForAccount(account.id)))
         folderId = f.path == u"INBOX" ? f.id : folderId;
     const SearchBeforeResult found = awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore, folderId));
+    QElapsedTimer clock;
+    clock.start();
     for (qsizetype start = 0; start < found.messages.size(); start += 1000)
         awaitTask(sync->archiveMessages(found.messages.mid(start, 1000), account, inbox, folderId, 1000), 3600 * 1000);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
@@ -90,14 +98,17 @@ struct DialogRun {
     double frameGapMs = 0;
 };
 
-DialogRun dialogRun(const test::DovecotServer &server, const QString &dir)
+enum class Drawing { AsNeeded, Continuous };
+
+DialogRun dialogRun(const test::DovecotServer &server, const QString &dir, const QString &user, int expected,
+                    Drawing drawing, bool reportMemory = false)
 {
     DialogRun out;
     QDir().mkpath(dir);
     {
         AppDatabase db(dir + QStringLiteral("/korvane.sqlite"));
         AccountValues v;
-        v.email = QStringLiteral("bench");
+        v.email = user;
         v.displayName = QStringLiteral("Bench");
         v.imapServer = QStringLiteral("127.0.0.1");
         v.imapPort = server.ports().imaps;
@@ -155,8 +166,11 @@ DialogRun dialogRun(const test::DovecotServer &server, const QString &dir)
         out.stallMs = std::max(out.stallMs, double(sinceTick.nsecsElapsed()) / 1e6 - 5);
         sinceTick.restart();
     });
-    // Progress redraws the window all the time while a batch downloads; a
-    // gap between two frames there means the window stood still.
+    // Asked for a frame every 16 ms while a batch downloads, a gap between
+    // two frames means the window stood still.
+    QTimer redraw;
+    redraw.setInterval(16);
+    QObject::connect(&redraw, &QTimer::timeout, window, &QQuickWindow::update);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         const bool downloading = model->step() == SyncDialogModel::Step::Downloading;
         if (downloading && sinceFrame.isValid())
@@ -166,6 +180,19 @@ DialogRun dialogRun(const test::DovecotServer &server, const QString &dir)
         else
             sinceFrame.invalidate();
     });
+    int nextReport = 5000;
+    if (reportMemory) {
+        std::printf("before the download: RSS %ld kB, anonymous %ld kB\n", bench::statusKb("VmRSS"),
+                    bench::statusKb("RssAnon"));
+        QObject::connect(model, &SyncDialogModel::changed, model, [&] {
+            if (model->progressDone() < nextReport)
+                return;
+            std::printf("at %d: RSS %ld kB, anonymous %ld kB\n", model->progressDone(), bench::statusKb("VmRSS"),
+                        bench::statusKb("RssAnon"));
+            std::fflush(stdout);
+            nextReport += 5000;
+        });
+    }
     QObject::connect(model, &SyncDialogModel::changed, model, [&] {
         if (model->step() != SyncDialogModel::Step::BatchDone)
             return;
@@ -181,11 +208,14 @@ DialogRun dialogRun(const test::DovecotServer &server, const QString &dir)
     clock.start();
     sinceTick.start();
     ticker.start();
+    if (drawing == Drawing::Continuous)
+        redraw.start();
     model->download();
     pumpUntil([&] { return model->step() == SyncDialogModel::Step::Done; });
     out.seconds = double(clock.nsecsElapsed()) / 1e9;
     ticker.stop();
-    if (model->archivedTotal() != kMessages)
+    redraw.stop();
+    if (model->archivedTotal() != expected)
         std::fprintf(stderr, "the dialog archived %d messages\n", model->archivedTotal());
     model->close();
     window->close();
@@ -199,31 +229,47 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     initialiseToolkit();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    // "dialog" or "service" runs one side only (for a profiler).
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
 
     test::DovecotServer server;
-    server.addUser(QStringLiteral("bench"), QStringLiteral("pw"));
     bench::MailGenerator words;
-    for (int i = 1; i <= kMessages; ++i)
-        server.addMessage(QStringLiteral("bench"), QStringLiteral("INBOX"), bench::mixedMessage(words, i),
-                          1514764800 + i * 60);
+    const bool memory = only == "memory";
+    const QString user = memory ? QStringLiteral("bench25") : QStringLiteral("bench");
+    const int messages = memory ? 25000 : kMessages;
+    server.addUser(user, QStringLiteral("pw"));
+    for (int i = 1; i <= messages; ++i)
+        server.addMessage(user, QStringLiteral("INBOX"), bench::mixedMessage(words, i), 1514764800 + i * 60);
     QString error;
     if (!server.start(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     QTemporaryDir work(bench::benchDir() + QStringLiteral("/korvane_sync_dialog-XXXXXX"));
+    if (memory) {
+        const DialogRun d = dialogRun(server, work.filePath(QStringLiteral("memory")), user, messages, Drawing::AsNeeded, true);
+        std::printf("%d messages in %.2f s\n", messages, d.seconds);
+        return 0;
+    }
     std::vector<double> bare, dialog, ratios, stalls, gaps;
     for (int round = 1; round <= rounds; ++round) {
-        const double b = bareRun(server, work.filePath(QStringLiteral("bare-%1").arg(round)));
-        const DialogRun d = dialogRun(server, work.filePath(QStringLiteral("dialog-%1").arg(round)));
+        const double b = only == "dialog" ? 1 : bareRun(server, work.filePath(QStringLiteral("bare-%1").arg(round)));
+        const DialogRun d = only == "service"
+                                ? DialogRun{1, 0, 0}
+                                : dialogRun(server, work.filePath(QStringLiteral("dialog-%1").arg(round)), user, messages,
+                                            Drawing::AsNeeded);
+        const DialogRun drawn = only == "service"
+                                    ? DialogRun{1, 0, 0}
+                                    : dialogRun(server, work.filePath(QStringLiteral("drawn-%1").arg(round)), user,
+                                                messages, Drawing::Continuous);
         bare.push_back(b);
         dialog.push_back(d.seconds);
         ratios.push_back(d.seconds / b);
-        stalls.push_back(d.stallMs);
-        gaps.push_back(d.frameGapMs);
-        std::printf("round %d: service %.2f s, dialog %.2f s (ratio %.3f), longest stall of the window's thread %.1f ms, "
-                    "longest frame gap %.1f ms\n",
-                    round, b, d.seconds, d.seconds / b, d.stallMs, d.frameGapMs);
+        stalls.push_back(std::max(d.stallMs, drawn.stallMs));
+        gaps.push_back(drawn.frameGapMs);
+        std::printf("round %d: service %.2f s, dialog %.2f s (ratio %.3f), longest stall of the window's thread %.1f ms; "
+                    "drawing all the time: %.2f s, longest frame gap %.1f ms, stall %.1f ms\n",
+                    round, b, d.seconds, d.seconds / b, d.stallMs, drawn.seconds, drawn.frameGapMs, drawn.stallMs);
         std::fflush(stdout);
     }
     std::printf("median: service %.2f s, dialog %.2f s, ratio %.3f, stall %.1f ms, frame gap %.1f ms\n",

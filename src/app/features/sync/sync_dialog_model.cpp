@@ -106,6 +106,14 @@ QString SyncDialogModel::batchFolder() const
     return m_batchIndex < m_batches.size() ? m_batches[m_batchIndex].name : QString();
 }
 
+void SyncDialogModel::nextBatch()
+{
+    // A long run holds only the envelopes still to archive.
+    m_batches[m_batchIndex].messages = {};
+    m_lastBatchStored = {};
+    ++m_batchIndex;
+}
+
 void SyncDialogModel::setStep(Step step)
 {
     m_progressRedraw.stop();
@@ -188,6 +196,8 @@ QCoro::Task<void> SyncDialogModel::connectAndCount()
         info.totalCount = result.totalCount;
         info.firstPage = result.messages;
         info.result = result;
+        // The first page lives on in the batches only.
+        info.result.messages = {};
         m_folders.append(info);
         m_foundTotal += result.totalCount;
     }
@@ -377,7 +387,7 @@ QCoro::Task<void> SyncDialogModel::moveBatch()
     }
     if (!self)
         co_return;
-    ++m_batchIndex;
+    nextBatch();
     if (m_batchIndex < m_batches.size() || morePages())
         startNextBatchCountdown();
     else
@@ -390,7 +400,7 @@ void SyncDialogModel::keepAndContinue()
         return;
     m_autoTrashTimer.stop();
     m_autoTrashSeconds = 0;
-    ++m_batchIndex;
+    nextBatch();
     processCurrentBatch();
 }
 

@@ -120,6 +120,7 @@ private:
     void setStep(Step step);
     void finishWith(const QString &message);
     void release();
+    void nextBatch();
     void appendBatches(const QList<ParsedMessage> &messages, const FolderInfo &info);
     bool morePages() const;
     QCoro::Task<void> connectAndCount();
