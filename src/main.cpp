@@ -11,6 +11,7 @@ Q_IMPORT_QML_PLUGIN(KorvanePlugin)
 
 int main(int argc, char *argv[])
 {
+    korvane::prepareToolkit();
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Korvane"));
     QGuiApplication::setApplicationName(QStringLiteral("Korvane"));

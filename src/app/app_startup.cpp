@@ -1,6 +1,7 @@
 #include "app_startup.h"
 
 #include "app_environment.h"
+#include "features/mailbox/mail_web_guard.h"
 #include "korvane_app.h"
 #include "l10n/message_catalogue.h"
 #include "settings/service_registry.h"
@@ -12,6 +13,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QUrl>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace korvane {
 
@@ -42,6 +44,12 @@ QCoro::Task<std::unique_ptr<AppContext>> startApplication(StartupOptions options
     context->environment =
         std::make_unique<AppEnvironment>(context->registry.get(), context->root.get(), context->catalogue.get());
     co_return context;
+}
+
+void prepareToolkit()
+{
+    registerMailUrlSchemes();
+    QtWebEngineQuick::initialize();
 }
 
 void initialiseToolkit()

@@ -38,6 +38,8 @@ QCoro::Task<std::unique_ptr<AppContext>> startApplication(StartupOptions options
 
 // The window's style and the bundled icon font; after the application
 // object, before the first engine.
+// Before the application object: the web engine's schemes and shared GL contexts.
+void prepareToolkit();
 void initialiseToolkit();
 
 // Loads the main window into the engine; every view follows a change of

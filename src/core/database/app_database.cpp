@@ -384,6 +384,13 @@ QFuture<R> AppDatabase::read(F fn)
     return m_writer->submit<R>(std::move(fn));
 }
 
+template<typename R, typename F>
+QFuture<R> AppDatabase::readBesideWriter(F fn)
+{
+    // The reading connection needs the schema the writing connection creates.
+    return m_writerOpen ? m_reader->submit<R>(std::move(fn)) : m_writer->submit<R>(std::move(fn));
+}
+
 template<typename T>
 Watch<T> AppDatabase::watch(const QString &key, Tables reads, std::function<T(SqliteConnection &)> query,
                             Listener<T> onResult, ErrorListener onError)
@@ -943,6 +950,41 @@ Watch<QList<EmailSummary>> AppDatabase::watchEmailsInFolder(qint64 folderId, Lis
             return readSummaries(s);
         },
         std::move(onResult), std::move(onError));
+}
+
+Watch<QList<EmailListKey>> AppDatabase::watchEmailListKeys(qint64 folderId, Listener<QList<EmailListKey>> onResult,
+                                                           ErrorListener onError)
+{
+    return watch<QList<EmailListKey>>(
+        QStringLiteral("emailListKeys:%1").arg(folderId), Table::Emails,
+        [folderId](SqliteConnection &c) {
+            // Walks idx_emails_folder_date, whose equal dates run by rowid: no sorting.
+            auto &s = c.statement("SELECT id, date FROM emails WHERE folder_id = ? ORDER BY date DESC, id ASC "
+                                  "LIMIT 999999");
+            s.bind(1, static_cast<int64_t>(folderId));
+            QList<EmailListKey> out;
+            while (s.executeStep())
+                out.append({s.getColumn(0).getInt64(), s.getColumn(1).getInt64()});
+            return out;
+        },
+        std::move(onResult), std::move(onError));
+}
+
+QCoro::Task<QList<EmailSummary>> AppDatabase::getEmailSummaries(QList<qint64> ids)
+{
+    if (ids.isEmpty())
+        co_return {};
+    QByteArray list = "[";
+    for (const qint64 id : std::as_const(ids))
+        list += QByteArray::number(id) + ',';
+    list.back() = ']';
+    auto f = readBesideWriter<QList<EmailSummary>>([list](SqliteConnection &c) {
+        auto &s = c.statement("SELECT id, account_id, folder_id, uid, subject, sender, sender_name, date, "
+                              "has_attachments FROM emails WHERE id IN (SELECT value FROM json_each(?))");
+        s.bind(1, list.toStdString());
+        return readSummaries(s);
+    });
+    co_return co_await f;
 }
 
 Watch<qint64> AppDatabase::watchEmailCountForFolder(qint64 folderId, Listener<qint64> onResult, ErrorListener onError)

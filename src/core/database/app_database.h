@@ -99,6 +99,15 @@ public:
     QCoro::Task<int> deleteEmailsByIds(QList<qint64> ids);
     Watch<QList<EmailSummary>> watchEmailsInFolder(qint64 folderId, Listener<QList<EmailSummary>> onResult,
                                                    ErrorListener onError = {});
+    // The same list as places only (16 bytes a line), for a view that reads
+    // the lines it shows with getEmailSummaries: a folder of a million mails
+    // is listed in a fraction of the time and memory.
+    Watch<QList<EmailListKey>> watchEmailListKeys(qint64 folderId, Listener<QList<EmailListKey>> onResult,
+                                                  ErrorListener onError = {});
+    // The lines of the given e-mails, in no particular order; ids that are
+    // gone are left out. Read beside the writer, so an archiving run does not
+    // hold it up.
+    QCoro::Task<QList<EmailSummary>> getEmailSummaries(QList<qint64> ids);
     Watch<qint64> watchEmailCountForFolder(qint64 folderId, Listener<qint64> onResult, ErrorListener onError = {});
     Watch<qint64> watchEmailCountForAccount(qint64 accountId, Listener<qint64> onResult, ErrorListener onError = {});
     QCoro::Task<QHash<qint64, qint64>> getEmailCountsPerFolder(qint64 accountId);
@@ -133,6 +142,10 @@ private:
     QFuture<R> write(F fn);
     template<typename R, typename F>
     QFuture<R> read(F fn);
+    // On the reading connection: sees the last committed state, without
+    // waiting for writes queued before it.
+    template<typename R, typename F>
+    QFuture<R> readBesideWriter(F fn);
     template<typename T>
     Watch<T> watch(const QString &key, Tables reads, std::function<T(SqliteConnection &)> query,
                    Listener<T> onResult, ErrorListener onError);

@@ -91,6 +91,20 @@ struct EmailSummary {
     bool operator==(const EmailSummary &) const = default;
 };
 
+// A line's place in a folder's message list: the list runs newest first,
+// equal dates by id.
+struct EmailListKey {
+    qint64 id = 0;
+    qint64 date = 0; // Unix seconds
+
+    bool operator==(const EmailListKey &) const = default;
+    // Whether this line comes before other in the list.
+    bool before(const EmailListKey &other) const
+    {
+        return date != other.date ? date > other.date : id < other.id;
+    }
+};
+
 struct Attachment {
     qint64 id = 0;
     qint64 emailId = 0;

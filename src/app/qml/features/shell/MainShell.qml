@@ -43,7 +43,8 @@ Item {
     readonly property var pushedViews: ({
         "addAccount": addAccountView,
         "editAccount": editAccountView,
-        "folderSelection": folderSelectionView
+        "folderSelection": folderSelectionView,
+        "emailDetail": emailDetailView
     })
     Connections {
         target: App.navigation
@@ -64,6 +65,7 @@ Item {
     Component { id: addAccountView; AddAccountScreen {} }
     Component { id: editAccountView; EditAccountScreen {} }
     Component { id: folderSelectionView; FolderSelectionScreen {} }
+    Component { id: emailDetailView; EmailDetailScreen {} }
 
     StackView {
         id: stack
@@ -102,7 +104,7 @@ Item {
         }
     }
 
-    Component { id: mailbox; EmptyPage { objectName: "mailboxScreen"; title: qsTrId("navigationMailbox") } }
+    Component { id: mailbox; MailboxScreen {} }
     Component { id: search; EmptyPage { objectName: "searchScreen"; title: qsTrId("navigationSearch") } }
     Component { id: accounts; AccountsScreen {} }
     Component { id: settings; SettingsScreen {} }

@@ -1,0 +1,194 @@
+#include "email_detail_model.h"
+
+#include "app_environment.h"
+#include "database/app_database.h"
+#include "l10n/message_catalogue.h"
+#include "mail/message_body_normalizer.h"
+#include "platform/logging.h"
+#include "settings/service_registry.h"
+#include "shared/notice_center.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
+#include <QtConcurrent>
+
+#include <QCoroFuture>
+
+namespace korvane {
+
+namespace {
+// Put before the message's own markup. The policy lets the document load
+// nothing but its own inline styles, its own images (cid:) and data: images:
+// no script, no frame, no remote image, style sheet or font — opening a
+// message tells no one. The rules scale wide images and tables to the width.
+const QString kDocumentHead = QStringLiteral(
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src cid: data:; "
+    "style-src 'unsafe-inline'; font-src data:; form-action 'none'; base-uri 'none'\">"
+    "<meta name=\"referrer\" content=\"no-referrer\">"
+    "<style>body{font-family:sans-serif;font-size:14px;line-height:1.4;margin:0;overflow-wrap:break-word}"
+    "img{max-width:100%!important;height:auto!important}"
+    "table{max-width:100%!important;width:100%!important}"
+    "td,th{word-break:break-word}</style>");
+} // namespace
+
+EmailDetailModel::EmailDetailModel(QObject *parent) : EmailDetailModel(AppEnvironment::current(), parent) {}
+
+EmailDetailModel::EmailDetailModel(AppEnvironment *environment, QObject *parent) : ViewModel(environment, parent) {}
+
+EmailDetailModel::~EmailDetailModel() = default;
+
+void EmailDetailModel::setEmailId(qint64 id)
+{
+    if (id == m_id)
+        return;
+    m_id = id;
+    m_state = State::Loading;
+    m_bodyReady = false;
+    Q_EMIT changed();
+    run(load(id), [this](const Error &e) {
+        m_state = State::Failed;
+        m_errorText = MessageCatalogue::compose(qtTrId("commonErrorWithDetails"), {e.message()});
+        Q_EMIT changed();
+    });
+}
+
+QCoro::Task<void> EmailDetailModel::load(qint64 id)
+{
+    QPointer<EmailDetailModel> self(this);
+    const std::shared_ptr<AppDatabase> database = environment()->registry()->appDatabase();
+    m_attachmentsWatch = database->watchAttachmentsForEmail(
+        id,
+        [this](const QList<Attachment> &attachments) {
+            m_attachments = attachments;
+            Q_EMIT attachmentsChanged();
+        },
+        [this](const Error &e) {
+            qCWarning(lcApp).noquote() << "Reading the attachments failed:" << e.message();
+            m_attachments.clear();
+            Q_EMIT attachmentsChanged();
+        });
+    const Email email = co_await database->getEmail(id);
+    if (!self || id != m_id)
+        co_return;
+    m_email = email;
+    m_state = State::Ready;
+    Q_EMIT changed();
+    // Repairing a big body takes a while; the window goes on meanwhile.
+    const Body body = co_await QtConcurrent::run(
+        [html = email.bodyHtml, text = email.bodyText] { return prepareBody(html, text); });
+    if (!self || id != m_id)
+        co_return;
+    m_showHtml = body.html;
+    m_htmlDocument = body.document;
+    m_plainText = body.text;
+    m_bodyReady = true;
+    Q_EMIT changed();
+}
+
+EmailDetailModel::Body EmailDetailModel::prepareBody(const QString &bodyHtml, const QString &bodyText)
+{
+    using namespace message_body_normalizer;
+    const auto [html, text] = normalizeEmailBodies(bodyHtml, bodyText);
+    Body body;
+    body.html = shouldRenderBodyAsHtml(html);
+    if (body.html)
+        body.document = kDocumentHead + html;
+    body.text = text.isEmpty() ? extractReadableTextFromHtml(html) : text;
+    return body;
+}
+
+QString EmailDetailModel::subject() const
+{
+    return m_email.subject.isEmpty() ? qtTrId("commonNoSubject") : m_email.subject;
+}
+
+QString EmailDetailModel::from() const
+{
+    if (m_email.senderName.isEmpty())
+        return m_email.sender;
+    return QStringLiteral("%1 <%2>").arg(m_email.senderName, m_email.sender);
+}
+
+QString EmailDetailModel::dateText() const
+{
+    return m_email.date.isValid() ? m_email.date.toLocalTime().toString(QStringLiteral("d.M.yyyy H:mm")) : QString();
+}
+
+QString EmailDetailModel::formatSize(qint64 bytes)
+{
+    if (bytes < 1024)
+        return QStringLiteral("%1 B").arg(bytes);
+    if (bytes > 1048575)
+        return QStringLiteral("%1 MB").arg(double(bytes) / 1048576.0, 0, 'f', 1);
+    return QStringLiteral("%1 KB").arg(double(bytes) / 1024.0, 0, 'f', 1);
+}
+
+QString EmailDetailModel::iconForMime(const QString &mimeType)
+{
+    const auto has = [&](const char *part) { return mimeType.contains(QLatin1String(part)); };
+    if (mimeType.startsWith(u"image/"))
+        return QStringLiteral("image");
+    if (mimeType.startsWith(u"video/"))
+        return QStringLiteral("videocam");
+    if (mimeType.startsWith(u"audio/"))
+        return QStringLiteral("audiotrack");
+    if (has("pdf"))
+        return QStringLiteral("picture_as_pdf");
+    if (has("zip") || has("compressed"))
+        return QStringLiteral("folder_zip");
+    if (has("spreadsheet") || has("excel"))
+        return QStringLiteral("table_chart");
+    if (has("document") || has("word"))
+        return QStringLiteral("description");
+    return QStringLiteral("attach_file");
+}
+
+QVariantList EmailDetailModel::attachments() const
+{
+    QVariantList out;
+    for (const Attachment &a : m_attachments) {
+        out.append(QVariantMap{
+            {QStringLiteral("label"), QStringLiteral("%1 (%2)").arg(a.filename, formatSize(a.size))},
+            {QStringLiteral("icon"), iconForMime(a.mimeType)},
+        });
+    }
+    return out;
+}
+
+QVariantMap EmailDetailModel::inlineFiles() const
+{
+    QVariantMap out;
+    for (const Attachment &a : m_attachments) {
+        if (!a.contentId || a.contentId->isEmpty())
+            continue;
+        QString id = a.contentId->trimmed();
+        if (id.startsWith(u'<') && id.endsWith(u'>'))
+            id = id.mid(1, id.size() - 2);
+        out.insert(id, a.filePath);
+    }
+    return out;
+}
+
+void EmailDetailModel::openAttachment(int index)
+{
+    if (index < 0 || index >= m_attachments.size())
+        return;
+    const QString path = m_attachments[index].filePath;
+    if (!QFileInfo(path).isFile()) {
+        environment()->notices()->show(qtTrId("emailFileNotFound"));
+        return;
+    }
+    environment()->openUrl(QUrl::fromLocalFile(path).toString());
+}
+
+void EmailDetailModel::openLink(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
+        environment()->openUrl(url.toString(QUrl::FullyEncoded));
+    else
+        qCInfo(lcApp).noquote() << "A link with the scheme" << scheme << "was not opened";
+}
+
+} // namespace korvane

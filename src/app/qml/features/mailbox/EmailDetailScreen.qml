@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtWebEngine
+import Korvane
+
+// One archived message: subject, headers, attachments, and the body as
+// guarded HTML or as selectable plain text, in one scrolling page.
+PushedPage {
+    id: page
+    property alias emailId: vm.emailId
+    readonly property alias model: vm
+    objectName: "emailDetailScreen"
+    title: qsTrId("emailDetailTitle")
+    initialFocus: scroll
+    onBack: App.navigation.pop()
+
+    EmailDetailModel { id: vm }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        visible: vm.state === EmailDetailModel.Loading
+        running: visible
+    }
+    Label {
+        objectName: "readError"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 560)
+        visible: vm.state === EmailDetailModel.Failed
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: vm.errorText
+        color: Theme.error
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "messageScroll"
+        anchors.fill: parent
+        visible: vm.state === EmailDetailModel.Ready
+        contentWidth: width
+        contentHeight: column.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        activeFocusOnTab: true
+        ScrollBar.vertical: ScrollBar { id: bar }
+        Keys.onUpPressed: bar.decrease()
+        Keys.onDownPressed: bar.increase()
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_PageDown || event.key === Qt.Key_Space) {
+                scroll.contentY = Math.min(scroll.contentHeight - scroll.height, scroll.contentY + scroll.height * 0.9)
+                event.accepted = true
+            } else if (event.key === Qt.Key_PageUp) {
+                scroll.contentY = Math.max(0, scroll.contentY - scroll.height * 0.9)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Home) {
+                scroll.contentY = 0
+                event.accepted = true
+            } else if (event.key === Qt.Key_End) {
+                scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+                event.accepted = true
+            }
+        }
+
+        ColumnLayout {
+            id: column
+            x: 24
+            y: 16
+            width: scroll.width - 48
+            spacing: 12
+
+            TextEdit {
+                objectName: "subject"
+                Layout.fillWidth: true
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                text: vm.subject
+                font.pixelSize: Theme.headlineSmall
+                color: Theme.surfaceForeground
+                selectionColor: Theme.primaryContainer
+                selectedTextColor: Theme.primaryContainerForeground
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: 8
+                rowSpacing: 4
+                HeaderLabel { label: qsTrId("emailFrom") }
+                HeaderValue { objectName: "fromValue"; text: vm.from }
+                HeaderLabel { label: qsTrId("emailTo") }
+                HeaderValue { objectName: "toValue"; text: vm.to }
+                HeaderLabel { label: qsTrId("emailCc"); visible: vm.cc !== "" }
+                HeaderValue { objectName: "ccValue"; text: vm.cc; visible: vm.cc !== "" }
+                HeaderLabel { label: qsTrId("emailDate") }
+                HeaderValue { objectName: "dateValue"; text: vm.dateText }
+            }
+
+            Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }
+
+            ColumnLayout {
+                objectName: "attachmentBlock"
+                Layout.fillWidth: true
+                visible: vm.attachments.length > 0
+                spacing: 8
+                Label {
+                    textFormat: Text.PlainText
+                    text: App.catalogue.format(qsTrId("emailAttachments"), [vm.attachments.length])
+                    font.pixelSize: Theme.titleSmall
+                    font.bold: true
+                    color: Theme.surfaceForeground
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Repeater {
+                        model: vm.attachments
+                        delegate: Button {
+                            id: chip
+                            required property var modelData
+                            required property int index
+                            objectName: "attachment" + index
+                            flat: true
+                            width: Math.min(implicitWidth, column.width)
+                            Accessible.name: modelData.label
+                            onClicked: vm.openAttachment(index)
+                            contentItem: RowLayout {
+                                spacing: 8
+                                AppIcon { name: chip.modelData.icon; size: 18; color: Theme.primary }
+                                Label {
+                                    Layout.fillWidth: true
+                                    textFormat: Text.PlainText
+                                    text: chip.modelData.label
+                                    elide: Text.ElideMiddle
+                                    color: Theme.surfaceForeground
+                                }
+                            }
+                            background: Rectangle {
+                                implicitHeight: 36
+                                radius: 8
+                                color: chip.hovered ? Theme.surfaceContainerHigh : Theme.surfaceContainerLow
+                                border.width: 1
+                                border.color: Theme.outlineVariant
+                                FocusRing { control: chip }
+                            }
+                        }
+                    }
+                }
+                Rectangle { Layout.fillWidth: true; Layout.topMargin: 4; height: 1; color: Theme.outlineVariant }
+            }
+
+            BusyIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                visible: !vm.bodyReady
+                running: visible
+            }
+
+            TextEdit {
+                objectName: "plainBody"
+                Layout.fillWidth: true
+                visible: vm.bodyReady && !vm.showHtml
+                readOnly: true
+                selectByMouse: true
+                selectByKeyboard: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                text: vm.plainText !== "" ? vm.plainText : qsTrId("emailNoContent")
+                font.pixelSize: Theme.bodyMedium
+                color: Theme.surfaceForeground
+                selectionColor: Theme.primaryContainer
+                selectedTextColor: Theme.primaryContainerForeground
+            }
+
+            Loader {
+                id: htmlLoader
+                objectName: "htmlBody"
+                Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.height : 0
+                active: vm.bodyReady && vm.showHtml
+                sourceComponent: MailHtmlView {
+                    objectName: "mailHtmlView"
+                    width: htmlLoader.width
+                    document: vm.htmlDocument
+                    inlineFiles: vm.inlineFiles
+                    // Taller content scrolls inside the view: one surface of
+                    // that size is what the renderer can hold.
+                    maximumHeight: Math.max(scroll.height, 8192)
+                    onLinkActivated: (url) => vm.openLink(url)
+                }
+            }
+        }
+    }
+
+    component HeaderLabel: Label {
+        property string label
+        Layout.preferredWidth: 60
+        Layout.alignment: Qt.AlignTop
+        textFormat: Text.PlainText
+        text: label + ":"
+        font.bold: true
+        color: Theme.surfaceForeground
+    }
+    component HeaderValue: TextEdit {
+        Layout.fillWidth: true
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.Wrap
+        textFormat: TextEdit.PlainText
+        color: Theme.surfaceForeground
+        selectionColor: Theme.primaryContainer
+        selectedTextColor: Theme.primaryContainerForeground
+    }
+}
