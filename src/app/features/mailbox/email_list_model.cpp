@@ -126,6 +126,8 @@ void EmailListModel::fetchWanted()
             pages.insert(page);
     }
     m_wanted.clear();
+    if (!m_database)
+        return;
     for (const int page : std::as_const(pages)) {
         for (int row = page * kPage; row < std::min<qsizetype>(m_keys.size(), (page + 1) * kPage); ++row) {
             const qint64 id = m_keys[row].id;
