@@ -219,7 +219,7 @@ private Q_SLOTS:
         }
         QVERIFY(waitUntil([&] { return vm.folderIndex() >= 0; }));
         QCOMPARE(vm.folders().at(vm.folderIndex()).toMap().value("name").toString(), chosen);
-        QVERIFY(waitUntil([&] { return vm.listState() == ListState::Empty; }));
+        QVERIFY(waitUntil([&] { return vm.listState() == ListState::ListEmpty; }));
     }
 
     // Lines newest first with "(No subject)" for an empty subject; the
@@ -236,7 +236,7 @@ private Q_SLOTS:
         a.email(account, inbox, QStringLiteral("Newest"), QDateTime(QDate(2024, 3, 7), QTime(9, 5)), 3);
         a.email(account, other, QStringLiteral("Elsewhere"), QDateTime(QDate(2024, 3, 7), QTime(9, 5)), 1);
         MailboxViewModel vm(a.env.get());
-        QVERIFY(waitUntil([&] { return vm.listState() == ListState::Ready && vm.count() == 3; }));
+        QVERIFY(waitUntil([&] { return vm.listState() == ListState::ListReady && vm.count() == 3; }));
         QCOMPARE(lines(vm.emails()), (QStringList{"Newest|Ann|7.3.2024", "(No subject)|Ann|24.12.2023",
                                                   "Oldest|Ann|5.1.2022"}));
         QCOMPARE(vm.counterText(), QStringLiteral("3 emails"));
@@ -257,9 +257,9 @@ private Q_SLOTS:
         vm.toggle(1);
         vm.chooseFolder(1);
         QVERIFY(!vm.selectionMode());
-        QVERIFY(waitUntil([&] { return vm.listState() == ListState::Ready && vm.count() == 1; }));
+        QVERIFY(waitUntil([&] { return vm.listState() == ListState::ListReady && vm.count() == 1; }));
         vm.chooseFolder(0);
-        QVERIFY(waitUntil([&] { return vm.listState() == ListState::Ready && vm.count() == 3; }));
+        QVERIFY(waitUntil([&] { return vm.listState() == ListState::ListReady && vm.count() == 3; }));
 
         vm.startSelection();
         vm.toggle(0);
@@ -291,7 +291,7 @@ private Q_SLOTS:
         a.email(account, inbox, QString(), QDateTime(QDate(2023, 1, 1), QTime(8, 0)), 1);
         a.email(account, inbox, QStringLiteral("Keep me"), QDateTime(QDate(2024, 1, 1), QTime(8, 0)), 2);
         MailboxViewModel vm(a.env.get());
-        QVERIFY(waitUntil([&] { return vm.listState() == ListState::Ready && vm.count() == 2; }));
+        QVERIFY(waitUntil([&] { return vm.listState() == ListState::ListReady && vm.count() == 2; }));
         lines(vm.emails());
         QSignalSpy answered(&vm, &MailboxViewModel::swipeAnswered);
         a.answers = {0};
@@ -322,7 +322,7 @@ private Q_SLOTS:
         for (int i = 0; i < 50; ++i)
             a.email(account, inbox, QStringLiteral("Old %1").arg(i), QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addDays(i), i + 1);
         MailboxViewModel vm(a.env.get());
-        QVERIFY(waitUntil([&] { return vm.listState() == ListState::Ready && vm.count() == 50; }));
+        QVERIFY(waitUntil([&] { return vm.listState() == ListState::ListReady && vm.count() == 50; }));
         EmailListModel *list = vm.emails();
         QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
         lines(list);

@@ -545,6 +545,81 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(w.context->registry->appDatabase()->getAllAccounts()).size(), 1);
     }
 
+    // The mailbox of an account with mail, by keyboard: the list takes the
+    // focus, Return opens the message (its subject as plain text), Escape
+    // comes back, Delete asks and Escape keeps the line.
+    void mailboxInTheWindow()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.shows("noAccounts"); }));
+        auto database = w.context->registry->appDatabase();
+        AccountValues account;
+        account.email = QStringLiteral("ann@example.org");
+        account.displayName = QStringLiteral("Ann");
+        account.imapServer = QStringLiteral("imap.example.org");
+        account.imapPort = 993;
+        account.protocol = MailProtocol::imap;
+        account.authType = AuthType::password;
+        account.useSsl = true;
+        const qint64 accountId = awaitTask(database->insertAccount(account));
+        FolderValues folder;
+        folder.accountId = accountId;
+        folder.path = QStringLiteral("INBOX");
+        folder.displayName = QStringLiteral("Inbox");
+        const qint64 folderId = awaitTask(database->insertFolder(folder));
+        for (int i = 0; i < 3; ++i) {
+            EmailValues e;
+            e.accountId = accountId;
+            e.folderId = folderId;
+            e.uid = i + 1;
+            e.subject = i == 2 ? QStringLiteral("<b>Not bold</b>") : QStringLiteral("Message %1").arg(i);
+            e.sender = QStringLiteral("bob@example.org");
+            e.senderName = QString();
+            e.recipients = QStringLiteral("ann@example.org");
+            e.date = QDateTime(QDate(2024, 1, 1 + i), QTime(10, 0));
+            e.bodyText = QStringLiteral("Plain body %1").arg(i);
+            e.hasAttachments = i == 1;
+            e.size = 10;
+            awaitTask(database->insertEmailReturningId(e));
+        }
+        QVERIFY(waitUntil([&] { return w.shows("emailList") && w.item("emailLine2"); }));
+        QCOMPARE(w.item("counter")->property("text").toString(), QStringLiteral("3 emails"));
+        w.activate();
+        // The list, or its current line inside it, takes the keys.
+        const auto tabToList = [&] {
+            for (int i = 0; i < 40 && !Window::inside(w.focused(), w.item("emailList")); ++i)
+                QTest::keyClick(w.window, Qt::Key_Tab);
+            return Window::inside(w.focused(), w.item("emailList"));
+        };
+        QVERIFY(tabToList());
+        QTest::keyClick(w.window, Qt::Key_Down);
+        QTest::keyClick(w.window, Qt::Key_Up);
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return w.shows("emailDetailScreen") && w.shows("plainBody"); }));
+        QCOMPARE(w.item("subject")->property("text").toString(), QStringLiteral("<b>Not bold</b>"));
+        QCOMPARE(w.item("subject")->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(w.item("fromValue")->property("text").toString(), QStringLiteral("bob@example.org"));
+        QCOMPARE(w.item("plainBody")->property("text").toString(), QStringLiteral("Plain body 2"));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !w.item("emailDetailScreen") && w.shows("emailList"); }));
+
+        QVERIFY(tabToList());
+        QTest::keyClick(w.window, Qt::Key_Delete);
+        auto *question = w.window->findChild<QObject *>(QStringLiteral("questionDialog"));
+        QVERIFY(waitUntil([&] { return question->property("opened").toBool(); }));
+        QCOMPARE(question->property("title").toString(), QStringLiteral("Delete email?"));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !question->property("visible").toBool(); }));
+        settle(100);
+        QCOMPARE(w.item("emailList")->property("count").toInt(), 3);
+
+        QMetaObject::invokeMethod(w.item("selectButton"), "clicked");
+        QVERIFY(waitUntil([&] { return w.shows("doneButton") && w.shows("lineCheck"); }));
+        QVERIFY(!w.item("deleteSelectedButton")->property("enabled").toBool());
+        QCOMPARE(w.item("counter")->property("text").toString(), QStringLiteral("0 of 3 emails selected"));
+    }
+
     void languageChangeRedrawsTheShownView()
     {
         QTemporaryDir storage;

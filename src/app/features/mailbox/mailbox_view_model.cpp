@@ -146,7 +146,7 @@ void MailboxViewModel::setFolder(std::optional<qint64> id)
     m_count = 0;
     m_selectionMode = false;
     m_listError.clear();
-    m_listState = id ? ListState::Loading : ListState::NoFolder;
+    m_listState = id ? ListState::ListLoading : ListState::NoFolder;
     if (id && m_database) {
         m_emails = std::make_unique<EmailListModel>(m_database);
         connect(m_emails.get(), &EmailListModel::selectionChanged, this, &MailboxViewModel::countChanged);
@@ -155,14 +155,14 @@ void MailboxViewModel::setFolder(std::optional<qint64> id)
             [this](const QList<EmailListKey> &keys) {
                 const ListState before = m_listState;
                 m_emails->setKeys(keys);
-                m_listState = keys.isEmpty() ? ListState::Empty : ListState::Ready;
+                m_listState = keys.isEmpty() ? ListState::ListEmpty : ListState::ListReady;
                 m_listError.clear();
                 if (m_listState != before)
                     Q_EMIT listChanged();
                 Q_EMIT countChanged();
             },
             [this](const Error &e) {
-                m_listState = ListState::Failed;
+                m_listState = ListState::ListFailed;
                 m_listError = errorText(e);
                 Q_EMIT listChanged();
             });

@@ -36,7 +36,7 @@ class MailboxViewModel : public ViewModel {
 public:
     enum class State { Loading, Failed, Empty, Ready };
     Q_ENUM(State)
-    enum class ListState { NoFolder, Loading, Failed, Empty, Ready };
+    enum class ListState { NoFolder, ListLoading, ListFailed, ListEmpty, ListReady };
     Q_ENUM(ListState)
 
     explicit MailboxViewModel(QObject *parent = nullptr);

@@ -58,7 +58,7 @@ Item {
                 web.ownLoad = false
                 return
             }
-            request.action = WebEngineNavigationRequest.IgnoreRequest
+            request.reject()
             if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation)
                 view.linkActivated(request.url)
         }

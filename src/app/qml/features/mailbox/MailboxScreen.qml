@@ -147,25 +147,25 @@ Item {
                 objectName: "listMessage"
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 48, 560)
-                visible: vm.listState === MailboxViewModel.NoFolder || vm.listState === MailboxViewModel.Empty
-                         || vm.listState === MailboxViewModel.Failed
+                visible: vm.listState === MailboxViewModel.NoFolder || vm.listState === MailboxViewModel.ListEmpty
+                         || vm.listState === MailboxViewModel.ListFailed
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: vm.listState === MailboxViewModel.NoFolder ? qsTrId("mailboxChooseFolder")
-                    : vm.listState === MailboxViewModel.Empty ? qsTrId("mailboxNoEmailsInFolder")
+                    : vm.listState === MailboxViewModel.ListEmpty ? qsTrId("mailboxNoEmailsInFolder")
                     : vm.listError
-                color: vm.listState === MailboxViewModel.Failed ? Theme.error : Theme.surfaceVariantForeground
+                color: vm.listState === MailboxViewModel.ListFailed ? Theme.error : Theme.surfaceVariantForeground
             }
             BusyIndicator {
                 anchors.centerIn: parent
-                visible: vm.listState === MailboxViewModel.Loading
+                visible: vm.listState === MailboxViewModel.ListLoading
                 running: visible
             }
 
             ColumnLayout {
                 anchors.fill: parent
-                visible: vm.listState === MailboxViewModel.Ready
+                visible: vm.listState === MailboxViewModel.ListReady
                 spacing: 0
 
                 Flow {
@@ -252,8 +252,10 @@ Item {
                     Accessible.role: Accessible.List
                     Accessible.name: vm.counterText
 
-                    Keys.onReturnPressed: vm.activate(currentIndex)
-                    Keys.onEnterPressed: vm.activate(currentIndex)
+                    // The keyboard starts at the newest line.
+                    onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+                    Keys.onReturnPressed: if (currentIndex >= 0) vm.activate(currentIndex)
+                    Keys.onEnterPressed: if (currentIndex >= 0) vm.activate(currentIndex)
                     Keys.onSpacePressed: if (vm.selectionMode) vm.toggle(currentIndex)
                     Keys.onDeletePressed: if (!vm.selectionMode && currentIndex >= 0) vm.confirmSwipeDelete(currentIndex)
 
