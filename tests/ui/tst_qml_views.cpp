@@ -585,6 +585,18 @@ private Q_SLOTS:
         }
         QVERIFY(waitUntil([&] { return w.shows("emailList") && w.item("emailLine2"); }));
         QCOMPARE(w.item("counter")->property("text").toString(), QStringLiteral("3 emails"));
+        // Back and forth between folders: the list shows the lines each time.
+        folder.path = QStringLiteral("Sent");
+        folder.displayName = QStringLiteral("Sent");
+        awaitTask(database->insertFolder(folder));
+        auto *mailbox = w.item("mailboxScreen")->property("model").value<QObject *>();
+        QVERIFY(waitUntil([&] { return mailbox->property("folders").toList().size() == 2; }));
+        for (int i = 0; i < 6; ++i) {
+            QMetaObject::invokeMethod(mailbox, "chooseFolder", Q_ARG(int, 1));
+            QVERIFY(waitUntil([&] { return w.shows("listMessage"); }));
+            QMetaObject::invokeMethod(mailbox, "chooseFolder", Q_ARG(int, 0));
+            QVERIFY(waitUntil([&] { return w.item("emailList")->property("count").toInt() == 3; }));
+        }
         w.activate();
         // The list, or its current line inside it, takes the keys.
         const auto tabToList = [&] {

@@ -142,7 +142,9 @@ void MailboxViewModel::setFolder(std::optional<qint64> id)
     m_folderId = id;
     m_listWatch.reset();
     m_countWatch.reset();
-    m_emails.reset();
+    // The list the view shows goes only after the view has the next one: a
+    // new list at the address of a deleted one would look unchanged to it.
+    std::unique_ptr<EmailListModel> previous = std::move(m_emails);
     m_count = 0;
     m_selectionMode = false;
     m_listError.clear();
@@ -177,6 +179,8 @@ void MailboxViewModel::setFolder(std::optional<qint64> id)
     Q_EMIT foldersChanged();
     Q_EMIT listChanged();
     Q_EMIT countChanged();
+    if (previous)
+        previous.release()->deleteLater();
 }
 
 QString MailboxViewModel::counterText() const
