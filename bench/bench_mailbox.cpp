@@ -39,7 +39,7 @@ using namespace korvane;
 
 namespace {
 
-void pumpUntil(const std::function<bool()> &done, int timeoutMs = 120000)
+void pumpUntil(const std::function<bool()> &done, int timeoutMs = 60000)
 {
     QTimer wake;
     wake.start(5);
@@ -121,10 +121,25 @@ bool firstLinePainted(QQuickItem *from)
     return false;
 }
 
+// Rows this benchmark writes carry UIDs from 50,000,000 on; an interrupted run may have left some.
+void removeWrittenRows(AppDatabase &db)
+{
+    QList<qint64> ids;
+    for (qint64 uid : {qint64(60000000)})
+        if (const auto id = awaitTask(db.getEmailIdByUniqueKey(1, 1, uid)))
+            ids.append(*id);
+    for (qint64 uid = 50000000; uid < 50010000; ++uid)
+        if (const auto id = awaitTask(db.getEmailIdByUniqueKey(1, 1, uid)))
+            ids.append(*id);
+    if (!ids.isEmpty())
+        awaitTask(db.deleteEmailsByIds(ids));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     prepareToolkit();
     QGuiApplication app(argc, argv);
     initialiseToolkit();
@@ -148,6 +163,7 @@ int main(int argc, char **argv)
             empty.displayName = QStringLiteral("Archive");
             awaitTask(db.insertFolder(empty));
         }
+        removeWrittenRows(db);
         awaitTask(db.close());
     }
 
@@ -226,7 +242,7 @@ int main(int argc, char **argv)
             QQuickItem *at = nullptr;
             QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, at), Q_ARG(qreal, 10),
                                       Q_ARG(qreal, list->property("contentY").toDouble() + 10));
-            return at && at->property("loaded").toBool();
+            return at && !at->property("subject").toString().isEmpty();
         });
         jumps.push_back(double(clock.nsecsElapsed()) / 1e6);
         pumpFor(100);
@@ -285,7 +301,10 @@ int main(int argc, char **argv)
         const double writeMs = double(writing.nsecsElapsed()) / 1e6;
         QElapsedTimer follow;
         follow.start();
-        pumpUntil([&] { return vm->count() == before + 10000 && vm->emails()->rowCount() == before + 10000; });
+        // The list holds at most 999,999 lines; the counter counts all.
+        pumpUntil([&] {
+            return vm->count() == before + 10000 && vm->emails()->rowCount() == std::min<qint64>(999999, before + 10000);
+        });
         flicker.stop();
         frames.stop();
         std::printf("10,000 written into the shown folder in %.1f s while flicking: %s; counter and list complete "
@@ -333,12 +352,7 @@ int main(int argc, char **argv)
     pumpFor(300);
 
     // The archive as it was.
-    awaitTask(database->deleteEmail(bigId));
-    QList<qint64> added;
-    for (const EmailListKey &key : vm->emails()->keys())
-        if (key.id > qint64(count))
-            added.append(key.id);
-    awaitTask(database->deleteEmailsByIds(added));
+    removeWrittenRows(*database);
     window->close();
     return 0;
 }

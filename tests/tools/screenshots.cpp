@@ -24,11 +24,14 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlExpression>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include <iostream>
 
@@ -93,7 +96,38 @@ void seedArchive(const QString &folder)
             mail.recipients = QString::fromLatin1(a.email);
             mail.date = QDateTime::fromSecsSinceEpoch(1500000000 + i * 86400LL / 3, Qt::UTC);
             mail.bodyText = QStringLiteral("Body of message %1").arg(i);
-            awaitTask(db.insertEmailReturningId(mail));
+            if (i == a.mails && a.protocol == MailProtocol::imap) {
+                // The newest: an HTML newsletter with a wide table and two attachments.
+                mail.subject = QStringLiteral("Team newsletter – December");
+                mail.cc = QStringLiteral("office@example.com");
+                mail.bodyText = QString();
+                mail.bodyHtml = QStringLiteral(
+                    "<h2 style=\"color:#1565C0\">Team newsletter</h2><p>Dear all,</p><p>here are the <b>figures</b> "
+                    "of the quarter and the dates for January. The full report is attached.</p>"
+                    "<table border=\"1\" cellpadding=\"6\" style=\"border-collapse:collapse;width:1400px\">"
+                    "<tr><th>Region</th><th>Q1</th><th>Q2</th><th>Q3</th><th>Q4</th><th>Comment</th></tr>"
+                    "<tr><td>North</td><td>1,204</td><td>1,311</td><td>1,290</td><td>1,402</td><td>steady growth over the year</td></tr>"
+                    "<tr><td>South</td><td>982</td><td>1,040</td><td>1,118</td><td>1,207</td><td>new office opened in May</td></tr></table>"
+                    "<p>Read the <a href=\"https://example.org/news\">whole newsletter online</a>.</p>"
+                    "<img src=\"https://tracker.example.net/pixel.gif\" width=\"1\" height=\"1\"><p>Best regards<br>Anna</p>");
+                mail.hasAttachments = true;
+            }
+            const qint64 id = awaitTask(db.insertEmailReturningId(mail));
+            if (i == a.mails && a.protocol == MailProtocol::imap) {
+                for (const auto &[name, mime, size] : {std::tuple{"Quarterly report.pdf", "application/pdf", 482133},
+                                                       std::tuple{"Figures 2024.xlsx",
+                                                                  "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
+                                                                  18944}}) {
+                    AttachmentValues attachment;
+                    attachment.emailId = id;
+                    attachment.filename = QString::fromLatin1(name);
+                    attachment.mimeType = QString::fromLatin1(mime);
+                    attachment.size = size;
+                    attachment.filePath = QDir(folder).filePath(QStringLiteral("attachments/1/%1/%2").arg(id).arg(QLatin1String(name)));
+                    attachment.isInline = false;
+                    awaitTask(db.insertAttachment(attachment));
+                }
+            }
         }
     }
     AccountValues local;
@@ -275,6 +309,7 @@ int main(int argc, char *argv[])
 {
     // The default (OpenGL) renderer, as users get it: the software one drops
     // the style's shadow effects, and with them the switches' handles.
+    prepareToolkit();
     QGuiApplication app(argc, argv);
     initialiseToolkit();
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
@@ -440,6 +475,24 @@ int main(int argc, char *argv[])
          }),
          syncStorage, withPassword},
         {QStringLiteral("28-sync-error"), {}, window, syncShot({}), syncStorage, withoutPassword},
+        {QStringLiteral("29-mailbox-empty"), empty, window, shellDestination(0)},
+        {QStringLiteral("30-mailbox-selection"), demo, window, then(shellDestination(0), [](QObject *root) {
+             pump(600);
+             if (auto *button = findItem(root, QStringLiteral("selectButton")))
+                 QMetaObject::invokeMethod(button, "clicked");
+             pump(300);
+             if (auto *screen = findItem(root, QStringLiteral("mailboxScreen")))
+                 if (auto *vm = screen->property("model").value<QObject *>())
+                     for (int row : {1, 2, 4})
+                         QMetaObject::invokeMethod(vm, "toggle", Q_ARG(int, row));
+         })},
+        {QStringLiteral("31-mailbox-swipe"), demo, window, then(shellDestination(0), [](QObject *root) {
+             pump(600);
+             if (auto *line = findItem(root, QStringLiteral("emailLine1")))
+                 QQmlExpression(qmlContext(line), line, QStringLiteral("swipe.open(SwipeDelegate.Right)")).evaluate();
+         })},
+        {QStringLiteral("32-message-html"), demo, window, push("emailDetail", {{QStringLiteral("emailId"), 1240}})},
+        {QStringLiteral("33-message-plain"), demo, window, push("emailDetail", {{QStringLiteral("emailId"), 1239}})},
         {QStringLiteral("14-cleanup-question"), demo, window,
          then(shellDestination(3), [](QObject *root) {
              if (auto *button = findItem(root, QStringLiteral("cleanupButton6")))

@@ -384,6 +384,10 @@ private Q_SLOTS:
         QTest::newRow("both empty") << "" << "" << false << "";
         QTest::newRow("text only") << "" << "Hello there" << false << "Hello there";
         QTest::newRow("html") << "<p>Hello <b>there</b></p>" << "" << true << "Hello there";
+        QString lines;
+        for (int i = 0; lines.size() < 200000; ++i)
+            lines += QStringLiteral("Line %1 of a long message\n").arg(i);
+        QTest::newRow("200 KB of text") << "" << lines << false << lines.trimmed();
         QTest::newRow("html too big for the view")
             << ("<p>" + QString(2100000, u'x') + "</p>") << "" << false << QString(2100000, u'x');
     }
@@ -396,6 +400,17 @@ private Q_SLOTS:
         const EmailDetailModel::Body body = EmailDetailModel::prepareBody(html, text);
         QCOMPARE(body.html, showHtml);
         QCOMPARE(body.text.trimmed(), plain);
+        // A huge text comes in pieces cut at line ends; an ordinary one whole.
+        if (!showHtml) {
+            QCOMPARE(body.chunks.size() > 1, body.text.size() > 64 * 1024);
+            qsizetype kept = 0;
+            for (const QString &piece : body.chunks) {
+                QVERIFY(piece.size() <= 16 * 1024);
+                kept += piece.size();
+            }
+            // Nothing is lost but the line ends where the pieces were cut.
+            QVERIFY(kept >= body.text.size() - body.chunks.size());
+        }
         if (showHtml) {
             // The guard comes before anything of the message.
             QVERIFY(body.document.startsWith(QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none';")));

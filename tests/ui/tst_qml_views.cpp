@@ -608,11 +608,11 @@ private Q_SLOTS:
         QTest::keyClick(w.window, Qt::Key_Down);
         QTest::keyClick(w.window, Qt::Key_Up);
         QTest::keyClick(w.window, Qt::Key_Return);
-        QVERIFY(waitUntil([&] { return w.shows("emailDetailScreen") && w.shows("plainBody"); }));
+        QVERIFY(waitUntil([&] { return w.shows("emailDetailScreen") && w.shows("plainBody0"); }));
         QCOMPARE(w.item("subject")->property("text").toString(), QStringLiteral("<b>Not bold</b>"));
         QCOMPARE(w.item("subject")->property("textFormat").toInt(), int(Qt::PlainText));
         QCOMPARE(w.item("fromValue")->property("text").toString(), QStringLiteral("bob@example.org"));
-        QCOMPARE(w.item("plainBody")->property("text").toString(), QStringLiteral("Plain body 2"));
+        QCOMPARE(w.item("plainBody0")->property("text").toString(), QStringLiteral("Plain body 2"));
         QTest::keyClick(w.window, Qt::Key_Escape);
         QVERIFY(waitUntil([&] { return !w.item("emailDetailScreen") && w.shows("emailList"); }));
 

@@ -82,6 +82,7 @@ QCoro::Task<void> EmailDetailModel::load(qint64 id)
     m_showHtml = body.html;
     m_htmlDocument = body.document;
     m_plainText = body.text;
+    m_plainChunks = body.chunks;
     m_bodyReady = true;
     Q_EMIT changed();
 }
@@ -95,6 +96,27 @@ EmailDetailModel::Body EmailDetailModel::prepareBody(const QString &bodyHtml, co
     if (body.html)
         body.document = kDocumentHead + html;
     body.text = text.isEmpty() ? extractReadableTextFromHtml(html) : text;
+    if (body.html)
+        return body;
+    // Laying out megabytes of text at once would stop the window for seconds.
+    constexpr qsizetype kWhole = 64 * 1024, kPiece = 16 * 1024;
+    if (body.text.size() <= kWhole) {
+        body.chunks = {body.text};
+        return body;
+    }
+    for (qsizetype from = 0; from < body.text.size();) {
+        qsizetype to = std::min(body.text.size(), from + kPiece);
+        if (to < body.text.size()) {
+            const qsizetype line = body.text.lastIndexOf(u'\n', to);
+            if (line > from)
+                to = line + 1;
+        }
+        QString piece = body.text.mid(from, to - from);
+        if (piece.endsWith(u'\n'))
+            piece.chop(1);
+        body.chunks.append(piece);
+        from = to;
+    }
     return body;
 }
 

@@ -29,6 +29,9 @@ class EmailDetailModel : public ViewModel {
     Q_PROPERTY(bool showHtml READ showHtml NOTIFY changed)
     Q_PROPERTY(QString htmlDocument READ htmlDocument NOTIFY changed)
     Q_PROPERTY(QString plainText READ plainText NOTIFY changed)
+    // The plain text in pieces the view lays out only when they are shown:
+    // one piece for an ordinary message, many for a huge one.
+    Q_PROPERTY(QStringList plainChunks READ plainChunks NOTIFY changed)
     // Content-ID (without brackets) → stored file, for the message's own images.
     Q_PROPERTY(QVariantMap inlineFiles READ inlineFiles NOTIFY attachmentsChanged)
 
@@ -54,6 +57,7 @@ public:
     bool showHtml() const { return m_showHtml; }
     QString htmlDocument() const { return m_htmlDocument; }
     QString plainText() const { return m_plainText; }
+    QStringList plainChunks() const { return m_plainChunks; }
     QVariantMap inlineFiles() const;
 
     Q_INVOKABLE void openAttachment(int index);
@@ -64,6 +68,7 @@ public:
         bool html = false;
         QString document;
         QString text;
+        QStringList chunks;
     };
     // What the view shows of the stored bodies.
     static Body prepareBody(const QString &bodyHtml, const QString &bodyText);
@@ -86,6 +91,7 @@ private:
     bool m_showHtml = false;
     QString m_htmlDocument;
     QString m_plainText;
+    QStringList m_plainChunks;
     QList<Attachment> m_attachments;
     Watch<QList<Attachment>> m_attachmentsWatch;
 };

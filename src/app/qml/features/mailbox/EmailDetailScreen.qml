@@ -34,14 +34,16 @@ PushedPage {
         color: Theme.error
     }
 
-    Flickable {
+    // One scrolling page: the headers on top, the body below; a huge plain
+    // body comes in pieces that are laid out only when shown.
+    ListView {
         id: scroll
         objectName: "messageScroll"
         anchors.fill: parent
         visible: vm.state === EmailDetailModel.Ready
-        contentWidth: width
-        contentHeight: column.implicitHeight + 48
         boundsBehavior: Flickable.StopAtBounds
+        model: vm.bodyReady && !vm.showHtml ? vm.plainChunks : []
+        bottomMargin: 24
         clip: true
         activeFocusOnTab: true
         ScrollBar.vertical: ScrollBar { id: bar }
@@ -63,12 +65,43 @@ PushedPage {
             }
         }
 
-        ColumnLayout {
+        delegate: TextEdit {
+            required property string modelData
+            required property int index
+            objectName: "plainBody" + index
+            x: 24
+            width: scroll.width - 48
+            readOnly: true
+            selectByMouse: true
+            selectByKeyboard: true
+            wrapMode: TextEdit.Wrap
+            textFormat: TextEdit.PlainText
+            text: modelData
+            font.pixelSize: Theme.bodyMedium
+            color: Theme.surfaceForeground
+            selectionColor: Theme.primaryContainer
+            selectedTextColor: Theme.primaryContainerForeground
+        }
+
+        footer: ColumnLayout {
+            x: 24
+            width: scroll.width - 48
+            Label {
+                objectName: "noContent"
+                visible: vm.bodyReady && !vm.showHtml && vm.plainText === ""
+                textFormat: Text.PlainText
+                text: qsTrId("emailNoContent")
+                font.pixelSize: Theme.bodyMedium
+                color: Theme.surfaceForeground
+            }
+        }
+
+        header: ColumnLayout {
             id: column
             x: 24
-            y: 16
             width: scroll.width - 48
             spacing: 12
+            Item { Layout.preferredHeight: 4 }
 
             TextEdit {
                 objectName: "subject"
@@ -158,22 +191,6 @@ PushedPage {
                 running: visible
             }
 
-            TextEdit {
-                objectName: "plainBody"
-                Layout.fillWidth: true
-                visible: vm.bodyReady && !vm.showHtml
-                readOnly: true
-                selectByMouse: true
-                selectByKeyboard: true
-                wrapMode: TextEdit.Wrap
-                textFormat: TextEdit.PlainText
-                text: vm.plainText !== "" ? vm.plainText : qsTrId("emailNoContent")
-                font.pixelSize: Theme.bodyMedium
-                color: Theme.surfaceForeground
-                selectionColor: Theme.primaryContainer
-                selectedTextColor: Theme.primaryContainerForeground
-            }
-
             Loader {
                 id: htmlLoader
                 objectName: "htmlBody"
@@ -191,6 +208,8 @@ PushedPage {
                     onLinkActivated: (url) => vm.openLink(url)
                 }
             }
+
+            Item { Layout.preferredHeight: 4 }
         }
     }
 
