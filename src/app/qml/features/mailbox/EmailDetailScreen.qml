@@ -195,7 +195,7 @@ PushedPage {
                 id: htmlLoader
                 objectName: "htmlBody"
                 Layout.fillWidth: true
-                Layout.preferredHeight: item ? item.height : 0
+                Layout.preferredHeight: item ? item.implicitHeight : 0
                 active: vm.bodyReady && vm.showHtml
                 sourceComponent: MailHtmlView {
                     objectName: "mailHtmlView"

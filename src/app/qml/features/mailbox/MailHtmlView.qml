@@ -17,7 +17,7 @@ Item {
     readonly property bool loaded: web.loadProgress === 100 && !web.loading
     signal linkActivated(url url)
 
-    height: Math.max(40, Math.min(maximumHeight, Math.ceil(web.contentsSize.height)))
+    implicitHeight: Math.max(40, Math.min(maximumHeight, Math.ceil(web.contentsSize.height)))
 
     MailWebGuard {
         id: guard
