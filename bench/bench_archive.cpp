@@ -98,15 +98,7 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
     if (auto existing = awaitTask(db->getAccountByEmail(account.email))) {
         account.id = existing->id;
     } else {
-        AccountValues v;
-        v.email = account.email;
-        v.displayName = account.displayName;
-        v.imapServer = account.imapServer;
-        v.imapPort = account.imapPort;
-        v.protocol = MailProtocol::imap;
-        v.authType = AuthType::password;
-        v.useSsl = true;
-        account.id = awaitTask(db->insertAccount(v));
+        account.id = awaitTask(db->insertAccount(bench::benchAccountValues(account)));
     }
     run.idleKb = bench::statusKb("VmRSS");
     run.idleAnonKb = run.peakAnonKb = bench::statusKb("RssAnon");

@@ -59,6 +59,20 @@ inline korvane::Account benchAccount(quint16 port)
     return a;
 }
 
+// The values that store that account (password login over TLS).
+inline korvane::AccountValues benchAccountValues(const korvane::Account &a)
+{
+    korvane::AccountValues v;
+    v.email = a.email;
+    v.displayName = a.displayName;
+    v.imapServer = a.imapServer;
+    v.imapPort = a.imapPort;
+    v.protocol = korvane::MailProtocol::imap;
+    v.authType = korvane::AuthType::password;
+    v.useSsl = a.useSsl;
+    return v;
+}
+
 // A field of /proc/self/status in kB (VmRSS, VmHWM, RssAnon, ...), or -1.
 inline long statusKb(const char *field)
 {

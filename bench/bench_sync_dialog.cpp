@@ -66,15 +66,7 @@ double bareRun(const test::DovecotServer &server, const QString &dir)
     auto mail = std::make_shared<MailService>(options);
     const auto sync = std::make_shared<SyncService>(db, mail, std::make_shared<AttachmentStorageService>(dir));
     Account account = bench::benchAccount(server.ports().imaps);
-    AccountValues v;
-    v.email = account.email;
-    v.displayName = account.displayName;
-    v.imapServer = account.imapServer;
-    v.imapPort = account.imapPort;
-    v.protocol = MailProtocol::imap;
-    v.authType = AuthType::password;
-    v.useSsl = true;
-    account.id = awaitTask(db->insertAccount(v));
+    account.id = awaitTask(db->insertAccount(bench::benchAccountValues(account)));
     ServerFolder inbox;
     for (const auto &f : awaitTask(sync->connectAndDiscoverFolders(account, QStringLiteral("pw"))))
         inbox = f.path == u"INBOX" ? f : inbox;
@@ -107,14 +99,9 @@ DialogRun dialogRun(const test::DovecotServer &server, const QString &dir, const
     QDir().mkpath(dir);
     {
         AppDatabase db(dir + QStringLiteral("/korvane.sqlite"));
-        AccountValues v;
-        v.email = user;
-        v.displayName = QStringLiteral("Bench");
-        v.imapServer = QStringLiteral("127.0.0.1");
-        v.imapPort = server.ports().imaps;
-        v.protocol = MailProtocol::imap;
-        v.authType = AuthType::password;
-        v.useSsl = true;
+        Account account = bench::benchAccount(server.ports().imaps);
+        account.email = user;
+        AccountValues v = bench::benchAccountValues(account);
         v.archiveFromDate.emplace(kBefore);
         const qint64 id = awaitTask(db.insertAccount(v));
         FolderValues inbox;
