@@ -1,13 +1,20 @@
 // A message's HTML in the real web view (under a virtual display): hostile
 // mail runs no script, reaches no server and no local file, navigates
-// nowhere; its own images show and wide content fits the width.
+// nowhere; its own images show and wide content fits the width. Real
+// third-party messages open in the application's window and show their body.
 
 #include "app_startup.h"
 #include "common/http_test_server.h"
 #include "common/test_support.h"
+#include "database/app_database.h"
 #include "features/mailbox/email_detail_model.h"
+#include "import/eml_import_service.h"
+#include "main_window.h"
+#include "shared/navigator.h"
+#include "storage/attachment_storage.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -198,6 +205,108 @@ private Q_SLOTS:
         }
         QCOMPARE(shown.title(), QStringLiteral("Page"));
         QVERIFY(shown.web()->property("url").toString().startsWith(QStringLiteral("korvane-mail:")));
+    }
+
+    // Real messages from public test data, imported as a user imports them
+    // and opened in the message view of the application's window: each shows
+    // its subject as plain text and its body (HTML in the guarded view, with
+    // a height, or text), and nothing leaves for a remote resource
+    // (the document's policy stops them before the guard sees them).
+    // KORVANE_MAIL_CORPUS=<folder> opens every file below that folder instead
+    // (tests/data/body-fidelity/README.md tells how to gather one).
+    void realMessagesOpen()
+    {
+        QStringList files;
+        const QString corpus = qEnvironmentVariable("KORVANE_MAIL_CORPUS");
+        const QStringList roots = corpus.isEmpty()
+                                      ? QStringList{QStringLiteral(KORVANE_TEST_DATA_DIR "/mail-view"),
+                                                    QStringLiteral(KORVANE_TEST_DATA_DIR "/body-fidelity")}
+                                      : QStringList{corpus};
+        for (const QString &root : roots) {
+            QDirIterator it(root, {QStringLiteral("*.eml")}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+        }
+        files.sort();
+        QVERIFY(!files.isEmpty());
+
+        QTemporaryDir storage;
+        MainWindow w(storage.path());
+        QVERIFY(w.window);
+        auto database = w.context->registry->appDatabase();
+        const Account account = awaitTask(database->getAccount(addAccount(*database, QStringLiteral("local@import"))));
+        auto importer = std::make_shared<EmlImportService>(database, w.context->registry->attachmentStorageService());
+        const EmlImportResult imported = awaitTask(importer->importFiles(account, nullptr, files, {}), 600000);
+        QCOMPARE(imported.imported + imported.skipped + imported.failed, int(files.size()));
+        QCOMPARE(imported.failed, 0);
+        QList<Email> emails;
+        for (const Folder &folder : awaitTask(database->getFoldersForAccount(account.id)))
+            emails << awaitTask(database->getAllEmailsInFolder(folder.id));
+        QCOMPARE(emails.size(), imported.imported);
+
+        int html = 0;
+        int text = 0;
+        int empty = 0;
+        QStringList refused;
+        QStringList faults;
+        Navigator *navigation = w.context->environment->navigation();
+        for (const Email &email : std::as_const(emails)) {
+            navigation->push(QStringLiteral("emailDetail"), {{QStringLiteral("emailId"), email.id}});
+            QQuickItem *screen = nullptr;
+            QObject *vm = nullptr;
+            QVERIFY(waitUntil([&] {
+                screen = w.item("emailDetailScreen");
+                vm = screen ? screen->property("model").value<QObject *>() : nullptr;
+                return vm && vm->property("bodyReady").toBool();
+            }));
+            const QString name = QStringLiteral("%1 (\"%2\")").arg(email.id).arg(vm->property("subject").toString());
+            QQuickItem *subject = w.item("subject");
+            if (!subject || subject->property("text") != vm->property("subject")
+                || subject->property("textFormat").toInt() != Qt::PlainText)
+                faults << name + QStringLiteral(": subject not shown as plain text");
+            if (vm->property("showHtml").toBool()) {
+                ++html;
+                QQuickItem *view = nullptr;
+                const bool loaded = waitUntil([&] {
+                    view = w.item("mailHtmlView");
+                    return view && view->property("loaded").toBool();
+                }, 20000);
+                settle(300);
+                if (!loaded)
+                    faults << name + QStringLiteral(": HTML body not loaded");
+                else if (!view->isVisible() || view->height() < 1)
+                    faults << name + QStringLiteral(": HTML body has no height");
+                if (view) {
+                    for (const QString &url : view->property("refused").toStringList())
+                        refused << url;
+                }
+            } else if (!vm->property("plainChunks").toStringList().isEmpty()) {
+                ++text;
+                if (!waitUntil([&] { return w.shows("plainBody0"); }))
+                    faults << name + QStringLiteral(": text body not shown");
+            } else {
+                ++empty;
+                if (!waitUntil([&] { return w.shows("noContent"); }))
+                    faults << name + QStringLiteral(": empty body not said");
+            }
+            navigation->pop();
+            QVERIFY(waitUntil([&] { return !w.item("emailDetailScreen"); }));
+        }
+        qInfo().noquote() << QStringLiteral("%1 files: %2 messages opened, %3 HTML, %4 text, %5 empty; %6 remote "
+                                            "requests refused")
+                                 .arg(files.size())
+                                 .arg(emails.size())
+                                 .arg(html)
+                                 .arg(text)
+                                 .arg(empty)
+                                 .arg(refused.size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        for (const QString &url : std::as_const(refused))
+            QVERIFY2(!url.startsWith(QLatin1String("cid:")) && !url.startsWith(QLatin1String("korvane-mail:")),
+                     qPrintable(url));
+        QCOMPARE(m_requests, QList<QByteArray>{});
+        if (corpus.isEmpty())
+            QVERIFY(html >= 3);
     }
 };
 

@@ -1117,6 +1117,15 @@ QCoro::Task<QList<Email>> AppDatabase::searchEmailsFts(QString match, QString so
     co_return co_await f;
 }
 
+QCoro::Task<SearchPage> AppDatabase::searchArchive(QString match, QString sortKey,
+                                                   std::shared_ptr<std::atomic<bool>> cancelled)
+{
+    auto f = readBesideWriter<SearchPage>([match, sortKey, cancelled](SqliteConnection &c) {
+        return korvane::searchArchive(c, match, sortKey, cancelled.get());
+    });
+    co_return co_await f;
+}
+
 // ---- Attachments
 
 QCoro::Task<qint64> AppDatabase::insertAttachment(AttachmentValues values)

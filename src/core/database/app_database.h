@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive_search.h"
 #include "database_worker.h"
 #include "records.h"
 #include "tables.h"
@@ -122,6 +123,11 @@ public:
     // Search
     QCoro::Task<qint64> countSearch(QString match);
     QCoro::Task<QList<Email>> searchEmailsFts(QString match, QString sortKey);
+    // The search view's page (archive_search.h), read beside the writer so an
+    // archiving run neither waits for it nor holds it up. Setting *cancelled
+    // ends it early with SearchCancelledError.
+    QCoro::Task<SearchPage> searchArchive(QString match, QString sortKey,
+                                          std::shared_ptr<std::atomic<bool>> cancelled = {});
 
     // Attachments
     QCoro::Task<qint64> insertAttachment(AttachmentValues values);

@@ -1,6 +1,7 @@
 #include "database_worker.h"
 
 #include "async/error.h"
+#include "platform/thread_priority.h"
 
 #include <SQLiteCpp/Exception.h>
 
@@ -11,7 +12,11 @@ public:
     explicit Thread(DatabaseWorker *worker) : m_worker(worker) {}
 
 protected:
-    void run() override { m_worker->run(); }
+    void run() override
+    {
+        lowerCurrentThreadPriority();
+        m_worker->run();
+    }
 
 private:
     DatabaseWorker *m_worker;
