@@ -387,6 +387,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="commonClear">
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
     <message id="commonClose">
         <source>Close</source>
         <translation>Schließen</translation>

@@ -387,6 +387,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="commonClear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
     <message id="commonClose">
         <source>Close</source>
         <translation>Close</translation>

@@ -387,6 +387,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="commonClear">
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
     <message id="commonClose">
         <source>Close</source>
         <translation>Fermer</translation>

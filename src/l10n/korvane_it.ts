@@ -387,6 +387,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="commonClear">
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
     <message id="commonClose">
         <source>Close</source>
         <translation>Chiudi</translation>

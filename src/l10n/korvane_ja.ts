@@ -387,6 +387,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message id="commonClear">
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
     <message id="commonClose">
         <source>Close</source>
         <translation>閉じる</translation>

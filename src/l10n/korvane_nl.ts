@@ -387,6 +387,10 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message id="commonClear">
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
     <message id="commonClose">
         <source>Close</source>
         <translation>Sluiten</translation>

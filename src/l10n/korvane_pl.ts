@@ -387,6 +387,10 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message id="commonClear">
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
     <message id="commonClose">
         <source>Close</source>
         <translation>Zamknij</translation>

@@ -387,6 +387,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="commonClear">
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
     <message id="commonClose">
         <source>Close</source>
         <translation>Fechar</translation>

@@ -238,7 +238,9 @@ private Q_SLOTS:
         auto importer = std::make_shared<EmlImportService>(database, w.context->registry->attachmentStorageService());
         const EmlImportResult imported = awaitTask(importer->importFiles(account, nullptr, files, {}), 600000);
         QCOMPARE(imported.imported + imported.skipped + imported.failed, int(files.size()));
-        QCOMPARE(imported.failed, 0);
+        // A wider corpus holds files that are no mail at all.
+        if (corpus.isEmpty())
+            QCOMPARE(imported.failed, 0);
         QList<Email> emails;
         for (const Folder &folder : awaitTask(database->getFoldersForAccount(account.id)))
             emails << awaitTask(database->getAllEmailsInFolder(folder.id));
@@ -292,14 +294,15 @@ private Q_SLOTS:
             navigation->pop();
             QVERIFY(waitUntil([&] { return !w.item("emailDetailScreen"); }));
         }
-        qInfo().noquote() << QStringLiteral("%1 files: %2 messages opened, %3 HTML, %4 text, %5 empty; %6 remote "
+        qInfo().noquote() << QStringLiteral("%1 files (%7 not mail): %2 messages opened, %3 HTML, %4 text, %5 empty; %6 remote "
                                             "requests refused")
                                  .arg(files.size())
                                  .arg(emails.size())
                                  .arg(html)
                                  .arg(text)
                                  .arg(empty)
-                                 .arg(refused.size());
+                                 .arg(refused.size())
+                                 .arg(imported.failed);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         for (const QString &url : std::as_const(refused))
             QVERIFY2(!url.startsWith(QLatin1String("cid:")) && !url.startsWith(QLatin1String("korvane-mail:")),

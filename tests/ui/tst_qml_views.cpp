@@ -532,6 +532,63 @@ private Q_SLOTS:
         QCOMPARE(w.item("counter")->property("text").toString(), QStringLiteral("0 of 3 emails selected"));
     }
 
+    // The search destination by keyboard: typing searches after the pause,
+    // the hits show with their count and the matched word in bold (the
+    // mail's own characters escaped), Down and Return open one, Escape comes
+    // back to the list, Up returns to the field and Escape clears it.
+    void searchInTheWindow()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.shows("noAccounts"); }));
+        auto database = w.context->registry->appDatabase();
+        const qint64 account = addAccount(*database);
+        const qint64 folder = addFolder(*database, account);
+        for (int i = 0; i < 3; ++i) {
+            auto v = emailValues(account, folder, i + 1, i == 0 ? QStringLiteral("<i>Offer</i>") : QStringLiteral("Note %1").arg(i),
+                                 QDateTime(QDate(2024, 2, 1 + i), QTime(10, 0)));
+            v.bodyText = QStringLiteral("Greetings friend & co, the walnut harvest is in: 3 < 4.");
+            awaitTask(database->insertEmailReturningId(v));
+        }
+        QMetaObject::invokeMethod(w.item("destination1"), "clicked");
+        QVERIFY(waitUntil([&] { return w.shows("searchScreen") && w.shows("searchHintBlock"); }));
+        w.activate();
+        QCOMPARE(w.focusedName(), QStringLiteral("searchField"));
+        QVERIFY(!w.shows("clearSearchButton"));
+        for (const char key : {'w', 'a', 'l', 'n'})
+            QTest::keyClick(w.window, key);
+        QVERIFY(w.shows("clearSearchButton"));
+        QVERIFY(waitUntil([&] { return w.shows("resultList") && w.item("resultLine2"); }));
+        QCOMPARE(w.item("countLine")->property("text").toString(), QStringLiteral("3 results"));
+        QVERIFY(w.shows("sortRow"));
+        QQuickItem *preview = w.item("resultPreview");
+        QCOMPARE(preview->property("textFormat").toInt(), 4); // Text.StyledText
+        QVERIFY2(preview->property("text").toString().contains(QStringLiteral("<b>walnut</b>")),
+                 qPrintable(preview->property("text").toString()));
+        QVERIFY(preview->property("text").toString().contains(QStringLiteral("friend &amp; co")));
+        QVERIFY(preview->property("text").toString().contains(QStringLiteral("3 &lt; 4")));
+        QStringList shownSubjects;
+        for (const char *name : {"resultLine0", "resultLine1", "resultLine2"})
+            shownSubjects << w.item(name)->property("subject").toString();
+        QVERIFY(shownSubjects.contains(QStringLiteral("<i>Offer</i>")));
+
+        QTest::keyClick(w.window, Qt::Key_Down);
+        QVERIFY(Window::inside(w.focused(), w.item("resultList")));
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return w.shows("emailDetailScreen") && w.shows("plainBody0"); }));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !w.item("emailDetailScreen") && w.shows("resultList"); }));
+
+        // The keys are back where the message was opened from.
+        QVERIFY(waitUntil([&] { return Window::inside(w.focused(), w.item("resultList")); }));
+        QTest::keyClick(w.window, Qt::Key_Up);
+        QCOMPARE(w.focusedName(), QStringLiteral("searchField"));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return w.shows("searchHintBlock"); }));
+        QCOMPARE(w.item("searchField")->property("text").toString(), QString());
+        QVERIFY(!w.shows("countLine"));
+    }
+
     void languageChangeRedrawsTheShownView()
     {
         QTemporaryDir storage;

@@ -46,20 +46,30 @@ Item {
         "folderSelection": folderSelectionView,
         "emailDetail": emailDetailView
     })
+    // What had the keyboard focus below each pushed view gets it back when
+    // the view goes (the line of the list a message was opened from).
+    property var focusBelow: []
     Connections {
         target: App.navigation
         function onPushRequested(view, args, replace) {
             const component = shell.pushedViews[view]
             if (!component)
                 return
-            if (replace)
+            if (replace) {
                 stack.replace(component, args)
-            else
+            } else {
+                shell.focusBelow.push(shell.Window.activeFocusItem)
                 stack.push(component, args)
+            }
         }
         function onPopRequested(count) {
-            for (let i = 0; i < count && stack.depth > 1; ++i)
+            let restore = null
+            for (let i = 0; i < count && stack.depth > 1; ++i) {
                 stack.pop()
+                restore = shell.focusBelow.pop()
+            }
+            if (restore)
+                Qt.callLater(() => { if (restore && restore.visible) restore.forceActiveFocus() })
         }
     }
     Component { id: addAccountView; AddAccountScreen {} }
@@ -105,7 +115,7 @@ Item {
     }
 
     Component { id: mailbox; MailboxScreen {} }
-    Component { id: search; EmptyPage { objectName: "searchScreen"; title: qsTrId("navigationSearch") } }
+    Component { id: search; SearchScreen {} }
     Component { id: accounts; AccountsScreen {} }
     Component { id: settings; SettingsScreen {} }
 

@@ -1,0 +1,341 @@
+#include "search_view_model.h"
+
+#include "app_environment.h"
+#include "database/app_database.h"
+#include "export/export_service.h"
+#include "l10n/message_catalogue.h"
+#include "platform/logging.h"
+#include "settings/service_registry.h"
+#include "shared/dialog_service.h"
+#include "shared/navigator.h"
+#include "shared/notice_center.h"
+
+#include <QPointer>
+
+namespace korvane {
+
+// ---- SearchResultModel
+
+int SearchResultModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_hits.size());
+}
+
+QHash<int, QByteArray> SearchResultModel::roleNames() const
+{
+    return {{IdRole, "emailId"},
+            {SubjectRole, "subject"},
+            {SenderRole, "sender"},
+            {DateRole, "dateText"},
+            {HasAttachmentsRole, "hasAttachments"},
+            {PreviewRole, "preview"},
+            {PreviewStyledRole, "previewStyled"}};
+}
+
+QVariant SearchResultModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_hits.size())
+        return {};
+    const SearchHit &hit = m_hits[index.row()];
+    switch (role) {
+    case IdRole:
+        return hit.id;
+    case SubjectRole:
+        return hit.subject.isEmpty() ? qtTrId("commonNoSubject") : hit.subject;
+    case SenderRole:
+        return hit.senderName.isEmpty() ? hit.sender : hit.senderName;
+    case DateRole:
+        return hit.date.toLocalTime().toString(QStringLiteral("d.M.yyyy"));
+    case HasAttachmentsRole:
+        return hit.hasAttachments;
+    case PreviewRole:
+        return hit.preview;
+    case PreviewStyledRole:
+        return styledPreview(hit);
+    default:
+        return {};
+    }
+}
+
+QString SearchResultModel::styledPreview(const SearchHit &hit)
+{
+    if (hit.marks.isEmpty())
+        return {};
+    // The mail's text is escaped whole; the only tags are our own.
+    QString out;
+    int at = 0;
+    for (const auto &[start, length] : hit.marks) {
+        if (start < at || start + length > hit.preview.size())
+            continue;
+        out += hit.preview.mid(at, start - at).toHtmlEscaped();
+        out += QStringLiteral("<b>") + hit.preview.mid(start, length).toHtmlEscaped() + QStringLiteral("</b>");
+        at = start + length;
+    }
+    out += hit.preview.mid(at).toHtmlEscaped();
+    return out;
+}
+
+void SearchResultModel::setHits(QList<SearchHit> hits)
+{
+    beginResetModel();
+    m_hits = std::move(hits);
+    endResetModel();
+}
+
+int SearchResultModel::rowOf(qint64 id) const
+{
+    for (int row = 0; row < m_hits.size(); ++row)
+        if (m_hits[row].id == id)
+            return row;
+    return -1;
+}
+
+bool SearchResultModel::removeId(qint64 id)
+{
+    bool removed = false;
+    for (int row = rowOf(id); row >= 0; row = rowOf(id)) {
+        beginRemoveRows({}, row, row);
+        m_hits.removeAt(row);
+        endRemoveRows();
+        removed = true;
+    }
+    return removed;
+}
+
+// ---- SearchViewModel
+
+SearchViewModel::SearchViewModel(QObject *parent) : SearchViewModel(AppEnvironment::current(), parent) {}
+
+SearchViewModel::SearchViewModel(AppEnvironment *environment, QObject *parent)
+    : ViewModel(environment, parent), m_results(this)
+{
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(kDebounceMs);
+    connect(&m_debounce, &QTimer::timeout, this, [this] { performSearch(m_pendingText); });
+    try {
+        m_database = environment->registry()->appDatabase();
+    } catch (const Error &e) {
+        qCWarning(lcApp).noquote() << "Search without an archive:" << e.message();
+    }
+}
+
+SearchViewModel::~SearchViewModel()
+{
+    dropRunningSearch();
+}
+
+QStringList SearchViewModel::sortKeys()
+{
+    return {QStringLiteral("rank"), QStringLiteral("date_desc"), QStringLiteral("date_asc"), QStringLiteral("subject"),
+            QStringLiteral("sender")};
+}
+
+QStringList SearchViewModel::sortLabels() const
+{
+    return {qtTrId("searchSortRelevance"), qtTrId("searchSortDateDesc"), qtTrId("searchSortDateAsc"),
+            qtTrId("searchSortSubject"), qtTrId("searchSortSender")};
+}
+
+QString SearchViewModel::matchExpression(const QString &text)
+{
+    QString doubled = text;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + QStringLiteral("\"*");
+}
+
+QString SearchViewModel::countText() const
+{
+    QString suffix;
+    if (m_resultCount != 1) {
+        const MessageCatalogue *catalogue = environment() ? environment()->catalogue() : nullptr;
+        suffix = catalogue && catalogue->language() == u"de" ? QStringLiteral("se") : QStringLiteral("s");
+    }
+    return MessageCatalogue::compose(qtTrId("searchResultsCount"), {QString::number(m_resultCount), suffix});
+}
+
+SearchViewModel::ViewState SearchViewModel::viewState() const
+{
+    if (m_loading)
+        return ViewState::Loading;
+    if (m_results.rowCount() > 0)
+        return ViewState::Results;
+    return m_queryText.isEmpty() ? ViewState::Hint : ViewState::NoResults;
+}
+
+void SearchViewModel::setQueryText(const QString &text)
+{
+    if (text == m_queryText)
+        return;
+    m_queryText = text;
+    Q_EMIT queryTextChanged();
+    m_pendingText = text;
+    m_debounce.start();
+    // The hint and "No results" follow the field at once.
+    Q_EMIT resultsChanged();
+}
+
+void SearchViewModel::clear()
+{
+    m_debounce.stop();
+    dropRunningSearch();
+    if (!m_queryText.isEmpty()) {
+        m_queryText.clear();
+        Q_EMIT queryTextChanged();
+    }
+    m_loading = false;
+    setResults({}, 0);
+}
+
+void SearchViewModel::chooseSort(int index)
+{
+    const QStringList keys = sortKeys();
+    if (index < 0 || index >= keys.size())
+        return;
+    if (keys[index] != m_sortKey) {
+        m_sortKey = keys[index];
+        Q_EMIT sortChanged();
+    }
+    m_debounce.stop();
+    performSearch(m_queryText);
+}
+
+void SearchViewModel::selectAllAccounts()
+{
+    m_debounce.stop();
+    performSearch(m_queryText);
+}
+
+void SearchViewModel::dropRunningSearch()
+{
+    ++m_generation;
+    if (m_running)
+        m_running->store(true);
+    m_running.reset();
+}
+
+void SearchViewModel::performSearch(const QString &text)
+{
+    dropRunningSearch();
+    if (text.trimmed().isEmpty() || !m_database) {
+        m_loading = false;
+        setResults({}, 0);
+        return;
+    }
+    m_loading = true;
+    Q_EMIT resultsChanged();
+    m_running = std::make_shared<std::atomic<bool>>(false);
+    run(runSearch(matchExpression(text), m_sortKey, m_generation, m_running));
+}
+
+QCoro::Task<void> SearchViewModel::runSearch(QString expression, QString sortKey, quint64 generation,
+                                             std::shared_ptr<std::atomic<bool>> cancelled)
+{
+    QPointer<SearchViewModel> self(this);
+    const auto database = m_database;
+    SearchPage page;
+    bool failed = false;
+    try {
+        page = co_await database->searchArchive(expression, sortKey, cancelled);
+    } catch (const SearchCancelledError &) {
+        co_return;
+    } catch (const Error &e) {
+        // Mostly text the full-text syntax cannot take; the view says "No results".
+        qCInfo(lcApp).noquote() << "Search failed:" << e.message();
+        failed = true;
+    }
+    // Only the latest search's answer is shown.
+    if (!self || generation != self->m_generation)
+        co_return;
+    self->m_running.reset();
+    self->m_loading = false;
+    if (failed)
+        self->setResults({}, 0);
+    else
+        self->setResults(std::move(page.hits), page.total);
+}
+
+void SearchViewModel::setResults(QList<SearchHit> hits, qint64 total)
+{
+    m_results.setHits(std::move(hits));
+    m_resultCount = total;
+    Q_EMIT resultsChanged();
+}
+
+void SearchViewModel::open(int row)
+{
+    if (row < 0 || row >= m_results.rowCount() || !environment())
+        return;
+    environment()->navigation()->push(QStringLiteral("emailDetail"),
+                                      {{QStringLiteral("emailId"), m_results.hits().at(row).id}});
+}
+
+void SearchViewModel::exportHit(int row)
+{
+    if (row < 0 || row >= m_results.rowCount())
+        return;
+    const qint64 id = m_results.hits().at(row).id;
+    run(runExport(id), [this](const Error &e) {
+        notify(MessageCatalogue::compose(qtTrId("exportError"), {e.message()}), true);
+    });
+}
+
+QCoro::Task<void> SearchViewModel::runExport(qint64 id)
+{
+    QPointer<SearchViewModel> self(this);
+    AppEnvironment *env = environment();
+    const auto database = m_database;
+    const auto destination = co_await env->dialogs()->pickFolder(qtTrId("exportPickFolder"));
+    if (!self || !destination)
+        co_return;
+    auto exporter = env->registry()->exportService();
+    const Email email = co_await database->getEmail(id);
+    const ExportResult result = co_await exporter->exportSingleEmail(email, *destination);
+    if (self)
+        notify(MessageCatalogue::compose(qtTrId("exportSuccess"), {QString::number(result.count), result.path}),
+               false, 5000);
+}
+
+void SearchViewModel::confirmSwipeDelete(int row)
+{
+    if (row < 0 || row >= m_results.rowCount())
+        return;
+    const qint64 id = m_results.hits().at(row).id;
+    run(runSwipeDelete(id), [this, id](const Error &) { Q_EMIT swipeAnswered(id, false); });
+}
+
+QCoro::Task<void> SearchViewModel::runSwipeDelete(qint64 id)
+{
+    QPointer<SearchViewModel> self(this);
+    AppEnvironment *env = environment();
+    const auto database = m_database;
+    const int row = m_results.rowOf(id);
+    const QString subject = row >= 0 && !m_results.hits().at(row).subject.isEmpty()
+                                ? m_results.hits().at(row).subject
+                                : qtTrId("commonNoSubject");
+    Question question;
+    question.title = qtTrId("emailDeleteTitle");
+    question.body = MessageCatalogue::compose(qtTrId("emailDeleteBody"), {subject});
+    question.buttons = {{qtTrId("commonCancel"), Question::Style::Text},
+                        {qtTrId("commonDelete"), Question::Style::Danger}};
+    const std::optional<int> answer = co_await env->dialogs()->ask(question);
+    if (!self)
+        co_return;
+    const bool confirmed = answer == 1;
+    Q_EMIT swipeAnswered(id, confirmed);
+    if (!confirmed)
+        co_return;
+    if (m_results.removeId(id)) {
+        m_resultCount = std::max<qint64>(0, m_resultCount - 1);
+        Q_EMIT resultsChanged();
+    }
+    try {
+        co_await database->deleteEmail(id);
+    } catch (const Error &e) {
+        qCWarning(lcApp).noquote() << "Deleting an e-mail failed:" << e.message();
+        co_return;
+    }
+    if (self)
+        env->notices()->show(MessageCatalogue::compose(qtTrId("emailDeleted"), {subject}));
+}
+
+} // namespace korvane

@@ -1,0 +1,276 @@
+// The search view's model on a real archive, without a window: the pause
+// before a search, the phrase built from the text, the count line, sorting,
+// deleting and exporting a hit, and that only the latest search is shown.
+
+#include "app_fixture.h"
+#include "database/app_database.h"
+#include "features/search/search_view_model.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+struct Archive : AppFixture {
+    Archive() : AppFixture(QString())
+    {
+        storage = dir.filePath(QStringLiteral("Archive"));
+        QDir().mkpath(storage);
+        awaitTask(registry->storagePathSetting()->setPath(storage));
+        account = addAccount(db());
+        folder = addFolder(db(), account);
+    }
+    AppDatabase &db() { return *registry->appDatabase(); }
+    void add(int count, const QString &subject, const QString &body, qint64 firstUid)
+    {
+        QList<EmailValues> rows;
+        for (int i = 0; i < count; ++i) {
+            auto v = emailValues(account, folder, firstUid + i, subject,
+                                 QDateTime::fromSecsSinceEpoch(1700000000 + (firstUid + i) * 60, Qt::UTC));
+            v.bodyText = body;
+            rows.append(v);
+        }
+        awaitTask(db().storeEmails(rows, QList<bool>(rows.size(), false)));
+    }
+    QString storage;
+    qint64 account = 0;
+    qint64 folder = 0;
+};
+
+QStringList subjects(SearchViewModel &vm)
+{
+    QStringList out;
+    for (const SearchHit &hit : vm.results()->hits())
+        out << hit.subject;
+    return out;
+}
+
+// Types the text and waits for the search it starts to end.
+void search(SearchViewModel &vm, const QString &text)
+{
+    vm.setQueryText(text);
+    QVERIFY(waitUntil([&] { return !vm.debounceTimer()->isActive() && !vm.loading(); }));
+}
+
+} // namespace
+
+class TestSearchViews : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void matchExpression_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expression");
+        QTest::addRow("word") << "inv" << "\"inv\"*";
+        QTest::addRow("two words, spaces kept") << " invoice march " << "\" invoice march \"*";
+        QTest::addRow("quote doubled") << "5\" disk" << "\"5\"\" disk\"*";
+    }
+    void matchExpression()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expression);
+        QCOMPARE(SearchViewModel::matchExpression(text), expression);
+    }
+
+    // What a user types finds what it should: a prefix, an adjacent pair
+    // only, a quote without failing; spaces start no search.
+    void typing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<int>("state");
+        QTest::addRow("prefix") << "inv" << QStringList{"Invoice march", "Invoice late"}
+                                << int(SearchViewModel::ViewState::Results);
+        QTest::addRow("adjacent words") << "invoice march" << QStringList{"Invoice march"}
+                                        << int(SearchViewModel::ViewState::Results);
+        QTest::addRow("quote") << "5\" disk" << QStringList{"Disk offer"} << int(SearchViewModel::ViewState::Results);
+        QTest::addRow("spaces only") << "   " << QStringList{} << int(SearchViewModel::ViewState::NoResults);
+        QTest::addRow("nothing found") << "zzzz" << QStringList{} << int(SearchViewModel::ViewState::NoResults);
+    }
+    void typing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        QFETCH(int, state);
+        Archive a;
+        a.add(1, QStringLiteral("Invoice march"), QStringLiteral("see attached"), 1);
+        a.add(1, QStringLiteral("Invoice late"), QStringLiteral("march is over"), 2);
+        a.add(1, QStringLiteral("Disk offer"), QStringLiteral("a 5\" disk for you"), 3);
+        SearchViewModel vm(a.env.get());
+        QCOMPARE(int(vm.viewState()), int(SearchViewModel::ViewState::Hint));
+        search(vm, text);
+        QStringList got = subjects(vm);
+        got.sort();
+        found.sort();
+        QCOMPARE(got, found);
+        QCOMPARE(vm.resultCount(), found.size());
+        QCOMPARE(int(vm.viewState()), state);
+    }
+
+    // A search starts only after the pause, with the text as it was then;
+    // the clear button right after typing means no search runs at all.
+    void pauseAndClear()
+    {
+        Archive a;
+        a.add(3, QStringLiteral("Invoice"), QStringLiteral("body"), 1);
+        SearchViewModel vm(a.env.get());
+        vm.setQueryText(QStringLiteral("i"));
+        vm.setQueryText(QStringLiteral("in"));
+        settle(100);
+        QCOMPARE(vm.resultCount(), 0);
+        QVERIFY(!vm.loading());
+        QVERIFY(waitUntil([&] { return vm.resultCount() == 3; }));
+
+        vm.setQueryText(QStringLiteral("invo"));
+        vm.clear();
+        QCOMPARE(vm.queryText(), QString());
+        QCOMPARE(vm.resultCount(), 0);
+        QCOMPARE(vm.results()->rowCount(), 0);
+        settle(SearchViewModel::kDebounceMs + 200);
+        QCOMPARE(vm.results()->rowCount(), 0);
+        QCOMPARE(int(vm.viewState()), int(SearchViewModel::ViewState::Hint));
+    }
+
+    // More than 100 hits: the full count, 100 lines; a new order searches at
+    // once and brings the first 100 of that order.
+    void manyHitsAndSorting()
+    {
+        Archive a;
+        a.add(130, QStringLiteral("Report"), QStringLiteral("common words"), 1);
+        SearchViewModel vm(a.env.get());
+        search(vm, QStringLiteral("common"));
+        QCOMPARE(vm.resultCount(), 130);
+        QCOMPARE(vm.results()->rowCount(), 100);
+        QCOMPARE(vm.countText(), QStringLiteral("130 results"));
+
+        vm.chooseSort(SearchViewModel::sortKeys().indexOf(QStringLiteral("date_asc")));
+        QVERIFY(vm.loading());
+        QVERIFY(waitUntil([&] { return !vm.loading(); }));
+        QCOMPARE(vm.sortKey(), QStringLiteral("date_asc"));
+        QCOMPARE(vm.results()->rowCount(), 100);
+        QCOMPARE(vm.results()->hits().first().date, QDateTime::fromSecsSinceEpoch(1700000000 + 60, Qt::UTC));
+        vm.chooseSort(SearchViewModel::sortKeys().indexOf(QStringLiteral("date_desc")));
+        QVERIFY(waitUntil([&] { return !vm.loading(); }));
+        QCOMPARE(vm.results()->hits().first().date, QDateTime::fromSecsSinceEpoch(1700000000 + 130 * 60, Qt::UTC));
+    }
+
+    void countLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("one") << "en" << 1 << "1 result";
+        QTest::addRow("seven") << "en" << 7 << "7 results";
+        QTest::addRow("German one") << "de" << 1 << "1 Ergebnis";
+        QTest::addRow("German five") << "de" << 5 << "5 Ergebnisse";
+    }
+    void countLine()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, hits);
+        QFETCH(QString, text);
+        Archive a;
+        a.catalogue->setLanguage(language);
+        a.add(hits, QStringLiteral("Quarterly"), QStringLiteral("numbers"), 1);
+        SearchViewModel vm(a.env.get());
+        search(vm, QStringLiteral("quarterly"));
+        QCOMPARE(vm.countText(), text);
+    }
+
+    // The swipe asks; Cancel keeps the line, Delete removes it from the list
+    // and the archive, lowers the count and says so.
+    void deletingAHit()
+    {
+        Archive a;
+        a.add(2, QString(), QStringLiteral("shared words"), 1);
+        SearchViewModel vm(a.env.get());
+        search(vm, QStringLiteral("shared"));
+        QCOMPARE(vm.resultCount(), 2);
+        QSignalSpy answered(&vm, &SearchViewModel::swipeAnswered);
+        const qint64 first = vm.results()->hits().first().id;
+
+        a.answers = {0}; // Cancel
+        vm.confirmSwipeDelete(0);
+        QVERIFY(waitUntil([&] { return answered.size() == 1; }));
+        QCOMPARE(answered.last().at(1).toBool(), false);
+        QCOMPARE(vm.resultCount(), 2);
+        QCOMPARE(a.questionBodies.last(), QStringLiteral("Should \"(No subject)\" be permanently deleted from the archive?"));
+
+        a.answers = {1}; // Delete
+        vm.confirmSwipeDelete(0);
+        QVERIFY(waitUntil([&] { return a.notices.size() == 1; }));
+        QCOMPARE(a.notices.last(), QStringLiteral("\"(No subject)\" deleted"));
+        QCOMPARE(vm.resultCount(), 1);
+        QCOMPARE(vm.results()->rowCount(), 1);
+        QCOMPARE(vm.results()->rowOf(first), -1);
+        QCOMPARE(awaitTask(a.db().countSearch(QStringLiteral("shared"))), 1);
+
+        a.answers = {1};
+        vm.confirmSwipeDelete(0);
+        QVERIFY(waitUntil([&] { return a.notices.size() == 2; }));
+        QCOMPARE(vm.resultCount(), 0);
+        QCOMPARE(int(vm.viewState()), int(SearchViewModel::ViewState::NoResults));
+    }
+
+    // One .eml in the chosen folder, its full path in the notice; Cancel in
+    // the picker writes nothing.
+    void exportingAHit()
+    {
+        Archive a;
+        a.add(1, QStringLiteral("Travel plan"), QStringLiteral("the itinerary"), 1);
+        SearchViewModel vm(a.env.get());
+        search(vm, QStringLiteral("itinerary"));
+        QCOMPARE(vm.resultCount(), 1);
+        const QString target = a.dir.filePath(QStringLiteral("Exported"));
+        QDir().mkpath(target);
+
+        a.answers = {QVariant()};
+        vm.exportHit(0);
+        settle(200);
+        QVERIFY(a.notices.isEmpty());
+        QCOMPARE(QDir(target).entryList(QDir::Files).size(), 0);
+
+        a.answers = {target};
+        vm.exportHit(0);
+        QVERIFY(waitUntil([&] { return !a.notices.isEmpty(); }));
+        const QStringList files = QDir(target).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files.first().endsWith(QStringLiteral(".eml")));
+        QCOMPARE(a.asked.last(), QStringLiteral("Choose destination folder for export"));
+        QCOMPARE(a.notices.last(), QStringLiteral("1 email(s) exported to:\n%1").arg(QDir(target).filePath(files.first())));
+        QVERIFY(!a.errorNotices.last());
+    }
+
+    // A search replaced by a newer one never shows its hits, even when it
+    // is answered after the newer one started.
+    void onlyTheLatestSearchShows()
+    {
+        Archive a;
+        a.add(40, QStringLiteral("Alpha"), QStringLiteral("apple"), 1);
+        a.add(3, QStringLiteral("Beta"), QStringLiteral("apricot"), 100);
+        SearchViewModel vm(a.env.get());
+        QList<qint64> shownCounts;
+        connect(&vm, &SearchViewModel::resultsChanged, &vm, [&] {
+            if (!vm.loading())
+                shownCounts << vm.resultCount();
+        });
+        vm.setQueryText(QStringLiteral("apple"));
+        vm.debounceTimer()->stop();
+        vm.chooseSort(0); // starts "apple" at once
+        QVERIFY(vm.loading());
+        vm.setQueryText(QStringLiteral("apricot"));
+        vm.debounceTimer()->stop();
+        vm.selectAllAccounts(); // starts "apricot" at once, "apple" still running or queued
+        QVERIFY(waitUntil([&] { return !vm.loading(); }));
+        settle(300);
+        QCOMPARE(vm.resultCount(), 3);
+        QVERIFY2(!shownCounts.contains(40), qPrintable(QString::number(shownCounts.size())));
+    }
+};
+
+QTEST_MAIN(TestSearchViews)
+#include "tst_search_views.moc"
