@@ -103,38 +103,45 @@ private Q_SLOTS:
 
     void previewShowsTheMatch_data()
     {
-        QTest::addColumn<QString>("snippet");
-        QTest::addColumn<QString>("bodyStart");
+        QTest::addColumn<QString>("match");
+        QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("preview");
         QTest::addColumn<QStringList>("marked");
-        const QChar a(2), b(3);
-        QTest::addRow("one word") << QStringLiteral("...the %1annual%2 meeting\nis on").arg(a, b) << QString()
-                                  << "...the annual meeting is on" << QStringList{"annual"};
-        QTest::addRow("two marks") << QStringLiteral("%1Annual%2  %1report%2 draft").arg(a, b) << QString()
-                                   << "Annual report draft" << QStringList{"Annual", "report"};
-        QTest::addRow("mark at a line end") << QStringLiteral("x %1word\n%2y").arg(a, b) << QString() << "x word y"
-                                            << QStringList{"word"};
-        QTest::addRow("no match in the body, short") << QStringLiteral("Hello there") << "Hello\n\nthere"
-                                                     << "Hello there" << QStringList{};
-        QTest::addRow("no match, long") << QString() << QString(120, u'x') << QString(100, u'x') + "..."
+        QTest::addRow("word in a long text")
+            << "\"harvest\"*" << "one two three four five six seven the harvest\nis in, and eight nine ten eleven twelve "
+                                  "thirteen fourteen fifteen sixteen seventeen"
+            << "...four five six seven the harvest is in, and eight nine ten eleven twelve thirteen fourteen fifteen "
+               "sixteen..."
+            << QStringList{"harvest"};
+        QTest::addRow("phrase across punctuation, case and accents")
+            << "\"annual report\"*" << "Our ANNUAL, Réports are due" << "Our ANNUAL, Réports are due"
+            << QStringList{"ANNUAL", "Réports"};
+        QTest::addRow("words apart are no match") << "\"annual report\"*" << "annual summary and report"
+                                                  << "annual summary and report" << QStringList{};
+        QTest::addRow("only the last word is a prefix") << "\"inv march\"*" << "invoice march, inv marching"
+                                                        << "invoice march, inv marching" << QStringList{"inv", "marching"};
+        QTest::addRow("quote in the text") << "\"5\"\" disk\"*" << "a 5\" disk offer" << "a 5\" disk offer"
+                                           << QStringList{"5", "disk"};
+        QTest::addRow("no match in the body, short") << "\"zebra\"*" << "Hello\n\nthere" << "Hello there"
+                                                     << QStringList{};
+        QTest::addRow("no match, long") << "\"zebra\"*" << QString(120, u'x') << QString(100, u'x') + "..."
                                         << QStringList{};
-        QTest::addRow("no match, exactly 100") << QString() << QString(100, u'y') << QString(100, u'y')
+        QTest::addRow("no match, exactly 100") << "\"zebra\"*" << QString(100, u'y') << QString(100, u'y')
                                                << QStringList{};
         // 99 letters and an emoji: the cut keeps the pair whole by leaving it out.
-        QTest::addRow("no cut inside a character")
-            << QString() << QString(99, u'z') + QStringLiteral("\U0001F600 and more") << QString(99, u'z') + "..."
-            << QStringList{};
-        QTest::addRow("empty body") << QString() << QString() << QString() << QStringList{};
+        QTest::addRow("no cut inside a character") << "\"zebra\"*" << QString(99, u'z') + QStringLiteral("\U0001F600 and more")
+                                                   << QString(99, u'z') + "..." << QStringList{};
+        QTest::addRow("empty body") << "\"zebra\"*" << QString() << QString() << QStringList{};
     }
     void previewShowsTheMatch()
     {
-        QFETCH(QString, snippet);
-        QFETCH(QString, bodyStart);
+        QFETCH(QString, match);
+        QFETCH(QString, body);
         QFETCH(QString, preview);
         QFETCH(QStringList, marked);
         QString made;
         QList<std::pair<int, int>> marks;
-        makePreview(snippet, bodyStart, &made, &marks);
+        makePreview(searchTerms(match), match.endsWith(u'*'), body, &made, &marks);
         QCOMPARE(made, preview);
         QStringList words;
         for (const auto &[start, length] : marks)

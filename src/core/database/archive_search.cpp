@@ -172,15 +172,22 @@ std::vector<qint64> firstHitsByLookup(SqliteConnection &c, Order order, const st
     return ids;
 }
 
-QList<SearchHit> readHits(SqliteConnection &c, const std::string &match, const std::vector<qint64> &ids,
+// The preview looks at most this far into a body: a huge one is not
+// worth a long wait for a line of preview.
+constexpr int kPreviewScan = 20000;
+
+QList<SearchHit> readHits(SqliteConnection &c, const QString &match, const std::vector<qint64> &ids,
                           const Interruptible &interruptible)
 {
     const std::string list = jsonList(ids);
     QHash<qint64, SearchHit> byId;
     {
-        auto &s = c.statement("SELECT id, subject, sender, sender_name, date, has_attachments FROM emails "
+        auto &s = c.statement("SELECT id, subject, sender, sender_name, date, has_attachments, "
+                              "substr(body_text, 1, " + std::to_string(kPreviewScan) + ") FROM emails "
                               "WHERE id IN (SELECT value FROM json_each(?))");
         s.bind(1, list);
+        const QStringList terms = searchTerms(match);
+        const bool prefix = match.trimmed().endsWith(u'*');
         while (s.executeStep()) {
             SearchHit hit;
             hit.id = s.getColumn(0).getInt64();
@@ -189,38 +196,75 @@ QList<SearchHit> readHits(SqliteConnection &c, const std::string &match, const s
             hit.senderName = columnText(s.getColumn(3));
             hit.date = fromUnixSeconds(s.getColumn(4).getInt64());
             hit.hasAttachments = s.getColumn(5).getInt64() != 0;
+            makePreview(terms, prefix, columnText(s.getColumn(6)), &hit.preview, &hit.marks);
             byId.insert(hit.id, std::move(hit));
         }
     }
     interruptible.check();
-    QHash<qint64, QString> snippets;
-    {
-        auto &s = c.statement("SELECT rowid, snippet(email_fts, 1, char(2), char(3), '...', 16) FROM email_fts "
-                              "WHERE email_fts MATCH ? AND rowid IN (SELECT value FROM json_each(?))");
-        s.bind(1, match);
-        s.bind(2, list);
-        while (s.executeStep())
-            snippets.insert(s.getColumn(0).getInt64(), columnText(s.getColumn(1)));
-    }
-    auto &start = c.statement("SELECT substr(body_text, 1, 101) FROM emails WHERE id = ?");
     QList<SearchHit> out;
     out.reserve(qsizetype(ids.size()));
     for (const qint64 id : ids) {
         auto hit = byId.find(id);
-        if (hit == byId.end())
-            continue;
-        const QString snippet = snippets.value(id);
-        QString bodyStart;
-        if (!snippet.contains(QChar(2))) {
-            start.reset();
-            start.bind(1, static_cast<int64_t>(id));
-            if (start.executeStep())
-                bodyStart = columnText(start.getColumn(0));
-        }
-        makePreview(snippet, bodyStart, &hit->preview, &hit->marks);
-        out.append(std::move(*hit));
+        if (hit != byId.end())
+            out.append(std::move(*hit));
     }
     return out;
+}
+
+struct Token {
+    int begin;
+    int end;
+};
+
+bool isTokenChar(QChar ch)
+{
+    return ch.isLetterOrNumber() || ch.category() == QChar::Other_PrivateUse
+        || ch.category() == QChar::Mark_NonSpacing;
+}
+
+// As the index's tokenizer compares words: case and accents do not count.
+QString foldWord(QStringView word)
+{
+    bool ascii = true;
+    for (const QChar ch : word)
+        ascii = ascii && ch.unicode() < 0x80;
+    if (ascii)
+        return word.toString().toLower();
+    const QString decomposed = word.toString().normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar ch : decomposed)
+        if (ch.category() != QChar::Mark_NonSpacing)
+            out.append(ch);
+    return out.toCaseFolded();
+}
+
+// The words of a text from position *at on, one per call; false at the end.
+bool nextToken(QStringView text, int *at, Token *token)
+{
+    int i = *at;
+    const int n = int(text.size());
+    while (i < n && !isTokenChar(text[i]))
+        ++i;
+    const int begin = i;
+    while (i < n && isTokenChar(text[i]))
+        ++i;
+    *at = i;
+    if (i == begin)
+        return false;
+    *token = {begin, i};
+    return true;
+}
+
+// Whether a word of the text is the term (folded), or begins with it.
+bool sameWord(QStringView word, const QString &term, bool prefix)
+{
+    bool ascii = true;
+    for (const QChar ch : word)
+        ascii = ascii && ch.unicode() < 0x80;
+    if (!ascii)
+        return prefix ? foldWord(word).startsWith(term) : foldWord(word) == term;
+    return prefix ? word.startsWith(term, Qt::CaseInsensitive) : word.compare(term, Qt::CaseInsensitive) == 0;
 }
 
 // Appends text with every run of white space as one space.
@@ -238,36 +282,68 @@ void appendFolded(QString *out, QStringView text)
 
 } // namespace
 
-void makePreview(const QString &snippet, const QString &bodyStart, QString *preview,
+QStringList searchTerms(const QString &match)
+{
+    QStringList terms;
+    Token token;
+    for (int at = 0; nextToken(match, &at, &token);)
+        terms << foldWord(QStringView(match).mid(token.begin, token.end - token.begin));
+    return terms;
+}
+
+void makePreview(const QStringList &terms, bool lastIsPrefix, const QString &body, QString *preview,
                  QList<std::pair<int, int>> *marks)
 {
     preview->clear();
     marks->clear();
-    if (snippet.contains(QChar(2))) {
-        int open = -1;
-        for (const QChar ch : snippet) {
-            if (ch == QChar(2)) {
-                open = int(preview->size());
-            } else if (ch == QChar(3)) {
-                if (open >= 0) {
-                    int end = int(preview->size());
-                    if (end > open && preview->at(end - 1) == u' ')
-                        --end;
-                    if (end > open)
-                        marks->append({open, end - open});
-                }
-                open = -1;
-            } else {
-                appendFolded(preview, QStringView(&ch, 1));
-            }
+    // Words are read only until the match and a line after it.
+    const qsizetype n = terms.size();
+    QList<Token> tokens;
+    qsizetype found = -1;
+    Token token;
+    for (int at = 0; n > 0 && nextToken(body, &at, &token);) {
+        tokens.append(token);
+        if (found >= 0) {
+            if (tokens.size() > found + n + 12)
+                break;
+            continue;
         }
+        const qsizetype i = tokens.size() - n;
+        if (i < 0)
+            continue;
+        bool all = true;
+        for (qsizetype k = 0; all && k < n; ++k) {
+            const Token &word = tokens[i + k];
+            all = sameWord(QStringView(body).mid(word.begin, word.end - word.begin), terms[k],
+                           k == n - 1 && lastIsPrefix);
+        }
+        if (all)
+            found = i;
+    }
+    if (found >= 0) {
+        // A few words before the match and about a line after it.
+        const qsizetype first = std::max<qsizetype>(0, found - 5);
+        const qsizetype last = std::min<qsizetype>(tokens.size(), found + n + 12) - 1;
+        if (first > 0)
+            preview->append(QStringLiteral("..."));
+        int at = tokens[first].begin;
+        for (qsizetype k = found; k < found + n; ++k) {
+            appendFolded(preview, QStringView(body).mid(at, tokens[k].begin - at));
+            const int start = int(preview->size());
+            preview->append(QStringView(body).mid(tokens[k].begin, tokens[k].end - tokens[k].begin));
+            marks->append({start, int(preview->size()) - start});
+            at = tokens[k].end;
+        }
+        appendFolded(preview, QStringView(body).mid(at, tokens[last].end - at));
+        if (last < tokens.size() - 1)
+            preview->append(QStringLiteral("..."));
     } else {
-        int cut = std::min<int>(100, int(bodyStart.size()));
+        int cut = std::min<int>(100, int(body.size()));
         // Never half a character: a cut between a surrogate pair would show a broken glyph.
-        if (cut > 0 && cut < bodyStart.size() && bodyStart.at(cut - 1).isHighSurrogate())
+        if (cut > 0 && cut < body.size() && body.at(cut - 1).isHighSurrogate())
             --cut;
-        appendFolded(preview, QStringView(bodyStart).left(cut));
-        if (bodyStart.size() > 100)
+        appendFolded(preview, QStringView(body).left(cut));
+        if (body.size() > 100)
             preview->append(QStringLiteral("..."));
     }
     while (preview->endsWith(u' '))
@@ -311,7 +387,7 @@ SearchPage search(SqliteConnection &c, const QString &match, const QString &sort
         first = walk ? firstHitsByWalk(c, order, hits, interruptible) : firstHitsByLookup(c, order, hits);
     }
     interruptible.check();
-    page.hits = readHits(c, expression, first, interruptible);
+    page.hits = readHits(c, match, first, interruptible);
     return page;
 }
 } // namespace

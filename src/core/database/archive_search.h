@@ -50,10 +50,16 @@ public:
 SearchPage searchArchive(SqliteConnection &c, const QString &match, const QString &sortKey,
                          const std::atomic<bool> *cancelled = nullptr);
 
-// The preview of a hit: FTS5's snippet of the body (matches between \x02 and
-// \x03) when it holds a match, otherwise the body's first 100 characters and
-// "..." after longer ones. White space is folded to single spaces.
-void makePreview(const QString &snippet, const QString &bodyStart, QString *preview,
+// The words of a full-text match expression as the index compares them
+// (letters and digits, case and accents folded), in order.
+QStringList searchTerms(const QString &match);
+
+// The preview of a hit: the words around the first place where the terms
+// stand one after the other in the body (the last one may begin a longer
+// word when lastIsPrefix), each matched word marked; without such a place
+// (the hit is in another field) the body's first 100 characters, and "..."
+// after longer ones. White space is folded to single spaces.
+void makePreview(const QStringList &terms, bool lastIsPrefix, const QString &body, QString *preview,
                  QList<std::pair<int, int>> *marks);
 
 } // namespace korvane
