@@ -81,9 +81,8 @@ private Q_SLOTS:
         QCOMPARE(names(path, "SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name"),
                  (QStringList{"emails_ad", "emails_ai", "emails_au"}));
         QCOMPARE(names(path, "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%' ORDER BY name"),
-                 (QStringList{"idx_attachments_email", "idx_emails_account", "idx_emails_date",
-                              "idx_emails_folder_date", "idx_emails_folder_list", "idx_emails_message_id",
-                              "idx_emails_sender", "idx_emails_subject", "idx_folders_account"}));
+                 (QStringList{"idx_attachments_email", "idx_emails_account", "idx_emails_folder_date",
+                              "idx_emails_folder_list", "idx_emails_message_id", "idx_folders_account"}));
         QCOMPARE(names(path, "SELECT name FROM pragma_table_info('accounts')"),
                  (QStringList{"id", "email", "display_name", "imap_server", "imap_port", "protocol", "auth_type",
                               "archive_from_date", "use_ssl", "last_sync_at", "created_at"}));

@@ -29,19 +29,18 @@ Order orderFor(const QString &sortKey)
     return Order::Rank;
 }
 
-// The hits' order read from an index alone; the rows (with their bodies in
-// overflow pages) are never touched.
-const char *walkSql(Order order)
+// Indexes that hold every mail's sort key beside its id, so a scan of one
+// never touches the rows (with their bodies in overflow pages).
+const char *scanSql(Order order)
 {
     switch (order) {
     case Order::DateDesc:
-        return "SELECT id, date FROM emails INDEXED BY idx_emails_date ORDER BY date DESC";
     case Order::DateAsc:
-        return "SELECT id FROM emails INDEXED BY idx_emails_date ORDER BY date ASC";
+        return "SELECT id, date FROM emails INDEXED BY idx_emails_folder_date";
     case Order::Subject:
-        return "SELECT id FROM emails INDEXED BY idx_emails_subject ORDER BY subject COLLATE NOCASE ASC";
+        return "SELECT id, subject FROM emails INDEXED BY idx_emails_folder_list";
     case Order::Sender:
-        return "SELECT id FROM emails INDEXED BY idx_emails_sender ORDER BY sender COLLATE NOCASE ASC";
+        return "SELECT id, sender FROM emails INDEXED BY idx_emails_folder_list";
     case Order::Rank:
         break;
     }
@@ -119,43 +118,73 @@ std::vector<qint64> allHits(SqliteConnection &c, const std::string &match)
     return ids;
 }
 
-// Walks the order's index from its start and keeps the ids that are hits:
-// about kSearchLimit * rows / hits steps, cheap when hits are many.
-std::vector<qint64> firstHitsByWalk(SqliteConnection &c, Order order, const std::vector<qint64> &hits,
+// SQLite's NOCASE: UTF-8 bytes compared with ASCII letters folded, a
+// shorter text first when one begins the other.
+int compareNoCase(std::string_view a, std::string_view b)
+{
+    const int r = sqlite3_strnicmp(a.data(), b.data(), int(std::min(a.size(), b.size())));
+    if (r != 0)
+        return r;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+struct Ranked {
+    qint64 id;
+    qint64 date;
+    std::string text;
+};
+
+// Scans the order's covering index once and keeps the first kSearchLimit
+// hits in that order (equal keys by id): one cheap step per mail, whatever
+// the hits, so it wins when the hits are many.
+std::vector<qint64> firstHitsByScan(SqliteConnection &c, Order order, const std::vector<qint64> &hits,
                                     const Interruptible &interruptible)
 {
-    auto &s = c.statement(walkSql(order));
-    std::vector<std::pair<qint64, qint64>> found; // (date, id)
+    const bool byDate = order == Order::DateDesc || order == Order::DateAsc;
+    const auto before = [order](const Ranked &a, const Ranked &b) {
+        if (order == Order::DateDesc && a.date != b.date)
+            return a.date > b.date;
+        if (order == Order::DateAsc && a.date != b.date)
+            return a.date < b.date;
+        if (order == Order::Subject || order == Order::Sender) {
+            const int r = compareNoCase(a.text, b.text);
+            if (r != 0)
+                return r < 0;
+        }
+        return a.id < b.id;
+    };
+    // The kept hits as a heap whose top is the one that would go first.
+    std::vector<Ranked> kept;
+    kept.reserve(kSearchLimit + 1);
+    auto &s = c.statement(scanSql(order));
+    Ranked candidate;
     qint64 steps = 0;
     while (s.executeStep()) {
         if ((++steps & 0xfff) == 0)
             interruptible.check();
-        const qint64 id = s.getColumn(0).getInt64();
-        if (order == Order::DateDesc) {
-            // The index walked backwards gives equal dates in falling ids:
-            // all of the last date taken are read, then put in rising ids.
-            const qint64 date = s.getColumn(1).getInt64();
-            if (found.size() >= std::size_t(kSearchLimit) && date != found[kSearchLimit - 1].first)
-                break;
-            if (std::binary_search(hits.cbegin(), hits.cend(), id))
-                found.emplace_back(date, id);
-        } else if (std::binary_search(hits.cbegin(), hits.cend(), id)) {
-            found.emplace_back(0, id);
-            if (found.size() == std::size_t(kSearchLimit))
-                break;
+        candidate.id = s.getColumn(0).getInt64();
+        if (!std::binary_search(hits.cbegin(), hits.cend(), candidate.id))
+            continue;
+        if (byDate) {
+            candidate.date = s.getColumn(1).getInt64();
+        } else {
+            const SQLite::Column text = s.getColumn(1);
+            candidate.text.assign(static_cast<const char *>(text.getBlob()), std::size_t(text.getBytes()));
+        }
+        if (kept.size() < std::size_t(kSearchLimit)) {
+            kept.push_back(candidate);
+            std::push_heap(kept.begin(), kept.end(), before);
+        } else if (before(candidate, kept.front())) {
+            std::pop_heap(kept.begin(), kept.end(), before);
+            kept.back() = candidate;
+            std::push_heap(kept.begin(), kept.end(), before);
         }
     }
-    if (order == Order::DateDesc) {
-        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        });
-        if (found.size() > std::size_t(kSearchLimit))
-            found.resize(kSearchLimit);
-    }
+    std::sort_heap(kept.begin(), kept.end(), before);
     std::vector<qint64> ids;
-    ids.reserve(found.size());
-    for (const auto &entry : found)
-        ids.push_back(entry.second);
+    ids.reserve(kept.size());
+    for (const Ranked &r : kept)
+        ids.push_back(r.id);
     return ids;
 }
 
@@ -378,13 +407,13 @@ SearchPage search(SqliteConnection &c, const QString &match, const QString &sort
         if (hits.empty())
             return page;
         interruptible.check();
+        // An estimate of the mails: ids are handed out in rising order.
         auto &rows = c.statement("SELECT max(id) FROM emails");
         const double n = rows.executeStep() ? double(rows.getColumn(0).getInt64()) : 0.0;
-        // A walk takes ~limit * n / hits cheap index steps; a lookup per hit
-        // costs a row read, some thirty steps' worth.
-        const double h = double(hits.size());
-        const bool walk = double(kSearchLimit) * n / h < 30.0 * h;
-        first = walk ? firstHitsByWalk(c, order, hits, interruptible) : firstHitsByLookup(c, order, hits);
+        // A scan takes a cheap index step per mail; a lookup reads a row per
+        // hit, some fifty steps' worth.
+        const bool scan = 50.0 * double(hits.size()) > n;
+        first = scan ? firstHitsByScan(c, order, hits, interruptible) : firstHitsByLookup(c, order, hits);
     }
     interruptible.check();
     page.hits = readHits(c, match, first, interruptible);

@@ -46,11 +46,6 @@ const char *const kIndexes[] = {
     // pages for every row).
     ("CREATE INDEX IF NOT EXISTS idx_emails_folder_list ON emails (folder_id, date DESC, subject, sender, sender_name, "
      "has_attachments, account_id, uid)"),
-    // The orders of the search: a search with many hits walks one of these
-    // and keeps the hits, instead of reading every hit's row to sort them.
-    "CREATE INDEX IF NOT EXISTS idx_emails_date ON emails (date)",
-    "CREATE INDEX IF NOT EXISTS idx_emails_subject ON emails (subject COLLATE NOCASE)",
-    "CREATE INDEX IF NOT EXISTS idx_emails_sender ON emails (sender COLLATE NOCASE)",
 };
 
 const char *const kConnectionSettings[] = {
