@@ -374,6 +374,19 @@ int main(int argc, char *argv[])
             AppEnvironment::current()->navigation()->push(QLatin1String(view), args);
         };
     };
+    // Typed into the search field; the sort drop-down open or not.
+    auto search = [shellDestination](QString text, bool sortMenu) {
+        return [shellDestination, text, sortMenu](QObject *root) {
+            shellDestination(1)(root);
+            pump(400);
+            if (auto *field = findItem(root, QStringLiteral("searchField")))
+                field->setProperty("text", text);
+            pump(900);
+            if (sortMenu)
+                if (auto *box = findItem(root, QStringLiteral("sortBox")))
+                    QQmlExpression(qmlContext(box), box, QStringLiteral("popup.open()")).evaluate();
+        };
+    };
     auto typeAddress = [push](QObject *root) {
         push("addAccount", {})(root);
         pump(600);
@@ -493,6 +506,10 @@ int main(int argc, char *argv[])
          })},
         {QStringLiteral("32-message-html"), demo, window, push("emailDetail", {{QStringLiteral("emailId"), 1240}})},
         {QStringLiteral("33-message-plain"), demo, window, push("emailDetail", {{QStringLiteral("emailId"), 1239}})},
+        {QStringLiteral("34-search-empty"), demo, window, shellDestination(1)},
+        {QStringLiteral("35-search-results"), demo, window, search(QStringLiteral("message"), false)},
+        {QStringLiteral("36-search-sort-menu"), demo, window, search(QStringLiteral("message"), true)},
+        {QStringLiteral("37-search-no-results"), demo, window, search(QStringLiteral("zebra"), false)},
         {QStringLiteral("14-cleanup-question"), demo, window,
          then(shellDestination(3), [](QObject *root) {
              if (auto *button = findItem(root, QStringLiteral("cleanupButton6")))

@@ -12,14 +12,18 @@ using namespace korvane::test;
 
 namespace {
 
-// A few thousand mails with words of every frequency, dates that repeat and
-// subjects and senders that differ only in letter case.
+// A few thousand mails in three folders with words of every frequency, dates
+// that repeat (also across folders) and subjects and senders that differ only
+// in letter case.
 void fillArchive(ArchiveFixture &archive, int count)
 {
     const QStringList subjects{"Invoice", "invoice", "INVOICE march", "Annual report", "annual Report draft",
                                "Meeting", "", "Zebra", "émile", "Émile"};
     const QStringList senders{"ann@example.org", "Ann@Example.org", "bob@example.org", "zoe@example.org",
                               "BOB@example.org"};
+    // Three folders: the date order is merged from each one's part of an index.
+    const qint64 folders[] = {archive.folder, addFolder(*archive.db, archive.account, QStringLiteral("Archive")),
+                              addFolder(*archive.db, archive.account, QStringLiteral("Sent"))};
     QList<EmailValues> rows;
     for (int i = 0; i < count; ++i) {
         QString body = QStringLiteral("common words for everyone");
@@ -33,7 +37,7 @@ void fillArchive(ArchiveFixture &archive, int count)
             body += QStringLiteral(" the annual report is late");
         // Six mails share each date; later ids are not always later dates.
         const qint64 date = 1600000000 + qint64((i * 37) % (count / 6 + 1)) * 3600;
-        auto v = emailValues(archive.account, archive.folder, i + 1, subjects[i % subjects.size()],
+        auto v = emailValues(archive.account, folders[(i / 5) % 3], i + 1, subjects[i % subjects.size()],
                              QDateTime::fromSecsSinceEpoch(date, Qt::UTC));
         v.sender = senders[(i / 3) % senders.size()];
         v.bodyText = body;

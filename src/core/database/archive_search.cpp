@@ -34,9 +34,6 @@ Order orderFor(const QString &sortKey)
 const char *scanSql(Order order)
 {
     switch (order) {
-    case Order::DateDesc:
-    case Order::DateAsc:
-        return "SELECT id, date FROM emails INDEXED BY idx_emails_folder_date";
     case Order::Subject:
         return "SELECT id, subject FROM emails INDEXED BY idx_emails_folder_list";
     case Order::Sender:
@@ -130,30 +127,20 @@ int compareNoCase(std::string_view a, std::string_view b)
 
 struct Ranked {
     qint64 id;
-    qint64 date;
     std::string text;
 };
 
-// Scans the order's covering index once and keeps the first kSearchLimit
-// hits in that order (equal keys by id): one cheap step per mail, whatever
-// the hits, so it wins when the hits are many.
+// Scans the covering folder-list index once and keeps the first
+// kSearchLimit hits by subject or sender (equal keys by id): one cheap step
+// per mail, whatever the hits, so it wins when the hits are many.
 std::vector<qint64> firstHitsByScan(SqliteConnection &c, Order order, const std::vector<qint64> &hits,
                                     const Interruptible &interruptible)
 {
-    const bool byDate = order == Order::DateDesc || order == Order::DateAsc;
-    const auto before = [order](const Ranked &a, const Ranked &b) {
-        if (order == Order::DateDesc && a.date != b.date)
-            return a.date > b.date;
-        if (order == Order::DateAsc && a.date != b.date)
-            return a.date < b.date;
-        if (order == Order::Subject || order == Order::Sender) {
-            const int r = compareNoCase(a.text, b.text);
-            if (r != 0)
-                return r < 0;
-        }
-        return a.id < b.id;
+    const auto before = [](const Ranked &a, const Ranked &b) {
+        const int r = compareNoCase(a.text, b.text);
+        return r != 0 ? r < 0 : a.id < b.id;
     };
-    // The kept hits as a heap whose top is the one that would go first.
+    // The kept hits as a heap whose top is the last of them in the order.
     std::vector<Ranked> kept;
     kept.reserve(kSearchLimit + 1);
     auto &s = c.statement(scanSql(order));
@@ -165,12 +152,11 @@ std::vector<qint64> firstHitsByScan(SqliteConnection &c, Order order, const std:
         candidate.id = s.getColumn(0).getInt64();
         if (!std::binary_search(hits.cbegin(), hits.cend(), candidate.id))
             continue;
-        if (byDate) {
-            candidate.date = s.getColumn(1).getInt64();
-        } else {
-            const SQLite::Column text = s.getColumn(1);
-            candidate.text.assign(static_cast<const char *>(text.getBlob()), std::size_t(text.getBytes()));
-        }
+        const SQLite::Column text = s.getColumn(1);
+        if (const int bytes = text.getBytes(); bytes > 0)
+            candidate.text.assign(static_cast<const char *>(text.getBlob()), std::size_t(bytes));
+        else
+            candidate.text.clear();
         if (kept.size() < std::size_t(kSearchLimit)) {
             kept.push_back(candidate);
             std::push_heap(kept.begin(), kept.end(), before);
@@ -185,6 +171,84 @@ std::vector<qint64> firstHitsByScan(SqliteConnection &c, Order order, const std:
     ids.reserve(kept.size());
     for (const Ranked &r : kept)
         ids.push_back(r.id);
+    return ids;
+}
+
+// Walks every folder's part of the folder/date index at once, newest (or
+// oldest) first, and keeps the hits: about kSearchLimit * mails / hits steps,
+// so a common word costs a few thousand steps.
+std::vector<qint64> firstHitsByDateWalk(SqliteConnection &c, Order order, const std::vector<qint64> &hits,
+                                        const Interruptible &interruptible)
+{
+    const bool newest = order == Order::DateDesc;
+    // The folders that hold mail, one index seek each (mails of a deleted
+    // account's folders included).
+    std::vector<qint64> folders;
+    {
+        auto &s = c.statement("WITH RECURSIVE f(id) AS (SELECT (SELECT min(folder_id) FROM emails) UNION ALL "
+                              "SELECT (SELECT min(folder_id) FROM emails WHERE folder_id > f.id) FROM f "
+                              "WHERE f.id IS NOT NULL) SELECT id FROM f WHERE id IS NOT NULL");
+        while (s.executeStep())
+            folders.push_back(s.getColumn(0).getInt64());
+    }
+    struct Cursor {
+        std::unique_ptr<SQLite::Statement> statement;
+        qint64 id = 0;
+        qint64 date = 0;
+    };
+    std::vector<Cursor> cursors;
+    const char *sql = newest
+        ? "SELECT id, date FROM emails INDEXED BY idx_emails_folder_date WHERE folder_id = ? ORDER BY date DESC"
+        : "SELECT id, date FROM emails INDEXED BY idx_emails_folder_date WHERE folder_id = ? ORDER BY date ASC";
+    const auto advance = [](Cursor &cursor) {
+        if (!cursor.statement->executeStep())
+            return false;
+        cursor.id = cursor.statement->getColumn(0).getInt64();
+        cursor.date = cursor.statement->getColumn(1).getInt64();
+        return true;
+    };
+    for (const qint64 folder : folders) {
+        Cursor cursor;
+        cursor.statement = std::make_unique<SQLite::Statement>(c.database(), sql);
+        cursor.statement->bind(1, static_cast<int64_t>(folder));
+        if (advance(cursor))
+            cursors.push_back(std::move(cursor));
+    }
+    // A heap of the cursors whose top holds the next date in the order.
+    const auto later = [newest](const Cursor *a, const Cursor *b) { return newest ? a->date < b->date : a->date > b->date; };
+    std::vector<Cursor *> heads;
+    for (Cursor &cursor : cursors)
+        heads.push_back(&cursor);
+    std::make_heap(heads.begin(), heads.end(), later);
+    std::vector<std::pair<qint64, qint64>> found; // (date, id)
+    qint64 steps = 0;
+    while (!heads.empty()) {
+        if ((++steps & 0xfff) == 0)
+            interruptible.check();
+        std::pop_heap(heads.begin(), heads.end(), later);
+        Cursor *next = heads.back();
+        // Past the date of the last hit kept, nothing can join: equal dates
+        // are all read so that they can be put in rising ids.
+        if (found.size() >= std::size_t(kSearchLimit) && next->date != found[kSearchLimit - 1].first)
+            break;
+        if (std::binary_search(hits.cbegin(), hits.cend(), next->id))
+            found.emplace_back(next->date, next->id);
+        if (advance(*next))
+            std::push_heap(heads.begin(), heads.end(), later);
+        else
+            heads.pop_back();
+    }
+    std::sort(found.begin(), found.end(), [newest](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return newest ? a.first > b.first : a.first < b.first;
+        return a.second < b.second;
+    });
+    if (found.size() > std::size_t(kSearchLimit))
+        found.resize(kSearchLimit);
+    std::vector<qint64> ids;
+    ids.reserve(found.size());
+    for (const auto &entry : found)
+        ids.push_back(entry.second);
     return ids;
 }
 
@@ -410,10 +474,15 @@ SearchPage search(SqliteConnection &c, const QString &match, const QString &sort
         // An estimate of the mails: ids are handed out in rising order.
         auto &rows = c.statement("SELECT max(id) FROM emails");
         const double n = rows.executeStep() ? double(rows.getColumn(0).getInt64()) : 0.0;
-        // A scan takes a cheap index step per mail; a lookup reads a row per
-        // hit, some fifty steps' worth.
-        const bool scan = 50.0 * double(hits.size()) > n;
-        first = scan ? firstHitsByScan(c, order, hits, interruptible) : firstHitsByLookup(c, order, hits);
+        // A lookup reads a row per hit, some fifty index steps' worth; a date
+        // walk takes about limit * n / hits steps, a scan n.
+        const double h = double(hits.size());
+        if (order == Order::DateDesc || order == Order::DateAsc)
+            first = double(kSearchLimit) * n / h < 50.0 * h ? firstHitsByDateWalk(c, order, hits, interruptible)
+                                                            : firstHitsByLookup(c, order, hits);
+        else
+            first = 50.0 * h > n ? firstHitsByScan(c, order, hits, interruptible)
+                                 : firstHitsByLookup(c, order, hits);
     }
     interruptible.check();
     page.hits = readHits(c, match, first, interruptible);
