@@ -2,6 +2,9 @@
 // mail runs no script, reaches no server and no local file, navigates
 // nowhere; its own images show and wide content fits the width. Real
 // third-party messages open in the application's window and show their body.
+// Also the window's pointer gestures: after a mouse-driven swipe Qt 6.4 keeps
+// some QML binding records until exit, which the leak check of the offscreen
+// window tests would report; this program runs without it.
 
 #include "app_startup.h"
 #include "common/http_test_server.h"
@@ -310,6 +313,40 @@ private Q_SLOTS:
         QCOMPARE(m_requests, QList<QByteArray>{});
         if (corpus.isEmpty())
             QVERIFY(html >= 3);
+    }
+
+    // A line of the mailbox swiped right to left with the mouse asks before
+    // deleting; Cancel brings the line back and keeps the mail.
+    void swipeByPointer()
+    {
+        QTemporaryDir storage;
+        MainWindow w(storage.path());
+        QVERIFY(w.window);
+        auto database = w.context->registry->appDatabase();
+        const qint64 account = addAccount(*database);
+        const qint64 folder = addFolder(*database, account);
+        for (int i = 0; i < 3; ++i)
+            awaitTask(database->insertEmailReturningId(emailValues(account, folder, i + 1, QStringLiteral("Line %1").arg(i))));
+        QVERIFY(waitUntil([&] { return w.shows("emailList") && w.item("emailLine2"); }));
+        w.activate();
+        QQuickItem *line = w.item("emailLine0");
+        const QPoint from = line->mapToScene(QPointF(line->width() - 20, line->height() / 2)).toPoint();
+        QTest::mousePress(w.window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 20; ++step)
+            QTest::mouseMove(w.window, from - QPoint(step * int(line->width()) / 20, 0), 10);
+        QTest::mouseRelease(w.window, Qt::LeftButton, {}, from - QPoint(int(line->width()), 0), 10);
+        auto *question = w.window->findChild<QObject *>(QStringLiteral("questionDialog"));
+        QVERIFY(question);
+        QVERIFY(waitUntil([&] { return question->property("opened").toBool(); }));
+        QCOMPARE(question->property("title").toString(), QStringLiteral("Delete email?"));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !question->property("visible").toBool(); }));
+        QVERIFY(waitUntil([&] {
+            return qFuzzyIsNull(line->property("swipe").value<QObject *>()->property("position").toReal());
+        }));
+        settle(200);
+        QCOMPARE(w.item("emailList")->property("count").toInt(), 3);
+        QCOMPARE(awaitTask(database->countSearch(QStringLiteral("line"))), 3);
     }
 };
 

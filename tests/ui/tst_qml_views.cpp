@@ -526,19 +526,6 @@ private Q_SLOTS:
         settle(100);
         QCOMPARE(w.item("emailList")->property("count").toInt(), 3);
 
-        // A swipe by mouse, right to left, asks too; Cancel brings the line back.
-        QQuickItem *line = w.item("emailLine0");
-        const QPoint from = line->mapToScene(QPointF(line->width() - 20, line->height() / 2)).toPoint();
-        QTest::mousePress(w.window, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 20; ++step)
-            QTest::mouseMove(w.window, from - QPoint(step * int(line->width()) / 20, 0), 10);
-        QTest::mouseRelease(w.window, Qt::LeftButton, {}, from - QPoint(int(line->width()), 0), 10);
-        QVERIFY(waitUntil([&] { return question->property("opened").toBool(); }));
-        QTest::keyClick(w.window, Qt::Key_Escape);
-        QVERIFY(waitUntil([&] { return !question->property("visible").toBool(); }));
-        QVERIFY(waitUntil([&] { return qFuzzyIsNull(line->property("swipe").value<QObject *>()->property("position").toReal()); }));
-        QCOMPARE(w.item("emailList")->property("count").toInt(), 3);
-
         QMetaObject::invokeMethod(w.item("selectButton"), "clicked");
         QVERIFY(waitUntil([&] { return w.shows("doneButton") && w.shows("lineCheck"); }));
         QVERIFY(!w.item("deleteSelectedButton")->property("enabled").toBool());

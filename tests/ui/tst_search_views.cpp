@@ -76,6 +76,33 @@ private Q_SLOTS:
         QCOMPARE(SearchViewModel::matchExpression(text), expression);
     }
 
+    // The bold preview is built over the mail's text escaped whole: tags and
+    // entities of the mail stay text.
+    void styledPreviewEscapesTheMail_data()
+    {
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("styled");
+        QTest::addRow("one mark") << "see the walnut now" << 8 << 6 << "see the <b>walnut</b> now";
+        QTest::addRow("markup around") << "<img src=x> walnut &amp; <b>" << 12 << 6
+                                       << "&lt;img src=x&gt; <b>walnut</b> &amp;amp; &lt;b&gt;";
+        QTest::addRow("markup inside the mark") << "a <i>b" << 2 << 3 << "a <b>&lt;i&gt;</b>b";
+        QTest::addRow("no mark") << "<b>plain</b>" << -1 << 0 << "";
+    }
+    void styledPreviewEscapesTheMail()
+    {
+        QFETCH(QString, preview);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, styled);
+        SearchHit hit;
+        hit.preview = preview;
+        if (start >= 0)
+            hit.marks.append({start, length});
+        QCOMPARE(SearchResultModel::styledPreview(hit), styled);
+    }
+
     // What a user types finds what it should: a prefix, an adjacent pair
     // only, a quote without failing; spaces start no search.
     void typing_data()

@@ -302,12 +302,11 @@ Item {
                     maximumLineCount: 1
                     color: Theme.surfaceVariantForeground
                 }
-                Label {
+                MarkedLabel {
                     objectName: "resultPreview"
                     Layout.fillWidth: true
-                    // Styled text only when we marked words; the mail's text is escaped.
-                    textFormat: line.previewStyled !== "" ? Text.StyledText : Text.PlainText
-                    text: line.previewStyled !== "" ? line.previewStyled : line.preview
+                    plainText: line.preview
+                    markedText: line.previewStyled
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
