@@ -39,23 +39,6 @@ using namespace korvane;
 
 namespace {
 
-void pumpUntil(const std::function<bool()> &done, int timeoutMs = 60000)
-{
-    QTimer wake;
-    wake.start(5);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-void pumpFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    pumpUntil([&] { return clock.elapsed() >= ms; });
-}
-
 QQuickItem *find(QQuickItem *from, const QString &name)
 {
     if (from->objectName() == name)
@@ -182,22 +165,22 @@ int main(int argc, char **argv)
     QQuickWindow *window = loadMainWindow(engine, *context);
     window->resize(1100, 900);
     QQuickItem *root = window->contentItem();
-    pumpUntil([&] { return find(root, QStringLiteral("mailboxScreen")) != nullptr; });
+    bench::pumpUntil([&] { return find(root, QStringLiteral("mailboxScreen")) != nullptr; });
     auto *screen = find(root, QStringLiteral("mailboxScreen"));
     auto *vm = screen->property("model").value<MailboxViewModel *>();
     auto database = context->registry->appDatabase();
     Frames frames(window);
 
     // The inbox opens by itself at first; then the empty folder and back, each time.
-    pumpUntil([&] { return vm->folderIndex() >= 0 && firstLinePainted(root); });
+    bench::pumpUntil([&] { return vm->folderIndex() >= 0 && firstLinePainted(root); });
     const int inbox = vm->folderIndex();
     const int other = inbox == 0 ? 1 : 0;
     std::vector<double> opens;
     long idleAnon = 0;
     for (int round = 0; round < rounds; ++round) {
         vm->chooseFolder(other);
-        pumpUntil([&] { return vm->listState() == MailboxViewModel::ListState::ListEmpty; });
-        pumpFor(300);
+        bench::pumpUntil([&] { return vm->listState() == MailboxViewModel::ListState::ListEmpty; });
+        bench::pumpFor(300);
         idleAnon = bench::statusKb("RssAnon");
         QElapsedTimer clock;
         clock.start();
@@ -206,13 +189,13 @@ int main(int argc, char **argv)
             painted = painted || firstLinePainted(root);
         });
         vm->chooseFolder(inbox);
-        pumpUntil([&] { return painted; });
+        bench::pumpUntil([&] { return painted; });
         QObject::disconnect(connection);
         opens.push_back(double(clock.nsecsElapsed()) / 1e6);
         std::printf("open %d: first lines painted after %.0f ms\n", round + 1, opens.back());
         std::fflush(stdout);
     }
-    pumpFor(500);
+    bench::pumpFor(500);
     auto *list = qobject_cast<QQuickItem *>(find(root, QStringLiteral("emailList")));
     const long shownAnon = bench::statusKb("RssAnon");
     std::printf("%d mails: open median %.0f ms (first %.0f ms); list memory %.1f MB anonymous over the idle window\n",
@@ -225,7 +208,7 @@ int main(int argc, char **argv)
     flicking.start();
     while (flicking.elapsed() < 6000) {
         QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -20000));
-        pumpFor(250);
+        bench::pumpFor(250);
     }
     frames.stop();
     std::printf("flicking 6 s (to line %d): %s\n", list->property("currentIndex").toInt(),
@@ -238,14 +221,14 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         clock.start();
         list->setProperty("contentY", (contentHeight - height) * step / 10.0);
-        pumpUntil([&] {
+        bench::pumpUntil([&] {
             QQuickItem *at = nullptr;
             QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, at), Q_ARG(qreal, 10),
                                       Q_ARG(qreal, list->property("contentY").toDouble() + 10));
             return at && !at->property("subject").toString().isEmpty();
         });
         jumps.push_back(double(clock.nsecsElapsed()) / 1e6);
-        pumpFor(100);
+        bench::pumpFor(100);
     }
     frames.stop();
     std::printf("10 jumps across the list: lines shown after median %.0f ms, worst %.0f ms; %s\n",
@@ -302,12 +285,12 @@ int main(int argc, char **argv)
             QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, direction * 6000));
         });
         flicker.start(250);
-        pumpUntil([&] { return wrote; });
+        bench::pumpUntil([&] { return wrote; });
         const double writeMs = double(writing.nsecsElapsed()) / 1e6;
         QElapsedTimer follow;
         follow.start();
         // The list holds at most 999,999 lines; the counter counts all.
-        pumpUntil([&] {
+        bench::pumpUntil([&] {
             return vm->count() == before + 10000 && vm->emails()->rowCount() == std::min<qint64>(999999, before + 10000);
         });
         flicker.stop();
@@ -339,22 +322,22 @@ int main(int argc, char **argv)
     big.bodyText = QString();
     big.size = html.size();
     const qint64 bigId = awaitTask(database->insertEmailReturningId(big));
-    pumpFor(500);
+    bench::pumpFor(500);
     frames.start();
     QElapsedTimer opening;
     opening.start();
     context->environment->navigation()->push(QStringLiteral("emailDetail"), {{QStringLiteral("emailId"), bigId}});
-    pumpUntil([&] {
+    bench::pumpUntil([&] {
         QQuickItem *detail = find(root, QStringLiteral("emailDetailScreen"));
         return detail && detail->property("model").value<QObject *>()
             && detail->property("model").value<QObject *>()->property("bodyReady").toBool();
     });
     const double readyMs = double(opening.nsecsElapsed()) / 1e6;
-    pumpFor(2000);
+    bench::pumpFor(2000);
     frames.stop();
     std::printf("5 MB HTML message: body ready after %.0f ms; %s\n", readyMs, qPrintable(frames.summary()));
     context->environment->navigation()->pop();
-    pumpFor(300);
+    bench::pumpFor(300);
 
     // The archive as it was.
     removeWrittenRows(*database);

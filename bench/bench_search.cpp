@@ -55,23 +55,6 @@ bool dropCaches()
     return bool(drop);
 }
 
-void pumpUntil(const std::function<bool()> &done, int timeoutMs = 120000)
-{
-    QTimer wake;
-    wake.start(2);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-void pumpFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    pumpUntil([&] { return clock.elapsed() >= ms; });
-}
-
 struct Query {
     QString label;
     QString match;
@@ -221,15 +204,15 @@ void benchTyping(const QString &path)
             // About five keys a second, a longer pause between the words.
             for (qsizetype i = 1; i < text.size(); ++i) {
                 vm.setQueryText(text.left(i));
-                pumpFor(text.at(i - 1) == u' ' ? 450 : 180 + int(i % 3) * 20);
+                bench::pumpFor(text.at(i - 1) == u' ' ? 450 : 180 + int(i % 3) * 20);
             }
             vm.setQueryText(text);
             QElapsedTimer t;
             t.start();
-            pumpUntil([&] { return !vm.debounceTimer()->isActive() && !vm.loading(); });
+            bench::pumpUntil([&] { return !vm.debounceTimer()->isActive() && !vm.loading(); });
             lags.push_back(msSince(t));
             started.push_back(searches);
-            pumpFor(500);
+            bench::pumpFor(500);
         }
         std::printf("typing \"%s\": results %.0f ms median, %.0f ms worst after the last key (%d searches started "
                     "per round)\n",

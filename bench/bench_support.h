@@ -4,11 +4,15 @@
 #include "database/app_database.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace bench {
@@ -18,6 +22,25 @@ inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Runs the event loop until done() holds or the time is up; it sleeps
+// between events, so the waiting takes no core from what is measured.
+inline void pumpUntil(const std::function<bool()> &done, int timeoutMs = 120000)
+{
+    QTimer wake;
+    wake.start(5);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+inline void pumpFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    pumpUntil([&] { return clock.elapsed() >= ms; });
 }
 
 // Where generated archives and mail are kept between runs; created on demand.

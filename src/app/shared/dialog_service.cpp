@@ -2,12 +2,23 @@
 
 #include "async/error.h"
 #include "async/signal_once.h"
+#include "l10n/message_catalogue.h"
 
 #include <QUrl>
 
 #include <algorithm>
 
 namespace korvane {
+
+Question Question::deleteEmail(const QString &subject)
+{
+    Question question;
+    question.title = qtTrId("emailDeleteTitle");
+    question.body = MessageCatalogue::compose(qtTrId("emailDeleteBody"),
+                                              {subject.isEmpty() ? qtTrId("commonNoSubject") : subject});
+    question.buttons = {{qtTrId("commonCancel"), Style::Text}, {qtTrId("commonDelete"), Style::Danger}};
+    return question;
+}
 
 class DialogService::Pending : public QObject {
     Q_OBJECT

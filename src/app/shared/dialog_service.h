@@ -26,6 +26,9 @@ struct Question {
     QList<Button> buttons;
     // A question that only closes through a button (no tap outside, no Escape).
     bool modal = false;
+
+    // Before one archived mail is deleted for good: "Cancel" (0), "Delete" (1).
+    static Question deleteEmail(const QString &subject);
 };
 
 // What the date picker offers: days from `from` to `to`, `selected` shown first.

@@ -303,12 +303,7 @@ QCoro::Task<void> MailboxViewModel::runSwipeDelete(qint64 id)
             line = read.first();
     }
     const QString subject = line && !line->subject.isEmpty() ? line->subject : qtTrId("commonNoSubject");
-    Question question;
-    question.title = qtTrId("emailDeleteTitle");
-    question.body = MessageCatalogue::compose(qtTrId("emailDeleteBody"), {subject});
-    question.buttons = {{qtTrId("commonCancel"), Question::Style::Text},
-                        {qtTrId("commonDelete"), Question::Style::Danger}};
-    const std::optional<int> answer = co_await env->dialogs()->ask(question);
+    const std::optional<int> answer = co_await env->dialogs()->ask(Question::deleteEmail(subject));
     if (!self)
         co_return;
     const bool confirmed = answer == 1;

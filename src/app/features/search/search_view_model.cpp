@@ -312,12 +312,7 @@ QCoro::Task<void> SearchViewModel::runSwipeDelete(qint64 id)
     const QString subject = row >= 0 && !m_results.hits().at(row).subject.isEmpty()
                                 ? m_results.hits().at(row).subject
                                 : qtTrId("commonNoSubject");
-    Question question;
-    question.title = qtTrId("emailDeleteTitle");
-    question.body = MessageCatalogue::compose(qtTrId("emailDeleteBody"), {subject});
-    question.buttons = {{qtTrId("commonCancel"), Question::Style::Text},
-                        {qtTrId("commonDelete"), Question::Style::Danger}};
-    const std::optional<int> answer = co_await env->dialogs()->ask(question);
+    const std::optional<int> answer = co_await env->dialogs()->ask(Question::deleteEmail(subject));
     if (!self)
         co_return;
     const bool confirmed = answer == 1;
