@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <QSettings>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -91,6 +92,13 @@ ArchiveFixture::ArchiveFixture() : db(std::make_unique<AppDatabase>(path()))
     account = addAccount(*db);
     folder = addFolder(*db, account);
     settle(20); // the set-up's own change notices are delivered before the test starts
+}
+
+qint64 scalar(const QString &dbPath, const char *sql)
+{
+    SQLite::Database db(dbPath.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement s(db, sql);
+    return s.executeStep() ? s.getColumn(0).getInt64() : -1;
 }
 
 EmailValues emailValues(qint64 accountId, qint64 folderId, qint64 uid, const QString &subject, const QDateTime &date)

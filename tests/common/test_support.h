@@ -146,6 +146,10 @@ struct ArchiveFixture {
     qint64 folder = 0;
 };
 
+// The first column of the first row of a query against an archive file, read
+// on a connection of its own; -1 without a row.
+qint64 scalar(const QString &dbPath, const char *sql);
+
 // The preference store of an ini file (created on the first write).
 std::shared_ptr<PreferenceStore> loadPreferences(const QString &ini);
 

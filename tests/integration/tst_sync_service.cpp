@@ -152,12 +152,6 @@ struct Run {
     }
 };
 
-qint64 scalar(const QString &dbPath, const char *sql)
-{
-    SQLite::Database db(dbPath.toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement s(db, sql);
-    return s.executeStep() ? s.getColumn(0).getInt64() : -1;
-}
 } // namespace
 
 class TestSyncService : public QObject {

@@ -39,12 +39,6 @@ void createOldArchive(const QString &path, int version, bool withAuthType = true
     db.exec("PRAGMA user_version = " + std::to_string(version));
 }
 
-qint64 scalar(const QString &path, const char *sql)
-{
-    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
-    return db.execAndGet(sql).getInt64();
-}
-
 QStringList names(const QString &path, const char *sql)
 {
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);

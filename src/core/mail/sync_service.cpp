@@ -5,6 +5,7 @@
 #include "database/app_database.h"
 #include "mail/mail_service.h"
 #include "mail/mime/mime_message.h"
+#include "mail/oauth_tokens.h"
 #include "platform/folder_sync.h"
 #include "platform/logging.h"
 #include "storage/attachment_storage.h"
@@ -282,6 +283,7 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
     const auto self = shared_from_this();
     const auto mail = m_mail;
     const auto database = m_database;
+    const auto tokens = m_tokens;
     batchSize = std::max(1, batchSize);
     const int total = int(messages.size());
     const int batches = (total + batchSize - 1) / batchSize;
@@ -313,6 +315,18 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
         }
         const int start = (b - 1) * batchSize;
         const int end = std::min(b * batchSize, total);
+        if (tokens && account.authType == AuthType::oauth2) {
+            // Between batches nothing is in flight, so the session can be
+            // replaced without losing the place in the folder.
+            if (const std::optional<QString> renewed = co_await tokens->renewIfDue(account)) {
+                qCInfo(lcSync).noquote() << QStringLiteral("Reconnecting %1 with a renewed access token").arg(account.email);
+                co_await mail->connect(account, *renewed, true);
+                const ServerFolder again = co_await mail->selectMailbox(folder);
+                if (again.uidValidity != uidValidity)
+                    throw Error(QStringLiteral("The folder %1 was rebuilt on the server during the run; search it again")
+                                    .arg(folder.name));
+            }
+        }
         _emitProgress(processed, QStringLiteral("Batch %1 / %2 ...").arg(b).arg(batches));
         qCInfo(lcSync).noquote() << QStringLiteral("Processing batch %1/%2 (%3-%4 of %5) for %6")
                                           .arg(b)

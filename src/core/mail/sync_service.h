@@ -15,6 +15,7 @@ namespace korvane {
 class AppDatabase;
 class AttachmentStorageService;
 class MailService;
+class OAuthTokenService;
 
 struct SyncProgress {
     int processed = 0;
@@ -64,6 +65,10 @@ public:
                 std::shared_ptr<AttachmentStorageService> attachments, QObject *parent = nullptr);
     ~SyncService() override;
 
+    // With it, a run of an OAuth2 account renews its access token between
+    // batches before it runs out, and reconnects with the new one.
+    void setOAuthTokens(std::shared_ptr<OAuthTokenService> tokens) { m_tokens = std::move(tokens); }
+
     QCoro::Task<QList<ServerFolder>> connectAndDiscoverFolders(Account account, QString secret);
     void disconnectMail();
     QCoro::Task<void> selectMailbox(ServerFolder folder);
@@ -112,6 +117,7 @@ private:
     std::shared_ptr<AppDatabase> m_database;
     std::shared_ptr<MailService> m_mail;
     std::shared_ptr<AttachmentStorageService> m_attachments;
+    std::shared_ptr<OAuthTokenService> m_tokens;
     bool m_cancel = false;
     bool m_disposed = false;
     // Attachment folders written since the last makeDurable.

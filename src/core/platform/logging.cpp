@@ -36,6 +36,11 @@ const char *levelName(QtMsgType type)
 
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // Qt's OAuth code traces the sign-in's URLs, codes and answers when
+    // debugging is switched on; none of that may reach a log.
+    if ((type == QtDebugMsg || type == QtInfoMsg) && context.category
+        && qstrncmp(context.category, "qt.networkauth", 14) == 0)
+        return;
     {
         QMutexLocker lock(&logMutex);
         if (logFileHandle) {

@@ -70,6 +70,11 @@ QString SecureStorageService::refreshTokenKey(qint64 accountId)
     return QStringLiteral("cred_%1_rt").arg(accountId);
 }
 
+QString SecureStorageService::accessTokenExpiryKey(qint64 accountId)
+{
+    return QStringLiteral("cred_%1_exp").arg(accountId);
+}
+
 QCoro::Task<std::optional<QString>> SecureStorageService::readEntry(QString key)
 {
     if (std::optional<QString> stored = co_await m_store->read(key))
@@ -114,6 +119,34 @@ QCoro::Task<std::optional<QString>> SecureStorageService::getOAuthRefreshToken(q
     co_return co_await readEntry(refreshTokenKey(accountId));
 }
 
+QCoro::Task<void> SecureStorageService::saveOAuthTokens(qint64 accountId, QString accessToken, QString refreshToken,
+                                                       QDateTime expiresAt)
+{
+    // The refresh token first: an access token without it is useful for an
+    // hour, a refresh token alone gets the next one.
+    co_await m_store->write(refreshTokenKey(accountId), refreshToken);
+    co_await m_store->write(accessTokenKey(accountId), accessToken);
+    if (expiresAt.isValid())
+        co_await m_store->write(accessTokenExpiryKey(accountId), expiresAt.toUTC().toString(Qt::ISODate));
+    else
+        co_await m_store->remove(accessTokenExpiryKey(accountId));
+    for (const QString &key : {accessTokenKey(accountId), refreshTokenKey(accountId)}) {
+        if (m_preferences->contains(key))
+            m_preferences->remove(key);
+    }
+}
+
+QCoro::Task<std::optional<QDateTime>> SecureStorageService::getOAuthAccessTokenExpiry(qint64 accountId)
+{
+    const std::optional<QString> text = co_await m_store->read(accessTokenExpiryKey(accountId));
+    if (!text)
+        co_return std::nullopt;
+    const QDateTime at = QDateTime::fromString(*text, Qt::ISODate);
+    if (!at.isValid())
+        co_return std::nullopt;
+    co_return at;
+}
+
 QCoro::Task<void> SecureStorageService::deleteCredentials(qint64 accountId)
 {
     for (const QString &key : {passwordKey(accountId), accessTokenKey(accountId), refreshTokenKey(accountId)}) {
@@ -121,6 +154,7 @@ QCoro::Task<void> SecureStorageService::deleteCredentials(qint64 accountId)
         if (m_preferences->contains(key))
             m_preferences->remove(key);
     }
+    co_await m_store->remove(accessTokenExpiryKey(accountId));
 }
 
 } // namespace korvane

@@ -3,6 +3,7 @@
 #include "settings/preference_store.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -43,11 +44,17 @@ public:
     QCoro::Task<std::optional<QString>> getPassword(qint64 accountId);
     QCoro::Task<std::optional<QString>> getOAuthAccessToken(qint64 accountId);
     QCoro::Task<std::optional<QString>> getOAuthRefreshToken(qint64 accountId);
+    // A sign-in's or a refresh's tokens, replacing the account's earlier ones;
+    // expiresAt invalid when the provider gave no lifetime.
+    QCoro::Task<void> saveOAuthTokens(qint64 accountId, QString accessToken, QString refreshToken, QDateTime expiresAt);
+    // When the stored access token runs out; none when unknown.
+    QCoro::Task<std::optional<QDateTime>> getOAuthAccessTokenExpiry(qint64 accountId);
     QCoro::Task<void> deleteCredentials(qint64 accountId);
 
     static QString passwordKey(qint64 accountId);
     static QString accessTokenKey(qint64 accountId);
     static QString refreshTokenKey(qint64 accountId);
+    static QString accessTokenExpiryKey(qint64 accountId);
 
 private:
     QCoro::Task<std::optional<QString>> readEntry(QString key);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "async/error.h"
+#include "oauth_provider.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace korvane {
+
+struct OAuthTokens {
+    QString accessToken;
+    QString refreshToken;
+    // How long the access token lasts from its arrival; 0 when the provider did not say.
+    qint64 expiresInSeconds = 0;
+};
+
+// Why a sign-in or a token refresh did not give tokens.
+class OAuthError : public Error {
+public:
+    enum class Kind {
+        Cancelled,     // the user stopped waiting
+        TimedOut,      // the browser never came back
+        Denied,        // the user or the provider declined on the sign-in page
+        StateMismatch, // the redirect was not the answer to our request
+        Refused,       // the token endpoint said no (a wrong code or verifier, a revoked refresh token)
+        Network,       // the token endpoint could not be reached or answered nonsense
+    };
+    OAuthError(Kind kind, QString message) : Error(std::move(message)), m_kind(kind) {}
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
+};
+
+// The authorization code flow of a native app (RFC 8252 with PKCE, RFC 7636):
+// the system browser shows the provider's sign-in page, a one-shot listener
+// on 127.0.0.1 at a random port takes the redirect, and the code is traded
+// for tokens. One run per object. Kept alive by the running flow itself, so
+// the one who started it may let it go; cancel() ends the wait.
+class OAuthSignIn : public QObject, public std::enable_shared_from_this<OAuthSignIn> {
+    Q_OBJECT
+
+public:
+    using BrowserOpener = std::function<void(const QUrl &)>;
+
+    OAuthSignIn(OAuthProvider provider, BrowserOpener openBrowser);
+    ~OAuthSignIn() override;
+
+    // How long the browser may take; five minutes unless set.
+    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    // The text the browser tab shows once the redirect has arrived.
+    void setBrowserPageText(QString text) { m_pageText = std::move(text); }
+
+    // loginHint (the address) is offered to the sign-in page. Throws OAuthError.
+    QCoro::Task<OAuthTokens> run(QString loginHint);
+    void cancel();
+
+Q_SIGNALS:
+    void settled();
+    void cancelRequested();
+
+private:
+    OAuthProvider m_provider;
+    BrowserOpener m_openBrowser;
+    std::chrono::milliseconds m_timeout = std::chrono::minutes(5);
+    QString m_pageText;
+    bool m_running = false;
+};
+
+// Trades a refresh token for a new access token. The provider may send a new
+// refresh token; when it does not, the given one stays valid and is returned.
+// Throws OAuthError (Refused when the provider no longer accepts it).
+QCoro::Task<OAuthTokens> refreshOAuthTokens(OAuthProvider provider, QString refreshToken);
+
+} // namespace korvane

@@ -1,0 +1,73 @@
+#include "oauth_tokens.h"
+
+#include "platform/logging.h"
+#include "storage/secure_storage.h"
+
+namespace korvane {
+
+OAuthTokenService::OAuthTokenService(std::shared_ptr<SecureStorageService> secrets, OAuthProviders providers)
+    : m_secrets(std::move(secrets)),
+      m_providers(std::move(providers)),
+      m_refresher(&refreshOAuthTokens),
+      m_clock([] { return QDateTime::currentDateTimeUtc(); })
+{
+}
+
+QCoro::Task<void> OAuthTokenService::store(qint64 accountId, OAuthTokens tokens)
+{
+    const auto self = shared_from_this();
+    const auto secrets = m_secrets;
+    const QDateTime expiresAt = tokens.expiresInSeconds > 0 ? m_clock().addSecs(tokens.expiresInSeconds) : QDateTime();
+    co_await secrets->saveOAuthTokens(accountId, tokens.accessToken, tokens.refreshToken, expiresAt);
+}
+
+QCoro::Task<std::optional<QString>> OAuthTokenService::accessToken(Account account)
+{
+    const auto self = shared_from_this();
+    const auto secrets = m_secrets;
+    if (std::optional<QString> fresh = co_await renewIfDue(account))
+        co_return fresh;
+    co_return co_await secrets->getOAuthAccessToken(account.id);
+}
+
+QCoro::Task<std::optional<QString>> OAuthTokenService::renewIfDue(Account account)
+{
+    const auto self = shared_from_this();
+    const auto secrets = m_secrets;
+    const std::optional<QString> refreshToken = co_await secrets->getOAuthRefreshToken(account.id);
+    if (!refreshToken || refreshToken->isEmpty())
+        co_return std::nullopt;
+    const std::optional<QDateTime> expiresAt = co_await secrets->getOAuthAccessTokenExpiry(account.id);
+    const QDateTime now = m_clock();
+    // Without a known lifetime the token is renewed: it may be hours old.
+    if (expiresAt && now.secsTo(*expiresAt) > kRefreshMarginSeconds)
+        co_return std::nullopt;
+    const std::optional<OAuthProvider> provider = m_providers.forAccount(account);
+    if (!provider) {
+        qCWarning(lcMail).noquote() << QStringLiteral("No sign-in provider is configured for %1; its stored access "
+                                                      "token is used as it is")
+                                           .arg(account.email);
+        co_return std::nullopt;
+    }
+    OAuthTokens tokens;
+    try {
+        tokens = co_await m_refresher(*provider, *refreshToken);
+    } catch (const OAuthError &e) {
+        // A token that is not yet expired still serves when the provider is
+        // out of reach; a refusal means the user has to sign in again.
+        if (e.kind() != OAuthError::Kind::Refused && expiresAt && now < *expiresAt) {
+            qCWarning(lcMail).noquote() << QStringLiteral("Renewing the access token of %1 failed, the current one "
+                                                          "is used: %2")
+                                               .arg(account.email, e.message());
+            co_return std::nullopt;
+        }
+        qCWarning(lcMail).noquote() << QStringLiteral("Renewing the access token of %1 failed: %2")
+                                           .arg(account.email, e.message());
+        throw;
+    }
+    co_await store(account.id, tokens);
+    qCInfo(lcMail).noquote() << QStringLiteral("Renewed the access token of %1").arg(account.email);
+    co_return tokens.accessToken;
+}
+
+} // namespace korvane

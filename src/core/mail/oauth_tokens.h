@@ -1,0 +1,53 @@
+#pragma once
+
+#include "database/records.h"
+#include "oauth_provider.h"
+#include "oauth_sign_in.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace korvane {
+
+class SecureStorageService;
+
+// Keeps an OAuth2 account's access token usable: refreshed with the stored
+// refresh token when it runs out within five minutes. Tokens live only in
+// the credential store.
+class OAuthTokenService : public std::enable_shared_from_this<OAuthTokenService> {
+public:
+    using Refresher = std::function<QCoro::Task<OAuthTokens>(OAuthProvider, QString)>;
+    using Clock = std::function<QDateTime()>;
+
+    static constexpr qint64 kRefreshMarginSeconds = 300;
+
+    OAuthTokenService(std::shared_ptr<SecureStorageService> secrets, OAuthProviders providers);
+
+    const OAuthProviders &providers() const { return m_providers; }
+    void setProviders(OAuthProviders providers) { m_providers = std::move(providers); }
+    void setRefresher(Refresher refresher) { m_refresher = std::move(refresher); }
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // Stores a sign-in's tokens for the account, replacing earlier ones.
+    QCoro::Task<void> store(qint64 accountId, OAuthTokens tokens);
+
+    // The access token to connect with, refreshed first when due; none when
+    // the account has no token. Throws OAuthError (Refused: sign in again).
+    QCoro::Task<std::optional<QString>> accessToken(Account account);
+
+    // The new access token when the stored one was due and has been
+    // refreshed now; none when it is still good for a while.
+    QCoro::Task<std::optional<QString>> renewIfDue(Account account);
+
+private:
+    std::shared_ptr<SecureStorageService> m_secrets;
+    OAuthProviders m_providers;
+    Refresher m_refresher;
+    Clock m_clock;
+};
+
+} // namespace korvane

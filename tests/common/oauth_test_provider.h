@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace korvane::test {
+
+// A small OAuth2 provider on loopback: an authorization endpoint that
+// redirects with a code (or a refusal), a token endpoint that checks the PKCE
+// verifier and issues short-lived tokens and refreshes them, and the token
+// introspection endpoint Dovecot asks about XOAUTH2 logins.
+class OAuthTestProvider : public QObject {
+public:
+    enum class Consent { Approve, Deny, WrongState, NoRedirect };
+
+    explicit OAuthTestProvider(QObject *parent = nullptr);
+
+    quint16 port() const { return m_server.serverPort(); }
+    QUrl authorizationUrl() const;
+    QUrl tokenUrl() const;
+
+    // Who signs in on the sign-in page and how the page answers.
+    void setUser(const QString &user) { m_user = user; }
+    void setConsent(Consent consent) { m_consent = consent; }
+    void setLifetimeSeconds(int seconds) { m_lifetime = seconds; }
+    void setRefuseRefresh(bool refuse) { m_refuseRefresh = refuse; }
+    // The verifier is replaced before it is checked (a client that sent a wrong one).
+    void setCorruptVerifier(bool corrupt) { m_corruptVerifier = corrupt; }
+    // Every access token issued so far stops being accepted by Dovecot.
+    void expireAccessTokens() { m_activeAccess.clear(); }
+
+    // The parameters of the last sign-in page request.
+    QUrlQuery lastAuthorization() const { return m_lastAuthorization; }
+    QList<QUrlQuery> tokenRequests() const { return m_tokenRequests; }
+    int refreshCount() const { return m_refreshes; }
+    int introspectionCount() const { return m_introspections; }
+    // Every code, verifier and token that went over the wire, for checking logs.
+    QSet<QString> secretsSeen() const { return m_secrets; }
+    QString currentAccessToken() const { return m_lastAccess; }
+
+    // What a browser does with the sign-in page: GET it and follow its
+    // redirect to the app's loopback listener.
+    static void followInBrowser(const QUrl &url);
+
+private:
+    struct Reply {
+        Reply(int status, QByteArray body, QByteArray location = {})
+            : status(status), body(std::move(body)), location(std::move(location))
+        {
+        }
+        int status;
+        QByteArray body;
+        QByteArray location;
+    };
+    Reply handle(const QByteArray &method, const QUrl &target, const QByteArray &body);
+    Reply authorize(const QUrlQuery &query);
+    Reply token(const QUrlQuery &form);
+    Reply issue(const QString &user);
+    QString fresh(const char *prefix);
+
+    QTcpServer m_server;
+    QString m_user = QStringLiteral("alice@outlook.com");
+    Consent m_consent = Consent::Approve;
+    int m_lifetime = 3600;
+    bool m_refuseRefresh = false;
+    bool m_corruptVerifier = false;
+    int m_serial = 0;
+
+    struct Grant {
+        QString user;
+        QString challenge;
+        QString redirectUri;
+        QString clientId;
+    };
+    QHash<QString, Grant> m_codes;
+    QHash<QString, QString> m_refreshTokens; // token -> user
+    QHash<QString, QString> m_activeAccess;  // token -> user
+    QUrlQuery m_lastAuthorization;
+    QList<QUrlQuery> m_tokenRequests;
+    QSet<QString> m_secrets;
+    QString m_lastAccess;
+    int m_refreshes = 0;
+    int m_introspections = 0;
+};
+
+} // namespace korvane::test

@@ -1,0 +1,358 @@
+#include "common/dovecot_server.h"
+#include "common/oauth_test_provider.h"
+#include "common/test_support.h"
+#include "mail/mail_service.h"
+#include "mail/oauth_pkce.h"
+#include "mail/oauth_sign_in.h"
+#include "mail/oauth_tokens.h"
+#include "mail/sync_service.h"
+#include "platform/logging.h"
+#include "storage/attachment_storage.h"
+#include "storage/secure_storage.h"
+
+#include <QTcpSocket>
+#include <QtTest>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+const QString kUser = QStringLiteral("alice@outlook.com");
+constexpr qint64 kOld = 1262304000; // 2010-01-01
+const QDateTime kBefore = QDateTime::fromSecsSinceEpoch(1500000000, Qt::UTC);
+constexpr int kRunMessages = 2000;
+
+QByteArray plain(int n)
+{
+    return "Date: Mon, 4 Jan 2010 10:00:00 +0000\r\nFrom: sender" + QByteArray::number(n) + "@example.org\r\nSubject: Message " + QByteArray::number(n)
+           + "\r\nMessage-ID: <m" + QByteArray::number(n) + "@example.org>\r\n\r\nBody " + QByteArray::number(n) + "\r\n";
+}
+
+// A sign-in that a test drives: errors come back as the error's kind.
+std::variant<OAuthTokens, OAuthError::Kind> signIn(const std::shared_ptr<OAuthSignIn> &flow, int timeoutMs = 20000)
+{
+    try {
+        return awaitTask(flow->run(kUser), timeoutMs);
+    } catch (const OAuthError &e) {
+        return e.kind();
+    }
+}
+} // namespace
+
+Q_DECLARE_METATYPE(OAuthTestProvider::Consent)
+Q_DECLARE_METATYPE(OAuthError::Kind)
+
+class TestOAuth : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    OAuthTestProvider m_provider;
+    DovecotServer m_server;
+    std::shared_ptr<PreferenceStore> m_prefs;
+    std::shared_ptr<SecureStorageService> m_secrets;
+    QString m_log;
+    QSet<QString> m_states;
+
+    OAuthProvider provider(const QString &secret = {}) const
+    {
+        OAuthProvider p;
+        p.id = QStringLiteral("microsoft");
+        p.label = QStringLiteral("Microsoft");
+        p.preset = ImapPresetType::microsoft;
+        p.authorizationUrl = m_provider.authorizationUrl();
+        p.tokenUrl = m_provider.tokenUrl();
+        p.scope = QStringLiteral("imap offline_access");
+        p.clientId = QStringLiteral("korvane-test-client");
+        p.clientSecret = secret;
+        return p;
+    }
+
+    // The browser: opens the page and follows the provider's redirect.
+    std::shared_ptr<OAuthSignIn> flow(const QString &secret = {})
+    {
+        return std::make_shared<OAuthSignIn>(provider(secret), [this](const QUrl &url) {
+            m_states.insert(QUrlQuery(url).queryItemValue(QStringLiteral("state")));
+            OAuthTestProvider::followInBrowser(url);
+        });
+    }
+
+    std::shared_ptr<OAuthTokenService> tokenService()
+    {
+        return std::make_shared<OAuthTokenService>(m_secrets, OAuthProviders({provider()}));
+    }
+
+    Account account(qint64 id) const
+    {
+        Account a;
+        a.id = id;
+        a.email = kUser;
+        a.displayName = QStringLiteral("Alice");
+        a.imapServer = QStringLiteral("127.0.0.1");
+        a.imapPort = m_server.ports().imaps;
+        a.useSsl = true;
+        a.authType = AuthType::oauth2;
+        return a;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Everything any part logs, Qt's own sign-in code included, goes to
+        // the file; at the end no secret may be found in it.
+        m_log = m_dir.filePath(QStringLiteral("korvane.log"));
+        QVERIFY(installLogFile(m_log));
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=true"));
+        m_prefs = loadPreferences(m_dir.filePath(QStringLiteral("prefs.ini")));
+        m_secrets = std::make_shared<SecureStorageService>(m_prefs, std::make_shared<KeychainCredentialStore>("Korvane test"));
+
+        m_server.addUser(kUser, QStringLiteral("not-used"));
+        for (int i = 1; i <= kRunMessages; ++i)
+            m_server.addMessage(kUser, QStringLiteral("INBOX"), plain(i), kOld + i);
+        m_server.enableOAuth(m_provider.port());
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+    }
+
+    void cleanupTestCase()
+    {
+        QLoggingCategory::setFilterRules({});
+        const QByteArray log = readAll(m_log);
+        QVERIFY(log.contains("Sign-in with Microsoft completed"));
+        QSet<QString> secrets = m_provider.secretsSeen() + m_states;
+        QVERIFY(secrets.size() > 10);
+        const QByteArray prefs = readAll(m_dir.filePath(QStringLiteral("prefs.ini")));
+        for (const QString &secret : std::as_const(secrets)) {
+            if (secret.isEmpty())
+                continue;
+            const QByteArray xoauth = ("user=" + kUser + QChar(1) + "auth=Bearer " + secret + QChar(1) + QChar(1)).toUtf8().toBase64();
+            const qsizetype at = std::max(log.indexOf(secret.toUtf8()), log.indexOf(xoauth));
+            QVERIFY2(at < 0, log.mid(std::max<qsizetype>(0, log.lastIndexOf('\n', at)), 300).constData());
+            QVERIFY2(!prefs.contains(secret.toUtf8()), qPrintable(secret));
+        }
+    }
+
+    void signInTradesTheCodeForTokens_data()
+    {
+        QTest::addColumn<QString>("clientSecret");
+        QTest::addRow("public client") << QString();
+        QTest::addRow("installed app with a secret") << QStringLiteral("not-so-secret");
+    }
+
+    void signInTradesTheCodeForTokens()
+    {
+        QFETCH(QString, clientSecret);
+        const int requestsBefore = int(m_provider.tokenRequests().size());
+        const auto result = signIn(flow(clientSecret));
+        QVERIFY(std::holds_alternative<OAuthTokens>(result));
+        const OAuthTokens tokens = std::get<OAuthTokens>(result);
+        QCOMPARE(tokens.accessToken, m_provider.currentAccessToken());
+        QVERIFY(tokens.refreshToken.startsWith(QLatin1String("rt-")));
+        QCOMPARE(tokens.expiresInSeconds, 3600);
+
+        const QUrlQuery page = m_provider.lastAuthorization();
+        QCOMPARE(page.queryItemValue("response_type"), QStringLiteral("code"));
+        QCOMPARE(page.queryItemValue("client_id"), QStringLiteral("korvane-test-client"));
+        QCOMPARE(page.queryItemValue("code_challenge_method"), QStringLiteral("S256"));
+        QCOMPARE(page.queryItemValue("login_hint", QUrl::FullyDecoded), kUser);
+        QCOMPARE(page.queryItemValue("scope", QUrl::FullyDecoded), QStringLiteral("imap offline_access"));
+        QVERIFY(page.queryItemValue("state").size() >= 43);
+        // The redirect comes to the loopback address, not to every interface.
+        const QUrl redirect(page.queryItemValue("redirect_uri", QUrl::FullyDecoded));
+        QCOMPARE(redirect.scheme(), QStringLiteral("http"));
+        QCOMPARE(redirect.host(), QStringLiteral("127.0.0.1"));
+        QVERIFY(redirect.port() > 0);
+
+        QCOMPARE(m_provider.tokenRequests().size(), requestsBefore + 1);
+        const QUrlQuery exchange = m_provider.tokenRequests().constLast();
+        const QString verifier = exchange.queryItemValue("code_verifier", QUrl::FullyDecoded);
+        QCOMPARE(QString::fromLatin1(pkceChallenge(verifier.toLatin1())), page.queryItemValue("code_challenge", QUrl::FullyDecoded));
+        QCOMPARE(exchange.queryItemValue("client_secret", QUrl::FullyDecoded), clientSecret);
+
+        // The listener took its one redirect and is gone.
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, quint16(redirect.port()));
+        QVERIFY(!probe.waitForConnected(1000));
+    }
+
+    void signInFailsAndSaysWhy_data()
+    {
+        QTest::addColumn<OAuthTestProvider::Consent>("consent");
+        QTest::addColumn<bool>("wrongVerifier");
+        QTest::addColumn<int>("cancelAfterMs");
+        QTest::addColumn<OAuthError::Kind>("expected");
+        using C = OAuthTestProvider::Consent;
+        using K = OAuthError::Kind;
+        QTest::addRow("consent denied") << C::Deny << false << -1 << K::Denied;
+        QTest::addRow("redirect with a foreign state") << C::WrongState << false << -1 << K::StateMismatch;
+        QTest::addRow("verifier does not match the challenge") << C::Approve << true << -1 << K::Refused;
+        QTest::addRow("browser tab closed") << C::NoRedirect << false << -1 << K::TimedOut;
+        QTest::addRow("cancelled while waiting") << C::NoRedirect << false << 200 << K::Cancelled;
+    }
+
+    void signInFailsAndSaysWhy()
+    {
+        QFETCH(OAuthTestProvider::Consent, consent);
+        QFETCH(bool, wrongVerifier);
+        QFETCH(int, cancelAfterMs);
+        QFETCH(OAuthError::Kind, expected);
+        m_provider.setConsent(consent);
+        m_provider.setCorruptVerifier(wrongVerifier);
+        const auto guard = qScopeGuard([this] {
+            m_provider.setConsent(OAuthTestProvider::Consent::Approve);
+            m_provider.setCorruptVerifier(false);
+        });
+        const auto signInFlow = flow();
+        signInFlow->setTimeout(std::chrono::milliseconds(cancelAfterMs < 0 ? 1500 : 60000));
+        if (cancelAfterMs >= 0)
+            QTimer::singleShot(cancelAfterMs, signInFlow.get(), [signInFlow] { signInFlow->cancel(); });
+        const auto result = signIn(signInFlow);
+        QVERIFY(std::holds_alternative<OAuthError::Kind>(result));
+        QCOMPARE(std::get<OAuthError::Kind>(result), expected);
+    }
+
+    void refreshRotatesAndASpentTokenIsRefused()
+    {
+        const auto first = std::get<OAuthTokens>(signIn(flow()));
+        const OAuthTokens renewed = awaitTask(refreshOAuthTokens(provider(), first.refreshToken));
+        QCOMPARE(renewed.accessToken, m_provider.currentAccessToken());
+        QVERIFY(renewed.accessToken != first.accessToken);
+        QVERIFY(renewed.refreshToken != first.refreshToken);
+        QCOMPARE(m_provider.tokenRequests().constLast().queryItemValue("scope", QUrl::FullyDecoded),
+                 QStringLiteral("imap offline_access"));
+        try {
+            awaitTask(refreshOAuthTokens(provider(), first.refreshToken));
+            QFAIL("a spent refresh token was accepted");
+        } catch (const OAuthError &e) {
+            QCOMPARE(e.kind(), OAuthError::Kind::Refused);
+            QVERIFY(e.message().contains(QLatin1String("expired or was revoked")));
+        }
+    }
+
+    void accessTokenIsRenewedWhenDue_data()
+    {
+        QTest::addColumn<qint64>("lifetimeLeft"); // seconds; 0 = unknown
+        QTest::addColumn<bool>("renewed");
+        QTest::addRow("an hour left") << qint64(3600) << false;
+        QTest::addRow("six minutes left") << qint64(360) << false;
+        QTest::addRow("four minutes left") << qint64(240) << true;
+        QTest::addRow("expired") << qint64(-60) << true;
+        QTest::addRow("lifetime unknown") << qint64(0) << true;
+    }
+
+    void accessTokenIsRenewedWhenDue()
+    {
+        QFETCH(qint64, lifetimeLeft);
+        QFETCH(bool, renewed);
+        const auto tokens = tokenService();
+        const OAuthTokens signedIn = std::get<OAuthTokens>(signIn(flow()));
+        const QDateTime expiry = lifetimeLeft ? QDateTime::currentDateTimeUtc().addSecs(lifetimeLeft) : QDateTime();
+        awaitTask(m_secrets->saveOAuthTokens(31, signedIn.accessToken, signedIn.refreshToken, expiry));
+        const int refreshes = m_provider.refreshCount();
+        const std::optional<QString> token = awaitTask(tokens->accessToken(account(31)));
+        QVERIFY(token);
+        QCOMPARE(m_provider.refreshCount(), refreshes + (renewed ? 1 : 0));
+        QCOMPARE(*token, renewed ? m_provider.currentAccessToken() : signedIn.accessToken);
+        QCOMPARE(awaitTask(m_secrets->getOAuthAccessToken(31)), token);
+        if (renewed) {
+            const auto stored = awaitTask(m_secrets->getOAuthAccessTokenExpiry(31));
+            QVERIFY(stored);
+            QVERIFY(qAbs(QDateTime::currentDateTimeUtc().secsTo(*stored) - 3600) < 60);
+            QVERIFY(awaitTask(m_secrets->getOAuthRefreshToken(31)) != signedIn.refreshToken);
+        }
+        awaitTask(m_secrets->deleteCredentials(31));
+        QVERIFY(!awaitTask(m_secrets->getOAuthAccessTokenExpiry(31)));
+        QVERIFY(!awaitTask(m_secrets->getOAuthRefreshToken(31)));
+    }
+
+    void refusedRefreshAsksToSignInAgain()
+    {
+        const auto tokens = tokenService();
+        const OAuthTokens signedIn = std::get<OAuthTokens>(signIn(flow()));
+        awaitTask(m_secrets->saveOAuthTokens(32, signedIn.accessToken, signedIn.refreshToken,
+                                             QDateTime::currentDateTimeUtc().addSecs(60)));
+        m_provider.setRefuseRefresh(true);
+        const auto guard = qScopeGuard([this] { m_provider.setRefuseRefresh(false); });
+        try {
+            awaitTask(tokens->accessToken(account(32)));
+            QFAIL("a refused refresh gave a token");
+        } catch (const OAuthError &e) {
+            QCOMPARE(e.kind(), OAuthError::Kind::Refused);
+        }
+        // What was stored stays: signing in again replaces it.
+        QCOMPARE(awaitTask(m_secrets->getOAuthRefreshToken(32)), signedIn.refreshToken);
+        awaitTask(m_secrets->deleteCredentials(32));
+    }
+
+    // A run longer than its token's life: the token runs out after the first
+    // batch; the next batch renews it once and goes on on a new connection.
+    void runOutlivesItsToken_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::addRow("renewed") << false;
+        QTest::addRow("renewal refused") << true;
+    }
+
+    void runOutlivesItsToken()
+    {
+        QFETCH(bool, refuse);
+        ArchiveFixture archive;
+        std::shared_ptr<AppDatabase> db(archive.db.release());
+        MailServiceOptions options;
+        options.caCertificates = m_server.caCertificates();
+        const auto mail = std::make_shared<MailService>(options);
+        const auto sync = std::make_shared<SyncService>(db, mail, std::make_shared<AttachmentStorageService>(archive.dir.path()));
+        const auto tokens = tokenService();
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        tokens->setClock([&now] { return now; });
+        sync->setOAuthTokens(tokens);
+
+        const Account oauthAccount = account(archive.account);
+        awaitTask(tokens->store(oauthAccount.id, std::get<OAuthTokens>(signIn(flow()))));
+        const std::optional<QString> token = awaitTask(tokens->accessToken(oauthAccount));
+        QVERIFY(token);
+        ServerFolder inbox;
+        for (const ServerFolder &f : awaitTask(sync->connectAndDiscoverFolders(oauthAccount, *token))) {
+            if (f.path == u"INBOX")
+                inbox = f;
+        }
+        const QList<ParsedMessage> found = awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore, archive.folder)).messages;
+        QCOMPARE(found.size(), kRunMessages);
+
+        const int refreshes = m_provider.refreshCount();
+        const int introspections = m_provider.introspectionCount();
+        m_provider.setRefuseRefresh(refuse);
+        const auto guard = qScopeGuard([this] { m_provider.setRefuseRefresh(false); });
+        bool expired = false;
+        QObject context;
+        connect(sync.get(), &SyncService::progressUpdates, &context, [&](const SyncProgress &p) {
+            if (!expired && p.processed >= 250) {
+                expired = true;
+                now = now.addSecs(3400);
+                m_provider.expireAccessTokens();
+            }
+        });
+        const auto count = [&] { return scalar(archive.path(), "SELECT COUNT(*) FROM emails"); };
+        if (refuse) {
+            try {
+                awaitTask(sync->archiveMessages(found, oauthAccount, inbox, archive.folder, 500), 120000);
+                QFAIL("the run went on with a refused renewal");
+            } catch (const OAuthError &e) {
+                QCOMPARE(e.kind(), OAuthError::Kind::Refused);
+            }
+            QCOMPARE(count(), 500); // the first batch is kept
+            QCOMPARE(m_provider.introspectionCount(), introspections);
+        } else {
+            const ArchiveResult result = awaitTask(sync->archiveMessages(found, oauthAccount, inbox, archive.folder, 500), 120000);
+            QCOMPARE(result.archived, kRunMessages);
+            QCOMPARE(count(), kRunMessages);
+            QCOMPARE(m_provider.refreshCount(), refreshes + 1);
+            // One new login, with the new token (Dovecot asked the provider once more).
+            QCOMPARE(m_provider.introspectionCount(), introspections + 1);
+        }
+        sync->disconnectMail();
+        awaitTask(m_secrets->deleteCredentials(oauthAccount.id));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOAuth)
+#include "tst_oauth.moc"
