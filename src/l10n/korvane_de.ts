@@ -237,8 +237,8 @@
         <translation>Ordner verwalten</translation>
     </message>
     <message id="accountsMicrosoftAppPasswordHint">
-        <source>Outlook/Hotmail requires an App Password for IMAP. First enable 2-factor authentication in your Microsoft account, then create an App Password under Account → Security.</source>
-        <translation>Outlook/Hotmail erfordert für IMAP ein App-Passwort. Aktiviere zuerst die Zwei-Faktor-Authentifizierung in deinem Microsoft-Konto und erstelle dann unter Konto → Sicherheit ein App-Passwort.</translation>
+        <source>Outlook.com, Hotmail, Live and MSN mailboxes no longer accept passwords for IMAP: they need a sign-in with Microsoft in the browser. Work or school mailboxes may still accept your organisation's password.</source>
+        <translation>Postfächer bei Outlook.com, Hotmail, Live und MSN nehmen für IMAP keine Passwörter mehr an: Sie brauchen eine Anmeldung bei Microsoft im Browser. Geschäfts- oder Schulpostfächer nehmen eventuell noch das Passwort deiner Organisation an.</translation>
     </message>
     <message id="accountsMicrosoftOpenSecurity">
         <source>Open Microsoft Security page</source>
@@ -1196,6 +1196,50 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
     <message id="themeSystem">
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message id="accountsSignInWith">
+        <source>Sign in with %1</source>
+        <extracomment>%1 = provider</extracomment>
+        <translation>Mit %1 anmelden</translation>
+    </message>
+    <message id="accountsSignInWaiting">
+        <source>Waiting for the sign-in in your browser…</source>
+        <translation>Warte auf die Anmeldung in deinem Browser …</translation>
+    </message>
+    <message id="accountsReauthenticated">
+        <source>Signed in again. The new sign-in is stored.</source>
+        <translation>Erneut angemeldet. Die neue Anmeldung ist gespeichert.</translation>
+    </message>
+    <message id="oauthBrowserDone">
+        <source>Korvane has received your sign-in. You can close this tab and return to Korvane.</source>
+        <translation>Korvane hat deine Anmeldung erhalten. Du kannst diesen Tab schließen und zu Korvane zurückkehren.</translation>
+    </message>
+    <message id="oauthCancelled">
+        <source>The sign-in was cancelled. Nothing was stored.</source>
+        <translation>Die Anmeldung wurde abgebrochen. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message id="oauthTimedOut">
+        <source>The browser did not return from the sign-in within 5 minutes. Nothing was stored; please try again.</source>
+        <translation>Der Browser ist nicht innerhalb von 5 Minuten von der Anmeldung zurückgekehrt. Es wurde nichts gespeichert; bitte versuche es erneut.</translation>
+    </message>
+    <message id="oauthDenied">
+        <source>The sign-in was declined: %1. Nothing was stored.</source>
+        <extracomment>%1 = reason given by the provider</extracomment>
+        <translation>Die Anmeldung wurde abgelehnt: %1. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message id="oauthStateMismatch">
+        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
+        <translation>Der Browser hat eine Antwort geliefert, die nicht zu dieser Anmeldung gehört. Es wurde nichts gespeichert; bitte versuche es erneut.</translation>
+    </message>
+    <message id="oauthFailed">
+        <source>The sign-in failed: %1. Nothing was stored.</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Die Anmeldung ist fehlgeschlagen: %1. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message id="oauthSignInAgain">
+        <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
+        <extracomment>%1 = email</extracomment>
+        <translation>Die Anmeldung von %1 ist nicht mehr gültig. Öffne das Konto und wähle „Erneut mit OAuth2 anmelden“.</translation>
     </message>
 </context>
 </TS>

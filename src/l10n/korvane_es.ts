@@ -237,8 +237,8 @@
         <translation>Administrar carpetas</translation>
     </message>
     <message id="accountsMicrosoftAppPasswordHint">
-        <source>Outlook/Hotmail requires an App Password for IMAP. First enable 2-factor authentication in your Microsoft account, then create an App Password under Account → Security.</source>
-        <translation>Outlook/Hotmail requiere una contraseña de aplicación para IMAP. Primero activa la verificación en dos pasos en tu cuenta Microsoft; después crea una contraseña de aplicación en Cuenta → Seguridad.</translation>
+        <source>Outlook.com, Hotmail, Live and MSN mailboxes no longer accept passwords for IMAP: they need a sign-in with Microsoft in the browser. Work or school mailboxes may still accept your organisation's password.</source>
+        <translation>Los buzones de Outlook.com, Hotmail, Live y MSN ya no aceptan contraseñas para IMAP: necesitan un inicio de sesión con Microsoft en el navegador. Los buzones de trabajo o de centro educativo quizá aún acepten la contraseña de tu organización.</translation>
     </message>
     <message id="accountsMicrosoftOpenSecurity">
         <source>Open Microsoft Security page</source>
@@ -1196,6 +1196,50 @@ Primero selecciona las carpetas que quieres archivar.</translation>
     <message id="themeSystem">
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message id="accountsSignInWith">
+        <source>Sign in with %1</source>
+        <extracomment>%1 = provider</extracomment>
+        <translation>Iniciar sesión con %1</translation>
+    </message>
+    <message id="accountsSignInWaiting">
+        <source>Waiting for the sign-in in your browser…</source>
+        <translation>Esperando el inicio de sesión en tu navegador…</translation>
+    </message>
+    <message id="accountsReauthenticated">
+        <source>Signed in again. The new sign-in is stored.</source>
+        <translation>Sesión iniciada de nuevo. El nuevo inicio de sesión se ha guardado.</translation>
+    </message>
+    <message id="oauthBrowserDone">
+        <source>Korvane has received your sign-in. You can close this tab and return to Korvane.</source>
+        <translation>Korvane ha recibido tu inicio de sesión. Puedes cerrar esta pestaña y volver a Korvane.</translation>
+    </message>
+    <message id="oauthCancelled">
+        <source>The sign-in was cancelled. Nothing was stored.</source>
+        <translation>Se canceló el inicio de sesión. No se ha guardado nada.</translation>
+    </message>
+    <message id="oauthTimedOut">
+        <source>The browser did not return from the sign-in within 5 minutes. Nothing was stored; please try again.</source>
+        <translation>El navegador no volvió del inicio de sesión en 5 minutos. No se ha guardado nada; inténtalo de nuevo.</translation>
+    </message>
+    <message id="oauthDenied">
+        <source>The sign-in was declined: %1. Nothing was stored.</source>
+        <extracomment>%1 = reason given by the provider</extracomment>
+        <translation>Se rechazó el inicio de sesión: %1. No se ha guardado nada.</translation>
+    </message>
+    <message id="oauthStateMismatch">
+        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
+        <translation>El navegador devolvió una respuesta que no pertenece a este inicio de sesión. No se ha guardado nada; inténtalo de nuevo.</translation>
+    </message>
+    <message id="oauthFailed">
+        <source>The sign-in failed: %1. Nothing was stored.</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>El inicio de sesión falló: %1. No se ha guardado nada.</translation>
+    </message>
+    <message id="oauthSignInAgain">
+        <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
+        <extracomment>%1 = email</extracomment>
+        <translation>El inicio de sesión de %1 ya no es válido. Abre la cuenta y elige «Volver a iniciar sesión con OAuth2».</translation>
     </message>
 </context>
 </TS>

@@ -237,8 +237,8 @@
         <translation>Gérer les dossiers</translation>
     </message>
     <message id="accountsMicrosoftAppPasswordHint">
-        <source>Outlook/Hotmail requires an App Password for IMAP. First enable 2-factor authentication in your Microsoft account, then create an App Password under Account → Security.</source>
-        <translation>Outlook/Hotmail exige un mot de passe d'application pour IMAP. Activez d'abord la vérification en deux étapes dans votre compte Microsoft, puis créez un mot de passe d'application sous Compte → Sécurité.</translation>
+        <source>Outlook.com, Hotmail, Live and MSN mailboxes no longer accept passwords for IMAP: they need a sign-in with Microsoft in the browser. Work or school mailboxes may still accept your organisation's password.</source>
+        <translation>Les boîtes Outlook.com, Hotmail, Live et MSN n'acceptent plus de mot de passe pour IMAP : elles exigent une connexion avec Microsoft dans le navigateur. Les boîtes professionnelles ou scolaires acceptent peut-être encore le mot de passe de votre organisation.</translation>
     </message>
     <message id="accountsMicrosoftOpenSecurity">
         <source>Open Microsoft Security page</source>
@@ -1196,6 +1196,50 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
     <message id="themeSystem">
         <source>System</source>
         <translation>Système</translation>
+    </message>
+    <message id="accountsSignInWith">
+        <source>Sign in with %1</source>
+        <extracomment>%1 = provider</extracomment>
+        <translation>Se connecter avec %1</translation>
+    </message>
+    <message id="accountsSignInWaiting">
+        <source>Waiting for the sign-in in your browser…</source>
+        <translation>En attente de la connexion dans votre navigateur…</translation>
+    </message>
+    <message id="accountsReauthenticated">
+        <source>Signed in again. The new sign-in is stored.</source>
+        <translation>Reconnecté. La nouvelle connexion est enregistrée.</translation>
+    </message>
+    <message id="oauthBrowserDone">
+        <source>Korvane has received your sign-in. You can close this tab and return to Korvane.</source>
+        <translation>Korvane a reçu votre connexion. Vous pouvez fermer cet onglet et revenir à Korvane.</translation>
+    </message>
+    <message id="oauthCancelled">
+        <source>The sign-in was cancelled. Nothing was stored.</source>
+        <translation>La connexion a été annulée. Rien n'a été enregistré.</translation>
+    </message>
+    <message id="oauthTimedOut">
+        <source>The browser did not return from the sign-in within 5 minutes. Nothing was stored; please try again.</source>
+        <translation>Le navigateur n'est pas revenu de la connexion dans les 5 minutes. Rien n'a été enregistré ; veuillez réessayer.</translation>
+    </message>
+    <message id="oauthDenied">
+        <source>The sign-in was declined: %1. Nothing was stored.</source>
+        <extracomment>%1 = reason given by the provider</extracomment>
+        <translation>La connexion a été refusée : %1. Rien n'a été enregistré.</translation>
+    </message>
+    <message id="oauthStateMismatch">
+        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
+        <translation>Le navigateur a renvoyé une réponse qui n'appartient pas à cette connexion. Rien n'a été enregistré ; veuillez réessayer.</translation>
+    </message>
+    <message id="oauthFailed">
+        <source>The sign-in failed: %1. Nothing was stored.</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>La connexion a échoué : %1. Rien n'a été enregistré.</translation>
+    </message>
+    <message id="oauthSignInAgain">
+        <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
+        <extracomment>%1 = email</extracomment>
+        <translation>La connexion de %1 n'est plus valide. Ouvrez le compte et choisissez « Se reconnecter avec OAuth2 ».</translation>
     </message>
 </context>
 </TS>

@@ -237,8 +237,8 @@
         <translation>Gestisci cartelle</translation>
     </message>
     <message id="accountsMicrosoftAppPasswordHint">
-        <source>Outlook/Hotmail requires an App Password for IMAP. First enable 2-factor authentication in your Microsoft account, then create an App Password under Account → Security.</source>
-        <translation>Outlook/Hotmail richiede una password per le app per IMAP. Attiva prima l'autenticazione a due fattori nel tuo account Microsoft, poi crea una password per le app in Account → Sicurezza.</translation>
+        <source>Outlook.com, Hotmail, Live and MSN mailboxes no longer accept passwords for IMAP: they need a sign-in with Microsoft in the browser. Work or school mailboxes may still accept your organisation's password.</source>
+        <translation>Le caselle Outlook.com, Hotmail, Live e MSN non accettano più password per IMAP: richiedono l'accesso con Microsoft nel browser. Le caselle di lavoro o della scuola potrebbero accettare ancora la password della tua organizzazione.</translation>
     </message>
     <message id="accountsMicrosoftOpenSecurity">
         <source>Open Microsoft Security page</source>
@@ -1196,6 +1196,50 @@ Seleziona prima le cartelle da archiviare.</translation>
     <message id="themeSystem">
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message id="accountsSignInWith">
+        <source>Sign in with %1</source>
+        <extracomment>%1 = provider</extracomment>
+        <translation>Accedi con %1</translation>
+    </message>
+    <message id="accountsSignInWaiting">
+        <source>Waiting for the sign-in in your browser…</source>
+        <translation>In attesa dell'accesso nel browser…</translation>
+    </message>
+    <message id="accountsReauthenticated">
+        <source>Signed in again. The new sign-in is stored.</source>
+        <translation>Accesso effettuato di nuovo. Il nuovo accesso è salvato.</translation>
+    </message>
+    <message id="oauthBrowserDone">
+        <source>Korvane has received your sign-in. You can close this tab and return to Korvane.</source>
+        <translation>Korvane ha ricevuto il tuo accesso. Puoi chiudere questa scheda e tornare a Korvane.</translation>
+    </message>
+    <message id="oauthCancelled">
+        <source>The sign-in was cancelled. Nothing was stored.</source>
+        <translation>L'accesso è stato annullato. Non è stato salvato nulla.</translation>
+    </message>
+    <message id="oauthTimedOut">
+        <source>The browser did not return from the sign-in within 5 minutes. Nothing was stored; please try again.</source>
+        <translation>Il browser non è tornato dall'accesso entro 5 minuti. Non è stato salvato nulla; riprova.</translation>
+    </message>
+    <message id="oauthDenied">
+        <source>The sign-in was declined: %1. Nothing was stored.</source>
+        <extracomment>%1 = reason given by the provider</extracomment>
+        <translation>L'accesso è stato rifiutato: %1. Non è stato salvato nulla.</translation>
+    </message>
+    <message id="oauthStateMismatch">
+        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
+        <translation>Il browser ha restituito una risposta che non appartiene a questo accesso. Non è stato salvato nulla; riprova.</translation>
+    </message>
+    <message id="oauthFailed">
+        <source>The sign-in failed: %1. Nothing was stored.</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>L'accesso non è riuscito: %1. Non è stato salvato nulla.</translation>
+    </message>
+    <message id="oauthSignInAgain">
+        <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
+        <extracomment>%1 = email</extracomment>
+        <translation>L'accesso di %1 non è più valido. Apri l'account e scegli «Accedi di nuovo con OAuth2».</translation>
     </message>
 </context>
 </TS>

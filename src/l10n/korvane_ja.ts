@@ -237,8 +237,8 @@
         <translation>フォルダーを管理</translation>
     </message>
     <message id="accountsMicrosoftAppPasswordHint">
-        <source>Outlook/Hotmail requires an App Password for IMAP. First enable 2-factor authentication in your Microsoft account, then create an App Password under Account → Security.</source>
-        <translation>Outlook/Hotmail で IMAP を使用するにはアプリパスワードが必要です。まず Microsoft アカウントで 2 段階認証を有効にしてから、「アカウント」→「セキュリティ」でアプリパスワードを作成してください。</translation>
+        <source>Outlook.com, Hotmail, Live and MSN mailboxes no longer accept passwords for IMAP: they need a sign-in with Microsoft in the browser. Work or school mailboxes may still accept your organisation's password.</source>
+        <translation>Outlook.com、Hotmail、Live、MSN のメールボックスは IMAP でパスワードを受け付けなくなりました。ブラウザーで Microsoft にサインインする必要があります。職場または学校のメールボックスでは、組織のパスワードが引き続き使える場合があります。</translation>
     </message>
     <message id="accountsMicrosoftOpenSecurity">
         <source>Open Microsoft Security page</source>
@@ -1196,6 +1196,50 @@ Please select folders to archive first.</source>
     <message id="themeSystem">
         <source>System</source>
         <translation>システム</translation>
+    </message>
+    <message id="accountsSignInWith">
+        <source>Sign in with %1</source>
+        <extracomment>%1 = provider</extracomment>
+        <translation>%1 でサインイン</translation>
+    </message>
+    <message id="accountsSignInWaiting">
+        <source>Waiting for the sign-in in your browser…</source>
+        <translation>ブラウザーでのサインインを待っています…</translation>
+    </message>
+    <message id="accountsReauthenticated">
+        <source>Signed in again. The new sign-in is stored.</source>
+        <translation>再度サインインしました。新しいサインイン情報を保存しました。</translation>
+    </message>
+    <message id="oauthBrowserDone">
+        <source>Korvane has received your sign-in. You can close this tab and return to Korvane.</source>
+        <translation>Korvane はサインインを受け取りました。このタブを閉じて Korvane に戻ってください。</translation>
+    </message>
+    <message id="oauthCancelled">
+        <source>The sign-in was cancelled. Nothing was stored.</source>
+        <translation>サインインはキャンセルされました。何も保存されていません。</translation>
+    </message>
+    <message id="oauthTimedOut">
+        <source>The browser did not return from the sign-in within 5 minutes. Nothing was stored; please try again.</source>
+        <translation>5 分以内にブラウザーからサインインの応答がありませんでした。何も保存されていません。もう一度お試しください。</translation>
+    </message>
+    <message id="oauthDenied">
+        <source>The sign-in was declined: %1. Nothing was stored.</source>
+        <extracomment>%1 = reason given by the provider</extracomment>
+        <translation>サインインが拒否されました: %1。何も保存されていません。</translation>
+    </message>
+    <message id="oauthStateMismatch">
+        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
+        <translation>ブラウザーから、このサインインに属さない応答が返されました。何も保存されていません。もう一度お試しください。</translation>
+    </message>
+    <message id="oauthFailed">
+        <source>The sign-in failed: %1. Nothing was stored.</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>サインインに失敗しました: %1。何も保存されていません。</translation>
+    </message>
+    <message id="oauthSignInAgain">
+        <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
+        <extracomment>%1 = email</extracomment>
+        <translation>%1 のサインインは無効になりました。アカウントを開き、「OAuth2 で再度サインイン」を選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -237,8 +237,8 @@
         <translation>Mappen beheren</translation>
     </message>
     <message id="accountsMicrosoftAppPasswordHint">
-        <source>Outlook/Hotmail requires an App Password for IMAP. First enable 2-factor authentication in your Microsoft account, then create an App Password under Account → Security.</source>
-        <translation>Outlook/Hotmail vereist een app-wachtwoord voor IMAP. Schakel eerst tweefactorauthenticatie in je Microsoft-account in en maak daarna een app-wachtwoord aan onder Account → Beveiliging.</translation>
+        <source>Outlook.com, Hotmail, Live and MSN mailboxes no longer accept passwords for IMAP: they need a sign-in with Microsoft in the browser. Work or school mailboxes may still accept your organisation's password.</source>
+        <translation>Postvakken van Outlook.com, Hotmail, Live en MSN accepteren voor IMAP geen wachtwoorden meer: ze vereisen aanmelden bij Microsoft in de browser. Werk- of schoolpostvakken accepteren mogelijk nog het wachtwoord van je organisatie.</translation>
     </message>
     <message id="accountsMicrosoftOpenSecurity">
         <source>Open Microsoft Security page</source>
@@ -1196,6 +1196,50 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
     <message id="themeSystem">
         <source>System</source>
         <translation>Systeem</translation>
+    </message>
+    <message id="accountsSignInWith">
+        <source>Sign in with %1</source>
+        <extracomment>%1 = provider</extracomment>
+        <translation>Aanmelden met %1</translation>
+    </message>
+    <message id="accountsSignInWaiting">
+        <source>Waiting for the sign-in in your browser…</source>
+        <translation>Wachten op het aanmelden in je browser…</translation>
+    </message>
+    <message id="accountsReauthenticated">
+        <source>Signed in again. The new sign-in is stored.</source>
+        <translation>Opnieuw aangemeld. De nieuwe aanmelding is opgeslagen.</translation>
+    </message>
+    <message id="oauthBrowserDone">
+        <source>Korvane has received your sign-in. You can close this tab and return to Korvane.</source>
+        <translation>Korvane heeft je aanmelding ontvangen. Je kunt dit tabblad sluiten en teruggaan naar Korvane.</translation>
+    </message>
+    <message id="oauthCancelled">
+        <source>The sign-in was cancelled. Nothing was stored.</source>
+        <translation>Het aanmelden is geannuleerd. Er is niets opgeslagen.</translation>
+    </message>
+    <message id="oauthTimedOut">
+        <source>The browser did not return from the sign-in within 5 minutes. Nothing was stored; please try again.</source>
+        <translation>De browser is niet binnen 5 minuten teruggekomen van het aanmelden. Er is niets opgeslagen; probeer het opnieuw.</translation>
+    </message>
+    <message id="oauthDenied">
+        <source>The sign-in was declined: %1. Nothing was stored.</source>
+        <extracomment>%1 = reason given by the provider</extracomment>
+        <translation>Het aanmelden is geweigerd: %1. Er is niets opgeslagen.</translation>
+    </message>
+    <message id="oauthStateMismatch">
+        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
+        <translation>De browser gaf een antwoord dat niet bij dit aanmelden hoort. Er is niets opgeslagen; probeer het opnieuw.</translation>
+    </message>
+    <message id="oauthFailed">
+        <source>The sign-in failed: %1. Nothing was stored.</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Het aanmelden is mislukt: %1. Er is niets opgeslagen.</translation>
+    </message>
+    <message id="oauthSignInAgain">
+        <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
+        <extracomment>%1 = email</extracomment>
+        <translation>De aanmelding van %1 is niet meer geldig. Open het account en kies ‘Opnieuw aanmelden met OAuth2’.</translation>
     </message>
 </context>
 </TS>

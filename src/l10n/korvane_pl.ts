@@ -237,8 +237,8 @@
         <translation>Zarządzaj folderami</translation>
     </message>
     <message id="accountsMicrosoftAppPasswordHint">
-        <source>Outlook/Hotmail requires an App Password for IMAP. First enable 2-factor authentication in your Microsoft account, then create an App Password under Account → Security.</source>
-        <translation>Outlook/Hotmail wymaga hasła aplikacji do obsługi IMAP. Najpierw włącz weryfikację dwuetapową na swoim koncie Microsoft, a następnie utwórz hasło aplikacji w sekcji Konto → Zabezpieczenia.</translation>
+        <source>Outlook.com, Hotmail, Live and MSN mailboxes no longer accept passwords for IMAP: they need a sign-in with Microsoft in the browser. Work or school mailboxes may still accept your organisation's password.</source>
+        <translation>Skrzynki Outlook.com, Hotmail, Live i MSN nie przyjmują już haseł dla IMAP: wymagają logowania przez Microsoft w przeglądarce. Skrzynki służbowe lub szkolne mogą nadal przyjmować hasło Twojej organizacji.</translation>
     </message>
     <message id="accountsMicrosoftOpenSecurity">
         <source>Open Microsoft Security page</source>
@@ -1196,6 +1196,50 @@ Najpierw wybierz foldery do archiwizacji.</translation>
     <message id="themeSystem">
         <source>System</source>
         <translation>Systemowy</translation>
+    </message>
+    <message id="accountsSignInWith">
+        <source>Sign in with %1</source>
+        <extracomment>%1 = provider</extracomment>
+        <translation>Zaloguj się przez %1</translation>
+    </message>
+    <message id="accountsSignInWaiting">
+        <source>Waiting for the sign-in in your browser…</source>
+        <translation>Oczekiwanie na logowanie w przeglądarce…</translation>
+    </message>
+    <message id="accountsReauthenticated">
+        <source>Signed in again. The new sign-in is stored.</source>
+        <translation>Zalogowano ponownie. Nowe logowanie zostało zapisane.</translation>
+    </message>
+    <message id="oauthBrowserDone">
+        <source>Korvane has received your sign-in. You can close this tab and return to Korvane.</source>
+        <translation>Korvane otrzymał Twoje logowanie. Możesz zamknąć tę kartę i wrócić do Korvane.</translation>
+    </message>
+    <message id="oauthCancelled">
+        <source>The sign-in was cancelled. Nothing was stored.</source>
+        <translation>Logowanie zostało anulowane. Nic nie zapisano.</translation>
+    </message>
+    <message id="oauthTimedOut">
+        <source>The browser did not return from the sign-in within 5 minutes. Nothing was stored; please try again.</source>
+        <translation>Przeglądarka nie wróciła z logowania w ciągu 5 minut. Nic nie zapisano; spróbuj ponownie.</translation>
+    </message>
+    <message id="oauthDenied">
+        <source>The sign-in was declined: %1. Nothing was stored.</source>
+        <extracomment>%1 = reason given by the provider</extracomment>
+        <translation>Logowanie zostało odrzucone: %1. Nic nie zapisano.</translation>
+    </message>
+    <message id="oauthStateMismatch">
+        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
+        <translation>Przeglądarka zwróciła odpowiedź, która nie należy do tego logowania. Nic nie zapisano; spróbuj ponownie.</translation>
+    </message>
+    <message id="oauthFailed">
+        <source>The sign-in failed: %1. Nothing was stored.</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>Logowanie nie powiodło się: %1. Nic nie zapisano.</translation>
+    </message>
+    <message id="oauthSignInAgain">
+        <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
+        <extracomment>%1 = email</extracomment>
+        <translation>Logowanie %1 nie jest już ważne. Otwórz konto i wybierz „Zaloguj się ponownie przez OAuth2”.</translation>
     </message>
 </context>
 </TS>

@@ -237,8 +237,8 @@
         <translation>Gerenciar pastas</translation>
     </message>
     <message id="accountsMicrosoftAppPasswordHint">
-        <source>Outlook/Hotmail requires an App Password for IMAP. First enable 2-factor authentication in your Microsoft account, then create an App Password under Account → Security.</source>
-        <translation>O Outlook/Hotmail exige uma senha de app para IMAP. Primeiro, ative a autenticação de dois fatores na sua conta Microsoft, depois crie uma senha de app em Conta → Segurança.</translation>
+        <source>Outlook.com, Hotmail, Live and MSN mailboxes no longer accept passwords for IMAP: they need a sign-in with Microsoft in the browser. Work or school mailboxes may still accept your organisation's password.</source>
+        <translation>As caixas do Outlook.com, Hotmail, Live e MSN já não aceitam senhas para IMAP: exigem um início de sessão com a Microsoft no navegador. Caixas de trabalho ou escola podem ainda aceitar a senha da sua organização.</translation>
     </message>
     <message id="accountsMicrosoftOpenSecurity">
         <source>Open Microsoft Security page</source>
@@ -1196,6 +1196,50 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
     <message id="themeSystem">
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message id="accountsSignInWith">
+        <source>Sign in with %1</source>
+        <extracomment>%1 = provider</extracomment>
+        <translation>Iniciar sessão com %1</translation>
+    </message>
+    <message id="accountsSignInWaiting">
+        <source>Waiting for the sign-in in your browser…</source>
+        <translation>A aguardar o início de sessão no navegador…</translation>
+    </message>
+    <message id="accountsReauthenticated">
+        <source>Signed in again. The new sign-in is stored.</source>
+        <translation>Sessão iniciada novamente. O novo início de sessão foi guardado.</translation>
+    </message>
+    <message id="oauthBrowserDone">
+        <source>Korvane has received your sign-in. You can close this tab and return to Korvane.</source>
+        <translation>O Korvane recebeu o seu início de sessão. Pode fechar este separador e voltar ao Korvane.</translation>
+    </message>
+    <message id="oauthCancelled">
+        <source>The sign-in was cancelled. Nothing was stored.</source>
+        <translation>O início de sessão foi cancelado. Nada foi guardado.</translation>
+    </message>
+    <message id="oauthTimedOut">
+        <source>The browser did not return from the sign-in within 5 minutes. Nothing was stored; please try again.</source>
+        <translation>O navegador não regressou do início de sessão em 5 minutos. Nada foi guardado; tente novamente.</translation>
+    </message>
+    <message id="oauthDenied">
+        <source>The sign-in was declined: %1. Nothing was stored.</source>
+        <extracomment>%1 = reason given by the provider</extracomment>
+        <translation>O início de sessão foi recusado: %1. Nada foi guardado.</translation>
+    </message>
+    <message id="oauthStateMismatch">
+        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
+        <translation>O navegador devolveu uma resposta que não pertence a este início de sessão. Nada foi guardado; tente novamente.</translation>
+    </message>
+    <message id="oauthFailed">
+        <source>The sign-in failed: %1. Nothing was stored.</source>
+        <extracomment>%1 = error</extracomment>
+        <translation>O início de sessão falhou: %1. Nada foi guardado.</translation>
+    </message>
+    <message id="oauthSignInAgain">
+        <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
+        <extracomment>%1 = email</extracomment>
+        <translation>O início de sessão de %1 já não é válido. Abra a conta e escolha “Iniciar sessão novamente com OAuth2”.</translation>
     </message>
 </context>
 </TS>

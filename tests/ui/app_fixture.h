@@ -18,9 +18,13 @@ public:
     bool openUrl(const QString &url) override
     {
         opened << url;
+        if (onOpen)
+            onOpen(url);
         return true;
     }
     QStringList opened;
+    // What the browser does with the page (follows a sign-in's redirect, say).
+    std::function<void(const QString &)> onOpen;
 };
 
 // One window's worth of application: preferences in a temporary file, the

@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 #include "common/dovecot_server.h"
+#include "common/oauth_test_provider.h"
 #include "database/app_database.h"
 #include "features/accounts/accounts_view_model.h"
 #include "features/accounts/add_account_view_model.h"
@@ -13,12 +14,15 @@
 #include "features/accounts/local_import_account_model.h"
 #include "mail/imap/imap_client.h"
 #include "mail/mail_service.h"
+#include "mail/oauth_tokens.h"
 #include "storage/secure_storage.h"
 
 #include <QAbstractItemModelTester>
 
 using namespace korvane;
 using namespace korvane::test;
+
+Q_DECLARE_METATYPE(korvane::test::OAuthTestProvider::Consent)
 
 namespace {
 const qint64 kOld = 1500000000;
@@ -37,6 +41,24 @@ class TestAccountsViews : public QObject {
     Q_OBJECT
 
     DovecotServer m_server;
+    OAuthTestProvider m_provider;
+
+    // Microsoft's sign-in answered by the test provider, the browser following its redirect.
+    template<typename F>
+    void useTestProvider(F &f)
+    {
+        OAuthProvider microsoft;
+        microsoft.id = QStringLiteral("microsoft");
+        microsoft.label = QStringLiteral("Microsoft");
+        microsoft.preset = ImapPresetType::microsoft;
+        microsoft.authorizationUrl = m_provider.authorizationUrl();
+        microsoft.tokenUrl = m_provider.tokenUrl();
+        microsoft.scope = QStringLiteral("imap offline_access");
+        microsoft.clientId = QStringLiteral("korvane-test-client");
+        microsoft.imapHosts = {QStringLiteral("outlook.office365.com")};
+        f.registry->useOAuthProviders(OAuthProviders({microsoft}));
+        f.opener->onOpen = [](const QString &url) { OAuthTestProvider::followInBrowser(QUrl(url)); };
+    }
 
     // A fixture whose mail service trusts the private server's certificates.
     struct Fixture : AppFixture {
@@ -73,8 +95,10 @@ class TestAccountsViews : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"anna@example.org", "folders@example.org", "refresh@example.org"})
+        for (const char *user : {"anna@example.org", "folders@example.org", "refresh@example.org", "signin@outlook.com"})
             m_server.addUser(user, "pw");
+        m_server.addMessage("signin@outlook.com", "Receipts", plain(4), kOld);
+        m_server.enableOAuth(m_provider.port());
         m_server.addMessage("folders@example.org", "Projects", plain(1), kOld);
         m_server.addMessage("folders@example.org", "Travel", plain(2), kOld);
         m_server.addMessage("refresh@example.org", "Kept", plain(3), kOld);
@@ -422,6 +446,144 @@ private Q_SLOTS:
             QVERIFY(f.notices.last().startsWith(QStringLiteral("Account saved, but folder retrieval failed: ")));
         for (const QString &notice : f.notices)
             QVERIFY(!notice.contains(password));
+    }
+
+    // Without a client id the Microsoft card offers no sign-in and keeps its
+    // security page; its text no longer asks for an app password.
+    void noSignInWithoutClientId()
+    {
+        Fixture f(m_server);
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("someone@hotmail.com"));
+        QCOMPARE(vm.preset(), QStringLiteral("microsoft"));
+        QCOMPARE(vm.signInProvider(), QString());
+        QCOMPARE(vm.presetAction(), QStringLiteral("Open Microsoft Security page"));
+        QVERIFY(!vm.presetHint().contains(QLatin1String("App Password"), Qt::CaseInsensitive));
+        QVERIFY(!vm.presetHint().contains(QLatin1String("app password"), Qt::CaseInsensitive));
+        vm.signInWithProvider();
+        QVERIFY(!vm.signingIn());
+        QVERIFY(f.opener->opened.isEmpty());
+    }
+
+    // The browser sign-in saves an OAuth2 account with its tokens and shows
+    // the server's folders, which it could list with the access token.
+    void signInAddsTheAccount()
+    {
+        Fixture f(m_server);
+        useTestProvider(f);
+        m_provider.setUser(QStringLiteral("signin@outlook.com"));
+        // The keychain outlives the fixtures' archives, whose ids start at 1 again.
+        awaitTask(f.registry->secureStorageService()->deleteCredentials(1));
+        f.env->navigation()->push(QStringLiteral("addAccount"));
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("signin@outlook.com"));
+        QCOMPARE(vm.signInProvider(), QStringLiteral("Microsoft"));
+        QCOMPARE(vm.presetAction(), QString());
+        vm.setProperty("server", QStringLiteral("127.0.0.1"));
+        vm.setProperty("port", QString::number(m_server.ports().imaps));
+        vm.signInWithProvider();
+        QVERIFY(vm.signingIn());
+        QVERIFY(waitUntil([&] { return f.env->navigation()->views() == QStringList{"folderSelection"}; }, 20000));
+        QVERIFY(!vm.signingIn());
+        QCOMPARE(f.opener->opened.size(), 1);
+        QVERIFY(f.opener->opened.first().startsWith(m_provider.authorizationUrl().toString()));
+
+        const auto account = awaitTask(f.db().getAccountByEmail(QStringLiteral("signin@outlook.com")));
+        QVERIFY(account);
+        QVERIFY(account->authType == AuthType::oauth2);
+        const auto secrets = f.registry->secureStorageService();
+        QCOMPARE(awaitTask(secrets->getOAuthAccessToken(account->id)), std::optional<QString>(m_provider.currentAccessToken()));
+        QVERIFY(awaitTask(secrets->getOAuthRefreshToken(account->id)));
+        QVERIFY(!awaitTask(secrets->getPassword(account->id)));
+        QStringList paths;
+        for (const Folder &folder : awaitTask(f.db().getFoldersForAccount(account->id)))
+            paths << folder.path;
+        QVERIFY2(paths.contains(QStringLiteral("Receipts")), qPrintable(paths.join(u',')));
+        QVERIFY(f.notices.isEmpty());
+        awaitTask(secrets->deleteCredentials(account->id));
+    }
+
+    void failedSignInStoresNothing_data()
+    {
+        QTest::addColumn<OAuthTestProvider::Consent>("consent");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("consent denied") << OAuthTestProvider::Consent::Deny << false
+                                        << "The sign-in was declined: The user declined. Nothing was stored.";
+        QTest::newRow("foreign state") << OAuthTestProvider::Consent::WrongState << false
+                                       << "The browser returned an answer that does not belong to this sign-in. "
+                                          "Nothing was stored; please try again.";
+        QTest::newRow("cancelled") << OAuthTestProvider::Consent::NoRedirect << true
+                                   << "The sign-in was cancelled. Nothing was stored.";
+    }
+
+    void failedSignInStoresNothing()
+    {
+        QFETCH(OAuthTestProvider::Consent, consent);
+        QFETCH(bool, cancel);
+        QFETCH(QString, notice);
+        Fixture f(m_server);
+        useTestProvider(f);
+        const auto secrets = f.registry->secureStorageService();
+        awaitTask(secrets->deleteCredentials(1));
+        m_provider.setConsent(consent);
+        const auto guard = qScopeGuard([this] { m_provider.setConsent(OAuthTestProvider::Consent::Approve); });
+        f.env->navigation()->push(QStringLiteral("addAccount"));
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("signin@outlook.com"));
+        vm.setProperty("server", QStringLiteral("127.0.0.1"));
+        vm.signInWithProvider();
+        QVERIFY(vm.signingIn());
+        if (cancel) {
+            QVERIFY(waitUntil([&] { return f.opener->opened.size() == 1; }));
+            vm.cancelSignIn();
+        }
+        QVERIFY(waitUntil([&] { return !vm.signingIn(); }, 20000));
+        QCOMPARE(f.notices, QStringList{notice});
+        QCOMPARE(f.env->navigation()->views(), QStringList{"addAccount"});
+        QCOMPARE(awaitTask(f.db().getAllAccounts()).size(), 0);
+        QVERIFY(!awaitTask(secrets->getOAuthAccessToken(1)));
+        QVERIFY(!awaitTask(secrets->getOAuthRefreshToken(1)));
+    }
+
+    // "Sign in again" replaces the account's tokens; an account whose
+    // provider is unknown only hears so.
+    void signInAgainReplacesTheTokens()
+    {
+        Fixture f(m_server);
+        useTestProvider(f);
+        m_provider.setUser(QStringLiteral("signin@outlook.com"));
+        AccountValues values;
+        values.email = QStringLiteral("signin@outlook.com");
+        values.displayName = QStringLiteral("Sign-in");
+        values.imapServer = QStringLiteral("127.0.0.1");
+        values.imapPort = m_server.ports().imaps;
+        values.authType = AuthType::oauth2;
+        const qint64 id = awaitTask(f.db().insertAccount(values));
+        const auto secrets = f.registry->secureStorageService();
+        awaitTask(secrets->saveOAuthTokens(id, QStringLiteral("old-access"), QStringLiteral("old-refresh"), {}));
+
+        EditAccountViewModel vm(f.env.get());
+        vm.setAccountId(id);
+        QVERIFY(waitUntil([&] { return !vm.loading(); }));
+        vm.reauthenticate();
+        QVERIFY(vm.signingIn());
+        QVERIFY(waitUntil([&] { return !vm.signingIn(); }, 20000));
+        QCOMPARE(f.notices, QStringList{"Signed in again. The new sign-in is stored."});
+        QCOMPARE(awaitTask(secrets->getOAuthAccessToken(id)), std::optional<QString>(m_provider.currentAccessToken()));
+        QVERIFY(awaitTask(secrets->getOAuthRefreshToken(id)) != std::optional<QString>(QStringLiteral("old-refresh")));
+        QCOMPARE(QUrlQuery(QUrl(f.opener->opened.first())).queryItemValue("login_hint", QUrl::FullyDecoded),
+                 QStringLiteral("signin@outlook.com"));
+        awaitTask(secrets->deleteCredentials(id));
+
+        values.email = QStringLiteral("someone@example.org");
+        const qint64 unknown = awaitTask(f.db().insertAccount(values));
+        EditAccountViewModel other(f.env.get());
+        other.setAccountId(unknown);
+        QVERIFY(waitUntil([&] { return !other.loading(); }));
+        other.reauthenticate();
+        QVERIFY(!other.signingIn());
+        QCOMPARE(f.notices.last(), QStringLiteral("OAuth provider could not be detected."));
     }
 
     void duplicateAddress()

@@ -4,11 +4,13 @@
 #include "app_fixture.h"
 #include "common/dovecot_server.h"
 #include "common/imap_fault_relay.h"
+#include "common/oauth_test_provider.h"
 #include "common/test_support.h"
 #include "database/app_database.h"
 #include "features/sync/sync_dialog_model.h"
 #include "mail/imap/imap_client.h"
 #include "mail/mail_service.h"
+#include "mail/oauth_tokens.h"
 #include "storage/secure_storage.h"
 
 using namespace korvane;
@@ -166,6 +168,36 @@ private Q_SLOTS:
         QVERIFY(dialog->holdsWakeLock());
         dialog->close();
         QVERIFY(!dialog->holdsWakeLock());
+    }
+
+    // An expired sign-in whose renewal the provider refuses ends the run
+    // before it connects, telling the user to sign in again.
+    void refusedRenewalAsksToSignInAgain()
+    {
+        Fixture f(m_server, 100, true);
+        OAuthTestProvider provider;
+        provider.setRefuseRefresh(true);
+        OAuthProvider microsoft;
+        microsoft.id = QStringLiteral("microsoft");
+        microsoft.label = QStringLiteral("Microsoft");
+        microsoft.preset = ImapPresetType::microsoft;
+        microsoft.authorizationUrl = provider.authorizationUrl();
+        microsoft.tokenUrl = provider.tokenUrl();
+        microsoft.clientId = QStringLiteral("korvane-test-client");
+        f.registry->useOAuthProviders(OAuthProviders({microsoft}));
+        Account account = f.account(m_server, QStringLiteral("expired@outlook.com"), {QStringLiteral("INBOX")}, std::nullopt);
+        account.authType = AuthType::oauth2;
+        awaitTask(f.registry->secureStorageService()->saveOAuthTokens(
+            account.id, QStringLiteral("old-access"), QStringLiteral("old-refresh"),
+            QDateTime::currentDateTimeUtc().addSecs(-60)));
+        auto dialog = f.dialog(account);
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 20000));
+        QCOMPARE(dialog->resultMessage(), QStringLiteral("The sign-in of expired@outlook.com is no longer valid. Open the "
+                                                         "account and choose “Sign in again with OAuth2”."));
+        QCOMPARE(provider.tokenRequests().size(), 1);
+        QVERIFY(!f.registry->mailService()->isConnected());
+        awaitTask(f.registry->secureStorageService()->deleteCredentials(account.id));
     }
 
     // Two folders with 0 and 120 matches in batches of 100: 100 and 20, the

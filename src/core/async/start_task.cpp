@@ -5,18 +5,25 @@ namespace korvane {
 namespace {
 QCoro::Task<void> guard(QCoro::Task<void> task, QPointer<QObject> context, std::function<void(const Error &)> onError)
 {
-    std::optional<Error> failure;
+    std::exception_ptr failure;
     try {
         co_await std::move(task);
-    } catch (const Error &e) {
-        failure = e;
-    } catch (const std::exception &e) {
-        failure = Error(QString::fromUtf8(e.what()));
     } catch (...) {
-        failure = Error(QStringLiteral("Unknown error"));
+        failure = std::current_exception();
     }
-    if (failure && context && onError)
-        onError(*failure);
+    if (!failure || !context || !onError)
+        co_return;
+    // Rethrown so that the handler sees the error's own type (an OAuth
+    // refusal asks for another sign-in, not a retry).
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Error &e) {
+        onError(e);
+    } catch (const std::exception &e) {
+        onError(Error(QString::fromUtf8(e.what())));
+    } catch (...) {
+        onError(Error(QStringLiteral("Unknown error")));
+    }
 }
 } // namespace
 

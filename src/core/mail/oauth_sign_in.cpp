@@ -36,7 +36,7 @@ Answer readTokenReply(QNetworkReply *reply)
             why = json.value(QLatin1String("error")).toString();
         if (why.isEmpty())
             why = QStringLiteral("HTTP %1").arg(status.toInt());
-        return OAuthError(OAuthError::Kind::Refused, QStringLiteral("The sign-in server refused: %1").arg(why));
+        return OAuthError(OAuthError::Kind::Refused, QStringLiteral("The sign-in server refused: %1").arg(why), why);
     }
     OAuthTokens tokens;
     tokens.accessToken = json.value(QLatin1String("access_token")).toString();
@@ -111,6 +111,8 @@ OAuthSignIn::~OAuthSignIn() = default;
 
 void OAuthSignIn::cancel()
 {
+    // Also before run() has got going: the wait then ends at once.
+    m_cancelled = true;
     Q_EMIT cancelRequested();
 }
 
@@ -180,7 +182,7 @@ QCoro::Task<OAuthTokens> OAuthSignIn::run(QString loginHint)
             QString why = QUrl::fromPercentEncoding(values.value(QStringLiteral("error_description")).toByteArray());
             if (why.isEmpty())
                 why = values.value(QStringLiteral("error")).toString();
-            settle(OAuthError(OAuthError::Kind::Denied, QStringLiteral("The sign-in was declined: %1").arg(why)));
+            settle(OAuthError(OAuthError::Kind::Denied, QStringLiteral("The sign-in was declined: %1").arg(why), why));
         } else if (values.value(QStringLiteral("code")).toString().isEmpty()) {
             settle(OAuthError(OAuthError::Kind::Denied, QStringLiteral("The sign-in page returned no code")));
         }
@@ -197,7 +199,10 @@ QCoro::Task<OAuthTokens> OAuthSignIn::run(QString loginHint)
 
     timeout.start(m_timeout);
     qCInfo(lcMail).noquote() << QStringLiteral("Signing in with %1 in the browser").arg(m_provider.label);
-    flow.grant();
+    if (m_cancelled)
+        settle(OAuthError(OAuthError::Kind::Cancelled, QStringLiteral("The sign-in was cancelled")));
+    else
+        flow.grant();
     if (!outcome)
         co_await signalOnce(this, &OAuthSignIn::settled);
     network.reset();

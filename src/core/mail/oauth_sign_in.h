@@ -32,11 +32,17 @@ public:
         Refused,       // the token endpoint said no (a wrong code or verifier, a revoked refresh token)
         Network,       // the token endpoint could not be reached or answered nonsense
     };
-    OAuthError(Kind kind, QString message) : Error(std::move(message)), m_kind(kind) {}
+    OAuthError(Kind kind, QString message, QString reason = {})
+        : Error(std::move(message)), m_kind(kind), m_reason(std::move(reason))
+    {
+    }
     Kind kind() const { return m_kind; }
+    // The provider's own words, when it gave any.
+    const QString &reason() const { return m_reason; }
 
 private:
     Kind m_kind;
+    QString m_reason;
 };
 
 // The authorization code flow of a native app (RFC 8252 with PKCE, RFC 7636):
@@ -72,6 +78,7 @@ private:
     std::chrono::milliseconds m_timeout = std::chrono::minutes(5);
     QString m_pageText;
     bool m_running = false;
+    bool m_cancelled = false;
 };
 
 // Trades a refresh token for a new access token. The provider may send a new

@@ -70,4 +70,12 @@ QCoro::Task<std::optional<QString>> OAuthTokenService::renewIfDue(Account accoun
     co_return tokens.accessToken;
 }
 
+QCoro::Task<std::optional<QString>> accountSecret(std::shared_ptr<SecureStorageService> secrets,
+                                                  std::shared_ptr<OAuthTokenService> tokens, Account account)
+{
+    if (account.authType == AuthType::oauth2)
+        co_return co_await tokens->accessToken(account);
+    co_return co_await secrets->getPassword(account.id);
+}
+
 } // namespace korvane

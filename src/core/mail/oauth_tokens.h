@@ -50,4 +50,9 @@ private:
     Clock m_clock;
 };
 
+// The secret an account signs in with: its password, or for an OAuth2
+// account its access token, renewed first when due. None when nothing is stored.
+QCoro::Task<std::optional<QString>> accountSecret(std::shared_ptr<SecureStorageService> secrets,
+                                                  std::shared_ptr<OAuthTokenService> tokens, Account account);
+
 } // namespace korvane

@@ -6,6 +6,7 @@
 #include "export/export_service.h"
 #include "import/eml_import_service.h"
 #include "mail/mail_service.h"
+#include "mail/oauth_tokens.h"
 #include "mail/sync_service.h"
 #include "platform/platform_services.h"
 #include "platform/logging.h"
@@ -89,6 +90,18 @@ std::shared_ptr<SecureStorageService> ServiceRegistry::secureStorageService()
     return m_secureStorage;
 }
 
+std::shared_ptr<OAuthTokenService> ServiceRegistry::oauthTokens()
+{
+    if (!m_oauthTokens)
+        m_oauthTokens = std::make_shared<OAuthTokenService>(secureStorageService(), OAuthProviders::fromBuildSettings());
+    return m_oauthTokens;
+}
+
+void ServiceRegistry::useOAuthProviders(OAuthProviders providers)
+{
+    oauthTokens()->setProviders(std::move(providers));
+}
+
 std::shared_ptr<BookmarkService> ServiceRegistry::bookmarkService()
 {
     if (!m_bookmarks)
@@ -120,8 +133,10 @@ std::shared_ptr<AttachmentStorageService> ServiceRegistry::attachmentStorageServ
 
 std::shared_ptr<SyncService> ServiceRegistry::syncService()
 {
-    if (!m_sync)
+    if (!m_sync) {
         m_sync = std::make_shared<SyncService>(appDatabase(), mailService(), attachmentStorageService());
+        m_sync->setOAuthTokens(oauthTokens());
+    }
     return m_sync;
 }
 

@@ -14,6 +14,8 @@ class BookmarkService;
 class EmlImportService;
 class ExportService;
 class MailService;
+class OAuthProviders;
+class OAuthTokenService;
 class SecureStorageService;
 class StorageReadiness;
 class SyncService;
@@ -47,6 +49,10 @@ public:
     // archiving service built next uses it.
     void useMailService(std::shared_ptr<MailService> mail);
     std::shared_ptr<SecureStorageService> secureStorageService();
+    // One per run: renews OAuth2 accounts' access tokens; the providers are
+    // this build's unless replaced.
+    std::shared_ptr<OAuthTokenService> oauthTokens();
+    void useOAuthProviders(OAuthProviders providers);
     // One per run; not tied to the storage path.
     std::shared_ptr<BookmarkService> bookmarkService();
 
@@ -96,6 +102,7 @@ private:
     std::shared_ptr<ExportService> m_export;
     std::shared_ptr<MailService> m_mail;
     std::shared_ptr<SecureStorageService> m_secureStorage;
+    std::shared_ptr<OAuthTokenService> m_oauthTokens;
     std::shared_ptr<BookmarkService> m_bookmarks;
     StorageReadiness *m_storageReady = nullptr;
 };

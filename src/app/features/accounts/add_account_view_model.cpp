@@ -5,6 +5,8 @@
 #include "l10n/message_catalogue.h"
 #include "mail/mail_service.h"
 #include "mail/oauth_service.h"
+#include "mail/oauth_tokens.h"
+#include "oauth_support.h"
 #include "mail/sync_service.h"
 #include "settings/service_registry.h"
 #include "storage/secure_storage.h"
@@ -18,6 +20,33 @@ AddAccountViewModel::AddAccountViewModel(QObject *parent) : ViewModel(parent) {}
 AddAccountViewModel::AddAccountViewModel(AppEnvironment *environment, QObject *parent)
     : ViewModel(environment, parent)
 {
+}
+
+AddAccountViewModel::~AddAccountViewModel()
+{
+    // A browser that comes back after the form has gone finds nobody waiting.
+    if (m_signIn)
+        m_signIn->cancel();
+}
+
+namespace {
+std::optional<ImapPresetType> presetType(const QString &name)
+{
+    if (name == QLatin1String("gmail"))
+        return ImapPresetType::gmail;
+    if (name == QLatin1String("microsoft"))
+        return ImapPresetType::microsoft;
+    return std::nullopt;
+}
+} // namespace
+
+QString AddAccountViewModel::signInProvider() const
+{
+    const auto type = presetType(m_preset);
+    if (!type || !environment())
+        return {};
+    const auto provider = environment()->registry()->oauthTokens()->providers().forPreset(*type);
+    return provider ? provider->label : QString();
 }
 
 void AddAccountViewModel::setEmail(const QString &text)
@@ -72,7 +101,8 @@ QString AddAccountViewModel::presetAction() const
         return qtTrId("accountsGmailOpenAppPasswords");
     if (m_preset == QLatin1String("yahoo"))
         return qtTrId("accountsYahooOpenSecurity");
-    if (m_preset == QLatin1String("microsoft"))
+    // Where the browser sign-in is offered it takes the place of the security page.
+    if (m_preset == QLatin1String("microsoft") && signInProvider().isEmpty())
         return qtTrId("accountsMicrosoftOpenSecurity");
     return {};
 }
@@ -87,7 +117,7 @@ void AddAccountViewModel::openPresetPage()
         environment()->openUrl(QStringLiteral(KORVANE_MICROSOFT_SECURITY_URL));
 }
 
-bool AddAccountViewModel::validate()
+bool AddAccountViewModel::validate(bool needsPassword)
 {
     m_emailError = m_email.contains(QLatin1Char('@')) ? QString() : qtTrId("accountsValidEmail");
     m_nameError = m_displayName.isEmpty() ? qtTrId("accountsEnterName") : QString();
@@ -95,7 +125,7 @@ bool AddAccountViewModel::validate()
     bool portOk = false;
     m_port.trimmed().toInt(&portOk);
     m_portError = portOk ? QString() : qtTrId("accountsEnterPort");
-    m_passwordError = m_password.isEmpty() ? qtTrId("accountsEnterPassword") : QString();
+    m_passwordError = needsPassword && m_password.isEmpty() ? qtTrId("accountsEnterPassword") : QString();
     Q_EMIT validated();
     return m_emailError.isEmpty() && m_nameError.isEmpty() && m_serverError.isEmpty() && m_portError.isEmpty()
            && m_passwordError.isEmpty();
@@ -164,7 +194,7 @@ QCoro::Task<void> AddAccountViewModel::tryLogin()
 
 void AddAccountViewModel::save()
 {
-    if (m_saving || !validate())
+    if (m_saving || m_signIn || !validate())
         return;
     m_saving = true;
     Q_EMIT busyChanged();
@@ -175,39 +205,61 @@ void AddAccountViewModel::save()
     });
 }
 
+AccountValues AddAccountViewModel::formValues(AuthType authType) const
+{
+    AccountValues values;
+    values.email = m_email.trimmed();
+    values.displayName = m_displayName.trimmed();
+    values.imapServer = m_server.trimmed();
+    values.imapPort = m_port.trimmed().toInt();
+    values.protocol = m_protocol == QLatin1String("imap") ? MailProtocol::imap : MailProtocol::pop3;
+    values.authType = authType;
+    values.archiveFromDate.emplace(QDateTime::currentDateTime().addSecs(-31536000));
+    values.useSsl = m_useSsl;
+    return values;
+}
+
+QCoro::Task<bool> AddAccountViewModel::isDuplicate(QString address)
+{
+    QPointer<AddAccountViewModel> self(this);
+    const auto database = environment()->registry()->appDatabase();
+    if (!co_await database->getAccountByEmail(address))
+        co_return false;
+    if (self)
+        notify(MessageCatalogue::compose(qtTrId("accountsDuplicateEmail"), {address}), true);
+    co_return true;
+}
+
 QCoro::Task<void> AddAccountViewModel::store()
 {
     QPointer<AddAccountViewModel> self(this);
     AppEnvironment *env = environment();
     const auto database = env->registry()->appDatabase();
     const auto secrets = env->registry()->secureStorageService();
-    const QString address = m_email.trimmed();
+    const AccountValues values = formValues(AuthType::password);
     const QString password = m_password;
-    if (co_await database->getAccountByEmail(address)) {
+    if (co_await isDuplicate(*values.email)) {
         if (self) {
             m_saving = false;
             Q_EMIT busyChanged();
-            notify(MessageCatalogue::compose(qtTrId("accountsDuplicateEmail"), {address}), true);
         }
         co_return;
     }
-    AccountValues values;
-    values.email = address;
-    values.displayName = m_displayName.trimmed();
-    values.imapServer = m_server.trimmed();
-    values.imapPort = m_port.trimmed().toInt();
-    values.protocol = m_protocol == QLatin1String("imap") ? MailProtocol::imap : MailProtocol::pop3;
-    values.authType = AuthType::password;
-    values.archiveFromDate.emplace(QDateTime::currentDateTime().addSecs(-31536000));
-    values.useSsl = m_useSsl;
     const qint64 id = co_await database->insertAccount(values);
     co_await secrets->savePassword(id, password);
+    if (self)
+        co_await continueToFolders(id, password);
+}
 
-    // The server's folders, all unchosen; a failure leaves the account saved.
+QCoro::Task<void> AddAccountViewModel::continueToFolders(qint64 accountId, QString secret)
+{
+    QPointer<AddAccountViewModel> self(this);
+    AppEnvironment *env = environment();
+    const auto database = env->registry()->appDatabase();
     try {
-        const Account account = co_await database->getAccount(id);
+        const Account account = co_await database->getAccount(accountId);
         const auto sync = env->registry()->syncService();
-        co_await sync->connectAndDiscoverFolders(account, password);
+        co_await sync->connectAndDiscoverFolders(account, secret);
         sync->disconnectMail();
     } catch (const Error &e) {
         env->registry()->syncService()->disconnectMail();
@@ -215,7 +267,71 @@ QCoro::Task<void> AddAccountViewModel::store()
             notify(MessageCatalogue::compose(qtTrId("accountsFolderFetchFailed"), {e.message()}), true);
     }
     if (self)
-        env->navigation()->replace(QStringLiteral("folderSelection"), {{QStringLiteral("accountId"), id}});
+        env->navigation()->replace(QStringLiteral("folderSelection"), {{QStringLiteral("accountId"), accountId}});
+}
+
+void AddAccountViewModel::signInWithProvider()
+{
+    if (m_signIn || m_saving || signInProvider().isEmpty() || !validate(false))
+        return;
+    const auto type = presetType(m_preset);
+    const auto provider = environment()->registry()->oauthTokens()->providers().forPreset(*type);
+    m_signIn = makeBrowserSignIn(environment(), *provider);
+    Q_EMIT busyChanged();
+    run(signInAndStore(), [this](const Error &e) {
+        endSignIn();
+        if (const auto *oauth = dynamic_cast<const OAuthError *>(&e))
+            notify(oauthFailureText(*oauth), oauth->kind() != OAuthError::Kind::Cancelled);
+        else
+            notify(MessageCatalogue::compose(qtTrId("accountsSaveError"), {e.message()}), true);
+    });
+}
+
+void AddAccountViewModel::cancelSignIn()
+{
+    if (m_signIn)
+        m_signIn->cancel();
+}
+
+void AddAccountViewModel::endSignIn()
+{
+    m_signIn.reset();
+    Q_EMIT busyChanged();
+}
+
+QCoro::Task<void> AddAccountViewModel::signInAndStore()
+{
+    QPointer<AddAccountViewModel> self(this);
+    AppEnvironment *env = environment();
+    const auto database = env->registry()->appDatabase();
+    const auto secrets = env->registry()->secureStorageService();
+    const auto tokens = env->registry()->oauthTokens();
+    const auto signIn = m_signIn;
+    const AccountValues values = formValues(AuthType::oauth2);
+    // Asked before the browser opens: a sign-in for an account that cannot be saved is wasted.
+    if (co_await isDuplicate(*values.email)) {
+        if (self)
+            endSignIn();
+        co_return;
+    }
+    const OAuthTokens granted = co_await signIn->run(*values.email);
+    const qint64 id = co_await database->insertAccount(values);
+    std::exception_ptr storeFailure;
+    try {
+        co_await tokens->store(id, granted);
+    } catch (...) {
+        storeFailure = std::current_exception();
+    }
+    if (storeFailure) {
+        // An account without its tokens could never sign in.
+        co_await secrets->deleteCredentials(id);
+        co_await database->deleteAccountWithData(id);
+        std::rethrow_exception(storeFailure);
+    }
+    if (!self)
+        co_return;
+    endSignIn();
+    co_await continueToFolders(id, granted.accessToken);
 }
 
 void AddAccountViewModel::close()

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "database/records.h"
 #include "shared/view_model.h"
 
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace korvane {
 
-// The form that sets up a new server account with a password: provider
-// presets recognised while the address is typed, auto-discovery, a trial
-// login, and saving, which leads to the folder selection.
+class OAuthSignIn;
+
+// The form that sets up a new server account: provider presets recognised
+// while the address is typed, auto-discovery, a trial login, and saving with
+// a password or after a sign-in with the provider in the browser, which leads
+// to the folder selection.
 class AddAccountViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +29,9 @@ class AddAccountViewModel : public ViewModel {
     Q_PROPERTY(QString preset READ preset NOTIFY formChanged)
     Q_PROPERTY(QString presetHint READ presetHint NOTIFY formChanged)
     Q_PROPERTY(QString presetAction READ presetAction NOTIFY formChanged)
+    // The provider a browser sign-in is offered with ("Microsoft", "Google"), or empty.
+    Q_PROPERTY(QString signInProvider READ signInProvider NOTIFY formChanged)
+    Q_PROPERTY(bool signingIn READ signingIn NOTIFY busyChanged)
     Q_PROPERTY(bool detecting READ detecting NOTIFY busyChanged)
     Q_PROPERTY(bool testing READ testing NOTIFY busyChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
@@ -36,6 +45,7 @@ class AddAccountViewModel : public ViewModel {
 public:
     explicit AddAccountViewModel(QObject *parent = nullptr);
     explicit AddAccountViewModel(AppEnvironment *environment, QObject *parent = nullptr);
+    ~AddAccountViewModel() override;
 
     QString email() const { return m_email; }
     // Runs what a change of the address does: the name from the local part,
@@ -47,6 +57,8 @@ public:
     QString preset() const { return m_preset; }
     QString presetHint() const;
     QString presetAction() const;
+    QString signInProvider() const;
+    bool signingIn() const { return m_signIn != nullptr; }
     bool detecting() const { return m_detecting; }
     bool testing() const { return m_testing; }
     bool saving() const { return m_saving; }
@@ -61,6 +73,10 @@ public:
     Q_INVOKABLE void autoDiscover();
     Q_INVOKABLE void testConnection();
     Q_INVOKABLE void save();
+    // Signs in with the preset's provider in the browser and saves the
+    // account with the tokens; nothing is stored when it does not complete.
+    Q_INVOKABLE void signInWithProvider();
+    Q_INVOKABLE void cancelSignIn();
     Q_INVOKABLE void close();
 
 Q_SIGNALS:
@@ -70,10 +86,17 @@ Q_SIGNALS:
     void validated();
 
 private:
-    bool validate();
+    bool validate(bool needsPassword = true);
     QCoro::Task<void> discover(QString address);
     QCoro::Task<void> tryLogin();
     QCoro::Task<void> store();
+    QCoro::Task<void> signInAndStore();
+    AccountValues formValues(AuthType authType) const;
+    QCoro::Task<bool> isDuplicate(QString address);
+    // The server's folders recorded, all unchosen, then the folder selection;
+    // a failure leaves the account saved.
+    QCoro::Task<void> continueToFolders(qint64 accountId, QString secret);
+    void endSignIn();
 
     QString m_email;
     QString m_displayName;
@@ -83,6 +106,7 @@ private:
     QString m_protocol = QStringLiteral("imap");
     bool m_useSsl = true;
     QString m_preset;
+    std::shared_ptr<OAuthSignIn> m_signIn;
     bool m_detecting = false;
     bool m_testing = false;
     bool m_saving = false;

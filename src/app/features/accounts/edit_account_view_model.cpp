@@ -3,6 +3,8 @@
 #include "app_environment.h"
 #include "database/app_database.h"
 #include "l10n/message_catalogue.h"
+#include "mail/oauth_tokens.h"
+#include "oauth_support.h"
 #include "settings/service_registry.h"
 #include "shared/dialog_service.h"
 #include "storage/secure_storage.h"
@@ -12,6 +14,12 @@
 namespace korvane {
 
 EditAccountViewModel::EditAccountViewModel(QObject *parent) : ViewModel(parent) {}
+
+EditAccountViewModel::~EditAccountViewModel()
+{
+    if (m_signIn)
+        m_signIn->cancel();
+}
 
 EditAccountViewModel::EditAccountViewModel(AppEnvironment *environment, QObject *parent)
     : ViewModel(environment, parent)
@@ -83,7 +91,47 @@ QCoro::Task<void> EditAccountViewModel::pick()
 
 void EditAccountViewModel::reauthenticate()
 {
-    notify(qtTrId("accountsOAuthProviderUnknown"));
+    if (!m_account || m_signIn)
+        return;
+    const auto provider = environment()->registry()->oauthTokens()->providers().forAccount(*m_account);
+    if (!provider) {
+        notify(qtTrId("accountsOAuthProviderUnknown"));
+        return;
+    }
+    m_signIn = makeBrowserSignIn(environment(), *provider);
+    Q_EMIT savingChanged();
+    run(signInAgain(*m_account), [this](const Error &e) {
+        endSignIn();
+        if (const auto *oauth = dynamic_cast<const OAuthError *>(&e))
+            notify(oauthFailureText(*oauth), oauth->kind() != OAuthError::Kind::Cancelled);
+        else
+            notify(MessageCatalogue::compose(qtTrId("commonErrorWithDetails"), {e.message()}), true);
+    });
+}
+
+void EditAccountViewModel::cancelSignIn()
+{
+    if (m_signIn)
+        m_signIn->cancel();
+}
+
+void EditAccountViewModel::endSignIn()
+{
+    m_signIn.reset();
+    Q_EMIT savingChanged();
+}
+
+QCoro::Task<void> EditAccountViewModel::signInAgain(Account account)
+{
+    QPointer<EditAccountViewModel> self(this);
+    const auto tokens = environment()->registry()->oauthTokens();
+    const auto signIn = m_signIn;
+    const OAuthTokens granted = co_await signIn->run(account.email);
+    co_await tokens->store(account.id, granted);
+    if (!self)
+        co_return;
+    endSignIn();
+    notify(qtTrId("accountsReauthenticated"));
 }
 
 bool EditAccountViewModel::validate()

@@ -6,7 +6,11 @@
 #include <QDateTime>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace korvane {
+
+class OAuthSignIn;
 
 // The edit view of one account: display name, server settings of a server
 // account, the archive-before date and a new password. Loaded once when
@@ -31,10 +35,12 @@ class EditAccountViewModel : public ViewModel {
     Q_PROPERTY(QString serverError READ serverError NOTIFY validated)
     Q_PROPERTY(QString portError READ portError NOTIFY validated)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    Q_PROPERTY(bool signingIn READ signingIn NOTIFY savingChanged)
 
 public:
     explicit EditAccountViewModel(QObject *parent = nullptr);
     explicit EditAccountViewModel(AppEnvironment *environment, QObject *parent = nullptr);
+    ~EditAccountViewModel() override;
 
     qint64 accountId() const { return m_accountId; }
     // Loads the account; once only.
@@ -55,7 +61,11 @@ public:
     bool saving() const { return m_saving; }
 
     Q_INVOKABLE void pickArchiveDate();
+    // Signs in again with the account's provider in the browser and replaces
+    // its tokens; without a provider for it, says so.
     Q_INVOKABLE void reauthenticate();
+    Q_INVOKABLE void cancelSignIn();
+    bool signingIn() const { return m_signIn != nullptr; }
     Q_INVOKABLE void save();
     Q_INVOKABLE void close();
 
@@ -69,12 +79,15 @@ private:
     QCoro::Task<void> load();
     QCoro::Task<void> pick();
     QCoro::Task<void> store();
+    QCoro::Task<void> signInAgain(Account account);
+    void endSignIn();
     bool validate();
     void setSaving(bool saving);
 
     qint64 m_accountId = 0;
     bool m_loading = true;
     std::optional<Account> m_account;
+    std::shared_ptr<OAuthSignIn> m_signIn;
     QString m_displayName;
     QString m_server;
     QString m_port;

@@ -4,6 +4,7 @@
 #include "async/start_task.h"
 #include "database/app_database.h"
 #include "l10n/message_catalogue.h"
+#include "mail/oauth_tokens.h"
 #include "mail/sync_service.h"
 #include "settings/service_registry.h"
 #include "shared/dialog_service.h"
@@ -169,11 +170,10 @@ QCoro::Task<void> FolderSelectionModel::fetchFromServer()
     QPointer<FolderSelectionModel> self(this);
     const auto database = m_env->registry()->appDatabase();
     const auto secrets = m_env->registry()->secureStorageService();
+    const auto tokens = m_env->registry()->oauthTokens();
     const auto sync = m_env->registry()->syncService();
     const Account account = co_await database->getAccount(m_accountId);
-    const std::optional<QString> secret = account.authType == AuthType::oauth2
-                                              ? co_await secrets->getOAuthAccessToken(account.id)
-                                              : co_await secrets->getPassword(account.id);
+    const std::optional<QString> secret = co_await accountSecret(secrets, tokens, account);
     if (!secret) {
         // The reason stays untranslated, as the archive's other service texts.
         throw Error(QStringLiteral("No credentials"));

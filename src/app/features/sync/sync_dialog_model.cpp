@@ -3,6 +3,7 @@
 #include "app_environment.h"
 #include "database/app_database.h"
 #include "l10n/message_catalogue.h"
+#include "mail/oauth_tokens.h"
 #include "mail/sync_service.h"
 #include "platform/logging.h"
 #include "platform/wake_lock.h"
@@ -140,11 +141,19 @@ void SyncDialogModel::stopTimers()
     m_nextBatchTimer.stop();
 }
 
+QString SyncDialogModel::failureText(const char *key, const Error &e) const
+{
+    // A refused renewal needs the user to sign in again; trying later would not help.
+    if (const auto *oauth = dynamic_cast<const OAuthError *>(&e); oauth && oauth->kind() == OAuthError::Kind::Refused)
+        return text("oauthSignInAgain", {m_account.email});
+    return text(key, {e.message()});
+}
+
 void SyncDialogModel::start()
 {
     if (m_step != Step::Connecting || m_closed)
         return;
-    run(connectAndCount(), [this](const Error &e) { finishWith(text("syncConnectionError", {e.message()})); });
+    run(connectAndCount(), [this](const Error &e) { finishWith(failureText("syncConnectionError", e)); });
 }
 
 QCoro::Task<void> SyncDialogModel::connectAndCount()
@@ -156,9 +165,7 @@ QCoro::Task<void> SyncDialogModel::connectAndCount()
     m_sync = registry->syncService();
     const auto sync = m_sync;
     const Account account = m_account;
-    const std::optional<QString> credential = account.authType == AuthType::oauth2
-                                                  ? co_await secrets->getOAuthAccessToken(account.id)
-                                                  : co_await secrets->getPassword(account.id);
+    const std::optional<QString> credential = co_await accountSecret(secrets, registry->oauthTokens(), account);
     if (!self)
         co_return;
     if (!credential) {
@@ -233,7 +240,7 @@ void SyncDialogModel::processCurrentBatch()
 {
     run(runBatch(), [this](const Error &e) {
         if (m_step != Step::Done)
-            finishWith(text("syncDownloadError", {e.message()}));
+            finishWith(failureText("syncDownloadError", e));
     });
 }
 

@@ -101,6 +101,7 @@ Q_SIGNALS:
     void closed();
 
 private:
+    QString failureText(const char *key, const Error &e) const;
     struct FolderInfo {
         ServerFolder folder;
         QString name;

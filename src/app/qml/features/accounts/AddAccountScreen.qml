@@ -73,6 +73,34 @@ PushedPage {
                         text: vm.presetAction
                         onClicked: vm.openPresetPage()
                     }
+                    Label {
+                        objectName: "signInWaiting"
+                        visible: vm.signingIn
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        text: qsTrId("accountsSignInWaiting")
+                        color: Theme.secondaryContainerForeground
+                    }
+                    RowLayout {
+                        visible: vm.signInProvider !== ""
+                        Layout.alignment: Qt.AlignRight
+                        spacing: 8
+                        BusyButton {
+                            objectName: "cancelSignInButton"
+                            visible: vm.signingIn
+                            kind: "text"
+                            text: qsTrId("commonCancel")
+                            onClicked: vm.cancelSignIn()
+                        }
+                        BusyButton {
+                            objectName: "signInButton"
+                            iconName: "login"
+                            busy: vm.signingIn
+                            text: App.catalogue.format(qsTrId("accountsSignInWith"), [vm.signInProvider])
+                            onClicked: vm.signInWithProvider()
+                        }
+                    }
                 }
             }
             FormField {

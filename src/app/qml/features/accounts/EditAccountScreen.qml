@@ -142,10 +142,31 @@ PushedPage {
                     font.pixelSize: Theme.bodySmall
                     color: Theme.surfaceVariantForeground
                 }
-                BusyButton {
-                    iconName: "login"
-                    text: App.catalogue.format(qsTrId("accountsReauthenticateWith"), ["OAuth2"])
-                    onClicked: vm.reauthenticate()
+                Label {
+                    objectName: "signInWaiting"
+                    visible: vm.signingIn
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: qsTrId("accountsSignInWaiting")
+                    color: Theme.surfaceVariantForeground
+                }
+                RowLayout {
+                    spacing: 8
+                    BusyButton {
+                        objectName: "reauthenticateButton"
+                        iconName: "login"
+                        busy: vm.signingIn
+                        text: App.catalogue.format(qsTrId("accountsReauthenticateWith"), ["OAuth2"])
+                        onClicked: vm.reauthenticate()
+                    }
+                    BusyButton {
+                        objectName: "cancelSignInButton"
+                        visible: vm.signingIn
+                        kind: "text"
+                        text: qsTrId("commonCancel")
+                        onClicked: vm.cancelSignIn()
+                    }
                 }
             }
             ColumnLayout {

@@ -1,0 +1,30 @@
+#include "oauth_support.h"
+
+#include "app_environment.h"
+#include "l10n/message_catalogue.h"
+
+namespace korvane {
+
+std::shared_ptr<OAuthSignIn> makeBrowserSignIn(AppEnvironment *environment, OAuthProvider provider)
+{
+    auto signIn = std::make_shared<OAuthSignIn>(std::move(provider), [environment](const QUrl &url) {
+        environment->openUrl(url.toString(QUrl::FullyEncoded));
+    });
+    signIn->setBrowserPageText(qtTrId("oauthBrowserDone").toHtmlEscaped());
+    return signIn;
+}
+
+QString oauthFailureText(const OAuthError &error)
+{
+    switch (error.kind()) {
+    case OAuthError::Kind::Cancelled: return qtTrId("oauthCancelled");
+    case OAuthError::Kind::TimedOut: return qtTrId("oauthTimedOut");
+    case OAuthError::Kind::StateMismatch: return qtTrId("oauthStateMismatch");
+    case OAuthError::Kind::Denied: return MessageCatalogue::compose(qtTrId("oauthDenied"), {error.reason()});
+    case OAuthError::Kind::Refused:
+    case OAuthError::Kind::Network: break;
+    }
+    return MessageCatalogue::compose(qtTrId("oauthFailed"), {error.message()});
+}
+
+} // namespace korvane
