@@ -11,6 +11,7 @@
 #include "features/accounts/import_workflow.h"
 #include "features/sync/sync_dialog_model.h"
 #include "mail/mail_service.h"
+#include "mail/oauth_tokens.h"
 #include "settings/setting_holders.h"
 #include "storage/secure_storage.h"
 #include "features/onboarding/setup_view_model.h"
@@ -394,6 +395,25 @@ int main(int argc, char *argv[])
             if (auto *vm = screen->property("model").value<QObject *>())
                 vm->setProperty("email", QStringLiteral("anna@gmail.com"));
     };
+    // An Outlook address with the Microsoft sign-in configured; the sign-in
+    // started or not (no browser opens here: the tool has no URL opener).
+    auto microsoftAddress = [push](bool signIn) {
+        return [push, signIn](QObject *root) {
+            push("addAccount", {})(root);
+            pump(600);
+            if (auto *screen = findItem(root, QStringLiteral("addAccountScreen")))
+                if (auto *vm = screen->property("model").value<QObject *>()) {
+                    vm->setProperty("email", QStringLiteral("anna@outlook.com"));
+                    if (signIn)
+                        QMetaObject::invokeMethod(vm, "signInWithProvider");
+                }
+        };
+    };
+    auto withMicrosoftSignIn = [](AppContext &c) {
+        OAuthProvider microsoft = OAuthProviders::fromBuildSettings().all().constFirst();
+        microsoft.clientId = QStringLiteral("screenshot-client");
+        c.registry->useOAuthProviders(OAuthProviders({microsoft}));
+    };
     auto importProgress = [shellDestination](QObject *root) {
         shellDestination(2)(root);
         pump(400);
@@ -510,6 +530,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("35-search-results"), demo, window, search(QStringLiteral("message"), false)},
         {QStringLiteral("36-search-sort-menu"), demo, window, search(QStringLiteral("message"), true)},
         {QStringLiteral("37-search-no-results"), demo, window, search(QStringLiteral("zebra"), false)},
+        {QStringLiteral("38-add-account-microsoft"), demo, window, microsoftAddress(false), {}, withMicrosoftSignIn},
+        {QStringLiteral("39-add-account-signing-in"), demo, window, microsoftAddress(true), {}, withMicrosoftSignIn},
         {QStringLiteral("14-cleanup-question"), demo, window,
          then(shellDestination(3), [](QObject *root) {
              if (auto *button = findItem(root, QStringLiteral("cleanupButton6")))

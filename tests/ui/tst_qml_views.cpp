@@ -8,6 +8,7 @@
 #include "features/onboarding/setup_view_model.h"
 #include "main_window.h"
 #include "database/app_database.h"
+#include "mail/oauth_tokens.h"
 #include "settings/service_registry.h"
 #include "shared/dialog_service.h"
 #include "shared/window_support.h"
@@ -350,6 +351,35 @@ private Q_SLOTS:
         Window again(storage.path(), ini);
         QVERIFY(again.window->isVisible());
         QCOMPARE(again.window->geometry(), QRect(40, 30, 760, 540));
+    }
+
+    // With the Microsoft sign-in configured, an Outlook address offers it on
+    // the card; by keys it starts, shows that it waits, and is cancelled.
+    void signInByKeys()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        OAuthProvider microsoft = OAuthProviders::fromBuildSettings().all().constFirst();
+        microsoft.clientId = QStringLiteral("window-test-client");
+        w.context->registry->useOAuthProviders(OAuthProviders({microsoft}));
+        QVERIFY(waitUntil([&] { return w.item("mailboxScreen"); }));
+        w.activate();
+        w.context->environment->navigation()->push(QStringLiteral("addAccount"));
+        QVERIFY(waitUntil([&] { return w.focusedName() == QLatin1String("emailFieldInput"); }));
+        for (char c : QByteArrayLiteral("anna@outlook.com"))
+            QTest::keyClick(w.window, c);
+        QVERIFY(waitUntil([&] { return w.shows("signInButton"); }));
+        QVERIFY(!w.shows("presetButton"));
+        QCOMPARE(w.item("passwordField")->property("label").toString(), QStringLiteral("Password"));
+        QVERIFY(w.tabTo(QStringLiteral("signInButton")));
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return w.shows("signInWaiting") && w.shows("cancelSignInButton"); }));
+        QVERIFY(!w.item("signInButton")->isEnabled());
+        QVERIFY(w.tabTo(QStringLiteral("cancelSignInButton")));
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return !w.shows("signInWaiting") && !w.shows("cancelSignInButton"); }));
+        QVERIFY(w.item("signInButton")->isEnabled());
+        QCOMPARE(awaitTask(w.context->registry->appDatabase()->getAllAccounts()).size(), 0);
     }
 
     // The accounts side in the window: the empty state, the add sheet, the

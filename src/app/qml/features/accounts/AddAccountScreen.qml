@@ -77,6 +77,8 @@ PushedPage {
                         objectName: "signInWaiting"
                         visible: vm.signingIn
                         Layout.fillWidth: true
+                        // Under the hint's text, beside its icon.
+                        Layout.leftMargin: 32
                         wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                         text: qsTrId("accountsSignInWaiting")
@@ -164,8 +166,10 @@ PushedPage {
             }
             FormField {
                 objectName: "passwordField"
-                label: vm.preset !== "" ? qsTrId("accountsAppPassword") : qsTrId("accountsPassword")
-                helper: vm.preset !== "" ? qsTrId("accountsAppPasswordHint") : ""
+                // Microsoft's consumer mailboxes take no app password any more.
+                readonly property bool appPassword: vm.preset !== "" && vm.preset !== "microsoft"
+                label: appPassword ? qsTrId("accountsAppPassword") : qsTrId("accountsPassword")
+                helper: appPassword ? qsTrId("accountsAppPasswordHint") : ""
                 iconName: "lock"
                 echoMode: TextInput.Password
                 error: vm.passwordError
