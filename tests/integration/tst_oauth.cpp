@@ -1,5 +1,6 @@
 #include "common/dovecot_server.h"
 #include "common/oauth_test_provider.h"
+#include "async/start_task.h"
 #include "common/test_support.h"
 #include "mail/mail_service.h"
 #include "mail/oauth_pkce.h"
@@ -36,6 +37,13 @@ std::variant<OAuthTokens, OAuthError::Kind> signIn(const std::shared_ptr<OAuthSi
     } catch (const OAuthError &e) {
         return e.kind();
     }
+}
+// Its arguments live in its frame (a lambda's captures would not).
+QCoro::Task<void> tokenInto(std::shared_ptr<OAuthTokenService> tokens, Account account, std::optional<QString> *out,
+                            int *done)
+{
+    *out = co_await tokens->accessToken(account);
+    ++*done;
 }
 } // namespace
 
@@ -262,6 +270,27 @@ private Q_SLOTS:
         awaitTask(m_secrets->deleteCredentials(31));
         QVERIFY(!awaitTask(m_secrets->getOAuthAccessTokenExpiry(31)));
         QVERIFY(!awaitTask(m_secrets->getOAuthRefreshToken(31)));
+    }
+
+    // Two callers at once (the folder list and a run, say): one renewal, whose
+    // token both get; a second with the spent refresh token would be refused.
+    void concurrentCallersShareOneRenewal()
+    {
+        const auto tokens = tokenService();
+        const OAuthTokens signedIn = std::get<OAuthTokens>(signIn(flow()));
+        awaitTask(m_secrets->saveOAuthTokens(33, signedIn.accessToken, signedIn.refreshToken,
+                                             QDateTime::currentDateTimeUtc().addSecs(30)));
+        const int refreshes = m_provider.refreshCount();
+        std::optional<QString> first, second;
+        int done = 0;
+        QObject context;
+        startTask(tokenInto(tokens, account(33), &first, &done), &context, {});
+        startTask(tokenInto(tokens, account(33), &second, &done), &context, {});
+        QVERIFY(waitUntil([&] { return done == 2; }));
+        QCOMPARE(m_provider.refreshCount(), refreshes + 1);
+        QVERIFY(first && first != signedIn.accessToken);
+        QCOMPARE(second, first);
+        awaitTask(m_secrets->deleteCredentials(33));
     }
 
     void refusedRefreshAsksToSignInAgain()

@@ -1,5 +1,6 @@
 #include "oauth_tokens.h"
 
+#include "async/signal_once.h"
 #include "platform/logging.h"
 #include "storage/secure_storage.h"
 
@@ -30,7 +31,45 @@ QCoro::Task<std::optional<QString>> OAuthTokenService::accessToken(Account accou
     co_return co_await secrets->getOAuthAccessToken(account.id);
 }
 
+namespace {
+// Opened when a renewal ends; those who waited for it share its outcome.
+class RenewalGate : public QObject {
+    Q_OBJECT
+
+public:
+    std::exception_ptr failure;
+
+Q_SIGNALS:
+    void opened();
+};
+} // namespace
+
 QCoro::Task<std::optional<QString>> OAuthTokenService::renewIfDue(Account account)
+{
+    const auto self = shared_from_this();
+    const auto secrets = m_secrets;
+    if (const auto running = std::static_pointer_cast<RenewalGate>(m_renewing.value(account.id))) {
+        co_await signalOnce(running.get(), &RenewalGate::opened);
+        if (running->failure)
+            std::rethrow_exception(running->failure);
+        co_return co_await secrets->getOAuthAccessToken(account.id);
+    }
+    const auto gate = std::make_shared<RenewalGate>();
+    m_renewing.insert(account.id, gate);
+    std::optional<QString> renewed;
+    try {
+        renewed = co_await renew(account);
+    } catch (...) {
+        gate->failure = std::current_exception();
+    }
+    m_renewing.remove(account.id);
+    Q_EMIT gate->opened();
+    if (gate->failure)
+        std::rethrow_exception(gate->failure);
+    co_return renewed;
+}
+
+QCoro::Task<std::optional<QString>> OAuthTokenService::renew(Account account)
 {
     const auto self = shared_from_this();
     const auto secrets = m_secrets;
@@ -79,3 +118,5 @@ QCoro::Task<std::optional<QString>> accountSecret(std::shared_ptr<SecureStorageS
 }
 
 } // namespace korvane
+
+#include "oauth_tokens.moc"

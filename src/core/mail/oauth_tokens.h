@@ -6,6 +6,8 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QHash>
+#include <QObject>
 
 #include <functional>
 #include <memory>
@@ -44,10 +46,15 @@ public:
     QCoro::Task<std::optional<QString>> renewIfDue(Account account);
 
 private:
+    QCoro::Task<std::optional<QString>> renew(Account account);
+
     std::shared_ptr<SecureStorageService> m_secrets;
     OAuthProviders m_providers;
     Refresher m_refresher;
     Clock m_clock;
+    // Accounts whose renewal is under way: a provider that rotates refresh
+    // tokens refuses the second of two renewals with the same one.
+    QHash<qint64, std::shared_ptr<QObject>> m_renewing;
 };
 
 // The secret an account signs in with: its password, or for an OAuth2
