@@ -188,14 +188,17 @@ OAuthTestProvider::Reply OAuthTestProvider::token(const QUrlQuery &request)
     return {400, oauthError("unsupported_grant_type", "Unknown grant")};
 }
 
-void OAuthTestProvider::followInBrowser(const QUrl &url)
+void OAuthTestProvider::followInBrowser(const QUrl &url,
+                                        std::function<void(const QByteArray &contentType, const QByteArray &body)> shown)
 {
     // A browser: loads the page and follows its redirect to the app.
     auto *network = new QNetworkAccessManager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = network->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, network, [network, reply] {
+    QObject::connect(reply, &QNetworkReply::finished, network, [network, reply, shown] {
+        if (shown)
+            shown(reply->rawHeader("Content-Type"), reply->readAll());
         reply->deleteLater();
         network->deleteLater();
     });

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
+
 namespace korvane::test {
 
 // A small OAuth2 provider on loopback: an authorization endpoint that
@@ -46,7 +48,9 @@ public:
 
     // What a browser does with the sign-in page: GET it and follow its
     // redirect to the app's loopback listener.
-    static void followInBrowser(const QUrl &url);
+    // The last page shows (its Content-Type and body) go to `shown`.
+    static void followInBrowser(const QUrl &url,
+                                std::function<void(const QByteArray &contentType, const QByteArray &body)> shown = {});
 
 private:
     struct Reply {
