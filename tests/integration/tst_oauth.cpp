@@ -253,24 +253,31 @@ private Q_SLOTS:
     void accessTokenIsRenewedWhenDue_data()
     {
         QTest::addColumn<qint64>("lifetimeLeft"); // seconds; 0 = unknown
+        QTest::addColumn<qint64>("margin");       // what the caller needs; at least five minutes
         QTest::addColumn<bool>("renewed");
-        QTest::addRow("an hour left") << qint64(3600) << false;
-        QTest::addRow("six minutes left") << qint64(360) << false;
-        QTest::addRow("four minutes left") << qint64(240) << true;
-        QTest::addRow("expired") << qint64(-60) << true;
-        QTest::addRow("lifetime unknown") << qint64(0) << true;
+        QTest::addRow("an hour left") << qint64(3600) << qint64(0) << false;
+        QTest::addRow("six minutes left") << qint64(360) << qint64(0) << false;
+        QTest::addRow("four minutes left") << qint64(240) << qint64(0) << true;
+        QTest::addRow("expired") << qint64(-60) << qint64(0) << true;
+        QTest::addRow("lifetime unknown") << qint64(0) << qint64(0) << true;
+        QTest::addRow("twenty minutes left, a batch of half an hour ahead") << qint64(1200) << qint64(1800) << true;
+        QTest::addRow("twenty minutes left, a short batch ahead") << qint64(1200) << qint64(60) << false;
     }
 
     void accessTokenIsRenewedWhenDue()
     {
         QFETCH(qint64, lifetimeLeft);
+        QFETCH(qint64, margin);
         QFETCH(bool, renewed);
         const auto tokens = tokenService();
         const OAuthTokens signedIn = std::get<OAuthTokens>(signIn(flow()));
         const QDateTime expiry = lifetimeLeft ? QDateTime::currentDateTimeUtc().addSecs(lifetimeLeft) : QDateTime();
         awaitTask(m_secrets->saveOAuthTokens(31, signedIn.accessToken, signedIn.refreshToken, expiry));
         const int refreshes = m_provider.refreshCount();
-        const std::optional<QString> token = awaitTask(tokens->accessToken(account(31)));
+        std::optional<QString> token = awaitTask(tokens->renewIfDue(account(31), margin));
+        QCOMPARE(bool(token), renewed);
+        if (!token)
+            token = awaitTask(tokens->accessToken(account(31)));
         QVERIFY(token);
         QCOMPARE(m_provider.refreshCount(), refreshes + (renewed ? 1 : 0));
         QCOMPARE(*token, renewed ? m_provider.currentAccessToken() : signedIn.accessToken);

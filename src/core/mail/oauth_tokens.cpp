@@ -44,7 +44,7 @@ Q_SIGNALS:
 };
 } // namespace
 
-QCoro::Task<std::optional<QString>> OAuthTokenService::renewIfDue(Account account)
+QCoro::Task<std::optional<QString>> OAuthTokenService::renewIfDue(Account account, qint64 marginSeconds)
 {
     const auto self = shared_from_this();
     const auto secrets = m_secrets;
@@ -58,7 +58,7 @@ QCoro::Task<std::optional<QString>> OAuthTokenService::renewIfDue(Account accoun
     m_renewing.insert(account.id, gate);
     std::optional<QString> renewed;
     try {
-        renewed = co_await renew(account);
+        renewed = co_await renew(account, marginSeconds);
     } catch (...) {
         gate->failure = std::current_exception();
     }
@@ -69,7 +69,7 @@ QCoro::Task<std::optional<QString>> OAuthTokenService::renewIfDue(Account accoun
     co_return renewed;
 }
 
-QCoro::Task<std::optional<QString>> OAuthTokenService::renew(Account account)
+QCoro::Task<std::optional<QString>> OAuthTokenService::renew(Account account, qint64 marginSeconds)
 {
     const auto self = shared_from_this();
     const auto secrets = m_secrets;
@@ -79,7 +79,7 @@ QCoro::Task<std::optional<QString>> OAuthTokenService::renew(Account account)
     const std::optional<QDateTime> expiresAt = co_await secrets->getOAuthAccessTokenExpiry(account.id);
     const QDateTime now = m_clock();
     // Without a known lifetime the token is renewed: it may be hours old.
-    if (expiresAt && now.secsTo(*expiresAt) > kRefreshMarginSeconds)
+    if (expiresAt && now.secsTo(*expiresAt) > std::max(marginSeconds, kRefreshMarginSeconds))
         co_return std::nullopt;
     const std::optional<OAuthProvider> provider = m_providers.forAccount(account);
     if (!provider) {

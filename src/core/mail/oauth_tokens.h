@@ -41,12 +41,12 @@ public:
     // the account has no token. Throws OAuthError (Refused: sign in again).
     QCoro::Task<std::optional<QString>> accessToken(Account account);
 
-    // The new access token when the stored one was due and has been
-    // refreshed now; none when it is still good for a while.
-    QCoro::Task<std::optional<QString>> renewIfDue(Account account);
+    // The new access token when the stored one runs out within marginSeconds
+    // and has been refreshed now; none when it is still good for a while.
+    QCoro::Task<std::optional<QString>> renewIfDue(Account account, qint64 marginSeconds = kRefreshMarginSeconds);
 
 private:
-    QCoro::Task<std::optional<QString>> renew(Account account);
+    QCoro::Task<std::optional<QString>> renew(Account account, qint64 marginSeconds);
 
     std::shared_ptr<SecureStorageService> m_secrets;
     OAuthProviders m_providers;

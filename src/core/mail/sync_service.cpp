@@ -12,6 +12,7 @@
 
 #include <QCoroFuture>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
 #include <QtConcurrent>
@@ -304,6 +305,8 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                                            .arg(uidValidity);
 
     int processed = 0;
+    QElapsedTimer lastBatch;
+    lastBatch.start();
     for (int b = 1; b <= batches; ++b) {
         _requireOpenArchive(processed, total);
         if (m_cancel) {
@@ -317,8 +320,11 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
         const int end = std::min(b * batchSize, total);
         if (tokens && account.authType == AuthType::oauth2) {
             // Between batches nothing is in flight, so the session can be
-            // replaced without losing the place in the folder.
-            if (const std::optional<QString> renewed = co_await tokens->renewIfDue(account)) {
+            // replaced without losing the place in the folder. The token must
+            // also last through the coming batch: twice the last one's time.
+            const qint64 margin = 2 * lastBatch.elapsed() / 1000;
+            lastBatch.start();
+            if (const std::optional<QString> renewed = co_await tokens->renewIfDue(account, margin)) {
                 qCInfo(lcSync).noquote() << QStringLiteral("Reconnecting %1 with a renewed access token").arg(account.email);
                 co_await mail->connect(account, *renewed, true);
                 const ServerFolder again = co_await mail->selectMailbox(folder);
