@@ -88,6 +88,21 @@ QUrl OAuthTestProvider::tokenUrl() const
     return QUrl(QStringLiteral("http://127.0.0.1:%1/token").arg(port()));
 }
 
+OAuthProvider OAuthTestProvider::asMicrosoft(const QString &clientSecret) const
+{
+    OAuthProvider p;
+    p.id = QStringLiteral("microsoft");
+    p.label = QStringLiteral("Microsoft");
+    p.preset = ImapPresetType::microsoft;
+    p.authorizationUrl = authorizationUrl();
+    p.tokenUrl = tokenUrl();
+    p.scope = QStringLiteral("imap offline_access");
+    p.clientId = QStringLiteral("korvane-test-client");
+    p.clientSecret = clientSecret;
+    p.imapHosts = {QStringLiteral("outlook.office365.com")};
+    return p;
+}
+
 QString OAuthTestProvider::fresh(const char *prefix)
 {
     QString value = QString::fromLatin1(prefix) + QString::number(++m_serial) + QLatin1Char('-')

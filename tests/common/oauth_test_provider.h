@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mail/oauth_provider.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -12,6 +14,8 @@
 #include <functional>
 
 namespace korvane::test {
+
+using korvane::OAuthProvider;
 
 // A small OAuth2 provider on loopback: an authorization endpoint that
 // redirects with a code (or a refusal), a token endpoint that checks the PKCE
@@ -26,6 +30,8 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     QUrl authorizationUrl() const;
     QUrl tokenUrl() const;
+    // The app's settings for this provider, standing in for Microsoft.
+    OAuthProvider asMicrosoft(const QString &clientSecret = {}) const;
 
     // Who signs in on the sign-in page and how the page answers.
     void setUser(const QString &user) { m_user = user; }

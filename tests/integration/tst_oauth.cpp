@@ -61,19 +61,7 @@ class TestOAuth : public QObject {
     QString m_log;
     QSet<QString> m_states;
 
-    OAuthProvider provider(const QString &secret = {}) const
-    {
-        OAuthProvider p;
-        p.id = QStringLiteral("microsoft");
-        p.label = QStringLiteral("Microsoft");
-        p.preset = ImapPresetType::microsoft;
-        p.authorizationUrl = m_provider.authorizationUrl();
-        p.tokenUrl = m_provider.tokenUrl();
-        p.scope = QStringLiteral("imap offline_access");
-        p.clientId = QStringLiteral("korvane-test-client");
-        p.clientSecret = secret;
-        return p;
-    }
+    OAuthProvider provider(const QString &secret = {}) const { return m_provider.asMicrosoft(secret); }
 
     // The browser: opens the page and follows the provider's redirect.
     std::shared_ptr<OAuthSignIn> flow(const QString &secret = {})

@@ -47,16 +47,7 @@ class TestAccountsViews : public QObject {
     template<typename F>
     void useTestProvider(F &f)
     {
-        OAuthProvider microsoft;
-        microsoft.id = QStringLiteral("microsoft");
-        microsoft.label = QStringLiteral("Microsoft");
-        microsoft.preset = ImapPresetType::microsoft;
-        microsoft.authorizationUrl = m_provider.authorizationUrl();
-        microsoft.tokenUrl = m_provider.tokenUrl();
-        microsoft.scope = QStringLiteral("imap offline_access");
-        microsoft.clientId = QStringLiteral("korvane-test-client");
-        microsoft.imapHosts = {QStringLiteral("outlook.office365.com")};
-        f.registry->useOAuthProviders(OAuthProviders({microsoft}));
+        f.registry->useOAuthProviders(OAuthProviders({m_provider.asMicrosoft()}));
         f.opener->onOpen = [](const QString &url) { OAuthTestProvider::followInBrowser(QUrl(url)); };
     }
 

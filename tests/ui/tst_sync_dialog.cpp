@@ -177,14 +177,7 @@ private Q_SLOTS:
         Fixture f(m_server, 100, true);
         OAuthTestProvider provider;
         provider.setRefuseRefresh(true);
-        OAuthProvider microsoft;
-        microsoft.id = QStringLiteral("microsoft");
-        microsoft.label = QStringLiteral("Microsoft");
-        microsoft.preset = ImapPresetType::microsoft;
-        microsoft.authorizationUrl = provider.authorizationUrl();
-        microsoft.tokenUrl = provider.tokenUrl();
-        microsoft.clientId = QStringLiteral("korvane-test-client");
-        f.registry->useOAuthProviders(OAuthProviders({microsoft}));
+        f.registry->useOAuthProviders(OAuthProviders({provider.asMicrosoft()}));
         Account account = f.account(m_server, QStringLiteral("expired@outlook.com"), {QStringLiteral("INBOX")}, std::nullopt);
         account.authType = AuthType::oauth2;
         awaitTask(f.registry->secureStorageService()->saveOAuthTokens(

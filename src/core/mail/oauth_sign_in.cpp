@@ -50,16 +50,14 @@ Answer readTokenReply(QNetworkReply *reply)
     return tokens;
 }
 
-// The token endpoint's answer is read here, not by Qt: Qt 6.4 drops an
-// error answer without a word, which would leave the sign-in waiting.
-class LoopbackReplyHandler : public QOAuthHttpServerReplyHandler {
+// Where the token endpoint's answer ends up; those who wait for it wait for answered().
+class TokenAnswer : public QObject {
     Q_OBJECT
 
 public:
-    using QOAuthHttpServerReplyHandler::QOAuthHttpServerReplyHandler;
-    void networkReplyFinished(QNetworkReply *reply) override
+    void take(Answer received)
     {
-        answer = readTokenReply(reply);
+        answer = std::move(received);
         Q_EMIT answered();
     }
     std::optional<Answer> answer;
@@ -68,20 +66,19 @@ Q_SIGNALS:
     void answered();
 };
 
-class TokenReplyHandler : public QOAuthOobReplyHandler {
-    Q_OBJECT
-
+// The token endpoint's answer is read here, not by Qt: Qt 6.4 drops an
+// error answer without a word, which would leave the sign-in waiting.
+template<typename Handler>
+class TokenReading : public Handler {
 public:
-    using QOAuthOobReplyHandler::QOAuthOobReplyHandler;
-    void networkReplyFinished(QNetworkReply *reply) override
+    template<typename... Args>
+    explicit TokenReading(TokenAnswer *sink, Args &&...args) : Handler(std::forward<Args>(args)...), m_sink(sink)
     {
-        answer = readTokenReply(reply);
-        Q_EMIT answered();
     }
-    std::optional<Answer> answer;
+    void networkReplyFinished(QNetworkReply *reply) override { m_sink->take(readTokenReply(reply)); }
 
-Q_SIGNALS:
-    void answered();
+private:
+    TokenAnswer *m_sink;
 };
 
 void configure(QOAuth2AuthorizationCodeFlow &flow, const OAuthProvider &provider)
@@ -125,7 +122,8 @@ QCoro::Task<OAuthTokens> OAuthSignIn::run(QString loginHint)
 
     std::optional<Answer> outcome;
     // RFC 8252: the loopback address itself, not "localhost", and not every interface.
-    LoopbackReplyHandler handler(QHostAddress(QHostAddress::LocalHost), 0);
+    TokenAnswer tokenAnswer;
+    TokenReading<QOAuthHttpServerReplyHandler> handler(&tokenAnswer, QHostAddress(QHostAddress::LocalHost), 0);
     if (!handler.isListening())
         throw OAuthError(OAuthError::Kind::Network,
                          QStringLiteral("Could not wait for the browser: no port on 127.0.0.1 could be opened"));
@@ -164,7 +162,7 @@ QCoro::Task<OAuthTokens> OAuthSignIn::run(QString loginHint)
         handler.close();
         Q_EMIT settled();
     };
-    connect(&handler, &LoopbackReplyHandler::answered, &handler, [&] { settle(*handler.answer); });
+    connect(&tokenAnswer, &TokenAnswer::answered, &handler, [&] { settle(*tokenAnswer.answer); });
     // Qt 6.4 ignores a redirect with a foreign state and reports a refusal
     // only as a signal; both end the wait here.
     connect(&handler, &QAbstractOAuthReplyHandler::callbackReceived, &handler, [&](const QVariantMap &values) {
@@ -215,7 +213,8 @@ QCoro::Task<OAuthTokens> OAuthSignIn::run(QString loginHint)
 
 QCoro::Task<OAuthTokens> refreshOAuthTokens(OAuthProvider provider, QString refreshToken)
 {
-    TokenReplyHandler handler;
+    TokenAnswer tokenAnswer;
+    TokenReading<QOAuthOobReplyHandler> handler(&tokenAnswer);
     QOAuth2AuthorizationCodeFlow flow;
     configure(flow, provider);
     flow.setRefreshToken(refreshToken);
@@ -230,10 +229,10 @@ QCoro::Task<OAuthTokens> refreshOAuthTokens(OAuthProvider provider, QString refr
     network->setTransferTimeout(kTokenRequestTimeoutMs);
     flow.setNetworkAccessManager(network.get());
     flow.refreshAccessToken();
-    if (!handler.answer)
-        co_await signalOnce(&handler, &TokenReplyHandler::answered);
+    if (!tokenAnswer.answer)
+        co_await signalOnce(&tokenAnswer, &TokenAnswer::answered);
     network.reset();
-    OAuthTokens tokens = take(std::move(*handler.answer));
+    OAuthTokens tokens = take(std::move(*tokenAnswer.answer));
     if (tokens.refreshToken.isEmpty())
         tokens.refreshToken = refreshToken;
     co_return tokens;
