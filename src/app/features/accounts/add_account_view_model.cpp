@@ -6,7 +6,6 @@
 #include "mail/mail_service.h"
 #include "mail/oauth_service.h"
 #include "mail/oauth_tokens.h"
-#include "oauth_support.h"
 #include "mail/sync_service.h"
 #include "settings/service_registry.h"
 #include "storage/secure_storage.h"
@@ -20,13 +19,6 @@ AddAccountViewModel::AddAccountViewModel(QObject *parent) : ViewModel(parent) {}
 AddAccountViewModel::AddAccountViewModel(AppEnvironment *environment, QObject *parent)
     : ViewModel(environment, parent)
 {
-}
-
-AddAccountViewModel::~AddAccountViewModel()
-{
-    // A browser that comes back after the form has gone finds nobody waiting.
-    if (m_signIn)
-        m_signIn->cancel();
 }
 
 namespace {
@@ -194,7 +186,7 @@ QCoro::Task<void> AddAccountViewModel::tryLogin()
 
 void AddAccountViewModel::save()
 {
-    if (m_saving || m_signIn || !validate())
+    if (m_saving || m_signIn.active() || !validate())
         return;
     m_saving = true;
     Q_EMIT busyChanged();
@@ -272,41 +264,37 @@ QCoro::Task<void> AddAccountViewModel::continueToFolders(qint64 accountId, QStri
 
 void AddAccountViewModel::signInWithProvider()
 {
-    if (m_signIn || m_saving || signInProvider().isEmpty() || !validate(false))
+    if (m_signIn.active() || m_saving || signInProvider().isEmpty() || !validate(false))
         return;
     const auto type = presetType(m_preset);
     const auto provider = environment()->registry()->oauthTokens()->providers().forPreset(*type);
-    m_signIn = makeBrowserSignIn(environment(), *provider);
+    auto signIn = m_signIn.start(environment(), *provider);
     Q_EMIT busyChanged();
-    run(signInAndStore(), [this](const Error &e) {
+    run(signInAndStore(std::move(signIn)), [this](const Error &e) {
         endSignIn();
-        if (const auto *oauth = dynamic_cast<const OAuthError *>(&e))
-            notify(oauthFailureText(*oauth), oauth->kind() != OAuthError::Kind::Cancelled);
-        else
-            notify(MessageCatalogue::compose(qtTrId("accountsSaveError"), {e.message()}), true);
+        const auto [text, isError] = signInFailureNotice(e, "accountsSaveError");
+        notify(text, isError);
     });
 }
 
 void AddAccountViewModel::cancelSignIn()
 {
-    if (m_signIn)
-        m_signIn->cancel();
+    m_signIn.cancel();
 }
 
 void AddAccountViewModel::endSignIn()
 {
-    m_signIn.reset();
+    m_signIn.end();
     Q_EMIT busyChanged();
 }
 
-QCoro::Task<void> AddAccountViewModel::signInAndStore()
+QCoro::Task<void> AddAccountViewModel::signInAndStore(std::shared_ptr<OAuthSignIn> signIn)
 {
     QPointer<AddAccountViewModel> self(this);
     AppEnvironment *env = environment();
     const auto database = env->registry()->appDatabase();
     const auto secrets = env->registry()->secureStorageService();
     const auto tokens = env->registry()->oauthTokens();
-    const auto signIn = m_signIn;
     const AccountValues values = formValues(AuthType::oauth2);
     // Asked before the browser opens: a sign-in for an account that cannot be saved is wasted.
     if (co_await isDuplicate(*values.email)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/records.h"
+#include "oauth_support.h"
 #include "shared/view_model.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -8,8 +9,6 @@
 #include <memory>
 
 namespace korvane {
-
-class OAuthSignIn;
 
 // The form that sets up a new server account: provider presets recognised
 // while the address is typed, auto-discovery, a trial login, and saving with
@@ -45,7 +44,6 @@ class AddAccountViewModel : public ViewModel {
 public:
     explicit AddAccountViewModel(QObject *parent = nullptr);
     explicit AddAccountViewModel(AppEnvironment *environment, QObject *parent = nullptr);
-    ~AddAccountViewModel() override;
 
     QString email() const { return m_email; }
     // Runs what a change of the address does: the name from the local part,
@@ -58,7 +56,7 @@ public:
     QString presetHint() const;
     QString presetAction() const;
     QString signInProvider() const;
-    bool signingIn() const { return m_signIn != nullptr; }
+    bool signingIn() const { return m_signIn.active(); }
     bool detecting() const { return m_detecting; }
     bool testing() const { return m_testing; }
     bool saving() const { return m_saving; }
@@ -90,7 +88,7 @@ private:
     QCoro::Task<void> discover(QString address);
     QCoro::Task<void> tryLogin();
     QCoro::Task<void> store();
-    QCoro::Task<void> signInAndStore();
+    QCoro::Task<void> signInAndStore(std::shared_ptr<OAuthSignIn> signIn);
     AccountValues formValues(AuthType authType) const;
     QCoro::Task<bool> isDuplicate(QString address);
     // The server's folders recorded, all unchosen, then the folder selection;
@@ -106,7 +104,7 @@ private:
     QString m_protocol = QStringLiteral("imap");
     bool m_useSsl = true;
     QString m_preset;
-    std::shared_ptr<OAuthSignIn> m_signIn;
+    PendingSignIn m_signIn;
     bool m_detecting = false;
     bool m_testing = false;
     bool m_saving = false;

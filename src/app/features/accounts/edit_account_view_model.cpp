@@ -4,7 +4,6 @@
 #include "database/app_database.h"
 #include "l10n/message_catalogue.h"
 #include "mail/oauth_tokens.h"
-#include "oauth_support.h"
 #include "settings/service_registry.h"
 #include "shared/dialog_service.h"
 #include "storage/secure_storage.h"
@@ -14,12 +13,6 @@
 namespace korvane {
 
 EditAccountViewModel::EditAccountViewModel(QObject *parent) : ViewModel(parent) {}
-
-EditAccountViewModel::~EditAccountViewModel()
-{
-    if (m_signIn)
-        m_signIn->cancel();
-}
 
 EditAccountViewModel::EditAccountViewModel(AppEnvironment *environment, QObject *parent)
     : ViewModel(environment, parent)
@@ -91,41 +84,37 @@ QCoro::Task<void> EditAccountViewModel::pick()
 
 void EditAccountViewModel::reauthenticate()
 {
-    if (!m_account || m_signIn)
+    if (!m_account || m_signIn.active())
         return;
     const auto provider = environment()->registry()->oauthTokens()->providers().forAccount(*m_account);
     if (!provider) {
         notify(qtTrId("accountsOAuthProviderUnknown"));
         return;
     }
-    m_signIn = makeBrowserSignIn(environment(), *provider);
+    auto signIn = m_signIn.start(environment(), *provider);
     Q_EMIT savingChanged();
-    run(signInAgain(*m_account), [this](const Error &e) {
+    run(signInAgain(std::move(signIn), *m_account), [this](const Error &e) {
         endSignIn();
-        if (const auto *oauth = dynamic_cast<const OAuthError *>(&e))
-            notify(oauthFailureText(*oauth), oauth->kind() != OAuthError::Kind::Cancelled);
-        else
-            notify(MessageCatalogue::compose(qtTrId("commonErrorWithDetails"), {e.message()}), true);
+        const auto [text, isError] = signInFailureNotice(e, "commonErrorWithDetails");
+        notify(text, isError);
     });
 }
 
 void EditAccountViewModel::cancelSignIn()
 {
-    if (m_signIn)
-        m_signIn->cancel();
+    m_signIn.cancel();
 }
 
 void EditAccountViewModel::endSignIn()
 {
-    m_signIn.reset();
+    m_signIn.end();
     Q_EMIT savingChanged();
 }
 
-QCoro::Task<void> EditAccountViewModel::signInAgain(Account account)
+QCoro::Task<void> EditAccountViewModel::signInAgain(std::shared_ptr<OAuthSignIn> signIn, Account account)
 {
     QPointer<EditAccountViewModel> self(this);
     const auto tokens = environment()->registry()->oauthTokens();
-    const auto signIn = m_signIn;
     const OAuthTokens granted = co_await signIn->run(account.email);
     co_await tokens->store(account.id, granted);
     if (!self)

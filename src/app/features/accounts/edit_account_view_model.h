@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/records.h"
+#include "oauth_support.h"
 #include "shared/view_model.h"
 
 #include <QDateTime>
@@ -9,8 +10,6 @@
 #include <memory>
 
 namespace korvane {
-
-class OAuthSignIn;
 
 // The edit view of one account: display name, server settings of a server
 // account, the archive-before date and a new password. Loaded once when
@@ -40,7 +39,6 @@ class EditAccountViewModel : public ViewModel {
 public:
     explicit EditAccountViewModel(QObject *parent = nullptr);
     explicit EditAccountViewModel(AppEnvironment *environment, QObject *parent = nullptr);
-    ~EditAccountViewModel() override;
 
     qint64 accountId() const { return m_accountId; }
     // Loads the account; once only.
@@ -65,7 +63,7 @@ public:
     // its tokens; without a provider for it, says so.
     Q_INVOKABLE void reauthenticate();
     Q_INVOKABLE void cancelSignIn();
-    bool signingIn() const { return m_signIn != nullptr; }
+    bool signingIn() const { return m_signIn.active(); }
     Q_INVOKABLE void save();
     Q_INVOKABLE void close();
 
@@ -79,7 +77,7 @@ private:
     QCoro::Task<void> load();
     QCoro::Task<void> pick();
     QCoro::Task<void> store();
-    QCoro::Task<void> signInAgain(Account account);
+    QCoro::Task<void> signInAgain(std::shared_ptr<OAuthSignIn> signIn, Account account);
     void endSignIn();
     bool validate();
     void setSaving(bool saving);
@@ -87,7 +85,7 @@ private:
     qint64 m_accountId = 0;
     bool m_loading = true;
     std::optional<Account> m_account;
-    std::shared_ptr<OAuthSignIn> m_signIn;
+    PendingSignIn m_signIn;
     QString m_displayName;
     QString m_server;
     QString m_port;

@@ -27,4 +27,11 @@ QString oauthFailureText(const OAuthError &error)
     return MessageCatalogue::compose(qtTrId("oauthFailed"), {error.message()});
 }
 
+std::pair<QString, bool> signInFailureNotice(const Error &error, const char *otherKey)
+{
+    if (const auto *oauth = dynamic_cast<const OAuthError *>(&error))
+        return {oauthFailureText(*oauth), oauth->kind() != OAuthError::Kind::Cancelled};
+    return {MessageCatalogue::compose(qtTrId(otherKey), {error.message()}), true};
+}
+
 } // namespace korvane
