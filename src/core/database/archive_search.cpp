@@ -39,6 +39,8 @@ const char *scanSql(Order order)
     case Order::Sender:
         return "SELECT id, sender FROM emails INDEXED BY idx_emails_folder_list";
     case Order::Rank:
+    case Order::DateDesc:
+    case Order::DateAsc: // merged from the folders' date index instead
         break;
     }
     return nullptr;
