@@ -2,7 +2,10 @@
 
 #include "app_environment.h"
 #include "async/start_task.h"
+#include "database/app_database.h"
 #include "l10n/message_catalogue.h"
+#include "platform/logging.h"
+#include "shared/dialog_service.h"
 #include "shared/notice_center.h"
 
 #include <QCoroFuture>
@@ -32,6 +35,28 @@ void ViewModel::run(QCoro::Task<void> task, std::function<void(const Error &)> o
 void ViewModel::notify(const QString &text, bool error, int durationMs)
 {
     m_env->notices()->show(text, error ? NoticeCenter::Kind::Error : NoticeCenter::Kind::Normal, durationMs);
+}
+
+QCoro::Task<void> ViewModel::askAndDeleteEmail(std::shared_ptr<AppDatabase> database, qint64 id, QString subject,
+                                               std::function<void(bool deleted)> answered)
+{
+    QPointer<ViewModel> self(this);
+    AppEnvironment *env = environment();
+    const std::optional<int> answer = co_await env->dialogs()->ask(Question::deleteEmail(subject));
+    if (!self)
+        co_return;
+    const bool confirmed = answer == 1;
+    answered(confirmed);
+    if (!confirmed)
+        co_return;
+    try {
+        co_await database->deleteEmail(id);
+    } catch (const Error &e) {
+        qCWarning(lcApp).noquote() << "Deleting an e-mail failed:" << e.message();
+        co_return;
+    }
+    if (self)
+        env->notices()->show(MessageCatalogue::compose(qtTrId("emailDeleted"), {subject}));
 }
 
 QCoro::Task<void> ViewModel::createFolder(QString path)

@@ -5,8 +5,12 @@
 #include <QCoroTask>
 #include <QObject>
 
+#include <functional>
+#include <memory>
+
 namespace korvane {
 
+class AppDatabase;
 class AppEnvironment;
 
 // Base of the view models: holds the window's environment and starts the
@@ -25,6 +29,11 @@ protected:
     // onError replaces the default notice.
     void run(QCoro::Task<void> task, std::function<void(const Error &)> onError = {});
     void notify(const QString &text, bool error = false, int durationMs = 4000);
+    // The question for deleting one mail. `answered` hears the answer while
+    // the model lives (a view drops the line at once on yes); on yes the mail
+    // is then deleted and the notice names it; a failed delete is logged.
+    QCoro::Task<void> askAndDeleteEmail(std::shared_ptr<AppDatabase> database, qint64 id, QString subject,
+                                        std::function<void(bool deleted)> answered);
     // Creates the folder and any missing parents, off the window's thread.
     static QCoro::Task<void> createFolder(QString path);
 

@@ -292,7 +292,6 @@ void MailboxViewModel::confirmSwipeDelete(int row)
 QCoro::Task<void> MailboxViewModel::runSwipeDelete(qint64 id)
 {
     QPointer<MailboxViewModel> self(this);
-    AppEnvironment *env = environment();
     const auto database = m_database;
     std::optional<EmailSummary> line = m_emails->summary(id);
     if (!line) {
@@ -303,23 +302,11 @@ QCoro::Task<void> MailboxViewModel::runSwipeDelete(qint64 id)
             line = read.first();
     }
     const QString subject = line && !line->subject.isEmpty() ? line->subject : qtTrId("commonNoSubject");
-    const std::optional<int> answer = co_await env->dialogs()->ask(Question::deleteEmail(subject));
-    if (!self)
-        co_return;
-    const bool confirmed = answer == 1;
-    Q_EMIT swipeAnswered(id, confirmed);
-    if (!confirmed)
-        co_return;
-    if (m_emails)
-        m_emails->removeLine(id);
-    try {
-        co_await database->deleteEmail(id);
-    } catch (const Error &e) {
-        qCWarning(lcApp).noquote() << "Deleting an e-mail failed:" << e.message();
-        co_return;
-    }
-    if (self)
-        env->notices()->show(MessageCatalogue::compose(qtTrId("emailDeleted"), {subject}));
+    co_await askAndDeleteEmail(database, id, subject, [this, id](bool deleted) {
+        Q_EMIT swipeAnswered(id, deleted);
+        if (deleted && m_emails)
+            m_emails->removeLine(id);
+    });
 }
 
 } // namespace korvane

@@ -305,32 +305,17 @@ void SearchViewModel::confirmSwipeDelete(int row)
 
 QCoro::Task<void> SearchViewModel::runSwipeDelete(qint64 id)
 {
-    QPointer<SearchViewModel> self(this);
-    AppEnvironment *env = environment();
-    const auto database = m_database;
     const int row = m_results.rowOf(id);
     const QString subject = row >= 0 && !m_results.hits().at(row).subject.isEmpty()
                                 ? m_results.hits().at(row).subject
                                 : qtTrId("commonNoSubject");
-    const std::optional<int> answer = co_await env->dialogs()->ask(Question::deleteEmail(subject));
-    if (!self)
-        co_return;
-    const bool confirmed = answer == 1;
-    Q_EMIT swipeAnswered(id, confirmed);
-    if (!confirmed)
-        co_return;
-    if (m_results.removeId(id)) {
-        m_resultCount = std::max<qint64>(0, m_resultCount - 1);
-        Q_EMIT resultsChanged();
-    }
-    try {
-        co_await database->deleteEmail(id);
-    } catch (const Error &e) {
-        qCWarning(lcApp).noquote() << "Deleting an e-mail failed:" << e.message();
-        co_return;
-    }
-    if (self)
-        env->notices()->show(MessageCatalogue::compose(qtTrId("emailDeleted"), {subject}));
+    co_await askAndDeleteEmail(m_database, id, subject, [this, id](bool deleted) {
+        Q_EMIT swipeAnswered(id, deleted);
+        if (deleted && m_results.removeId(id)) {
+            m_resultCount = std::max<qint64>(0, m_resultCount - 1);
+            Q_EMIT resultsChanged();
+        }
+    });
 }
 
 } // namespace korvane
