@@ -729,6 +729,51 @@ private Q_SLOTS:
         QCOMPARE(dialogs->pendingCount(), 0);
     }
 
+    // The file picker's choice reaches the view model as paths, in both modes:
+    // QML hands its answer over as a JavaScript array, not as a list.
+    void filePickerAnswersWithTheChosenFile_data()
+    {
+        QTest::addColumn<bool>("multiple");
+        QTest::addRow("one file") << false;
+        QTest::addRow("several files") << true;
+    }
+    void filePickerAnswersWithTheChosenFile()
+    {
+        QFETCH(bool, multiple);
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.item("mainShell"); }));
+        const QString file = storage.filePath(QStringLiteral("März 2024.mbox"));
+        QVERIFY(writeFile(file, "From a@b Mon Jan  1 00:00:00 2024\n\nx\n"));
+        auto *dialogs = w.context->environment->dialogs();
+        std::optional<QStringList> picked;
+        bool done = false;
+        auto pick = [dialogs, multiple](std::optional<QStringList> *answer, bool *finished) -> QCoro::Task<void> {
+            *answer = co_await dialogs->pickFiles(QStringLiteral("Choose MBOX file"), {QStringLiteral("MBOX (*.mbox)")},
+                                                  multiple);
+            *finished = true;
+        };
+        auto picker = pick(&picked, &done);
+        auto *dialog = w.window->findChild<QObject *>(QStringLiteral("fileDialog"));
+        QVERIFY(dialog);
+        QVERIFY2(waitUntil([&] { return dialog->property("visible").toBool(); }), "the file picker did not open");
+        // The picker's own window, as a user sees it: open the folder, take the file, Open.
+        QObject *impl = nullptr;
+        for (QObject *o : w.window->findChildren<QObject *>())
+            if (o->inherits("QQuickFileDialogImpl"))
+                impl = o;
+        QVERIFY(impl);
+        impl->setProperty("currentFolder", QUrl::fromLocalFile(storage.path()));
+        QVERIFY(waitUntil([&] {
+            impl->setProperty("selectedFile", QUrl::fromLocalFile(file));
+            return impl->property("selectedFile").toUrl() == QUrl::fromLocalFile(file);
+        }));
+        QMetaObject::invokeMethod(impl, "accept");
+        awaitTask(std::move(picker));
+        QVERIFY(done);
+        QCOMPARE(picked, std::optional<QStringList>(QStringList{file}));
+    }
+
     void datePickerStaysWithinItsBounds()
     {
         QTemporaryDir storage;

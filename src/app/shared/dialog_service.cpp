@@ -4,6 +4,7 @@
 #include "async/signal_once.h"
 #include "l10n/message_catalogue.h"
 
+#include <QJSValue>
 #include <QUrl>
 
 #include <algorithm>
@@ -51,6 +52,12 @@ void DialogService::fail(int requestId, const QString &reason)
 
 void DialogService::answer(int requestId, const QVariant &value)
 {
+    // QML hands a JavaScript array (a file dialog's choice) over as a QJSValue,
+    // which reads as neither a list nor a URL until it is converted.
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
+        finish(requestId, value.value<QJSValue>().toVariant(), QString());
+        return;
+    }
     finish(requestId, value, QString());
 }
 
