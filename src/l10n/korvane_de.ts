@@ -1241,5 +1241,9 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <extracomment>%1 = email</extracomment>
         <translation>Die Anmeldung von %1 ist nicht mehr gültig. Öffne das Konto und wähle „Erneut mit OAuth2 anmelden“.</translation>
     </message>
+    <message id="syncFolderSkipped">
+        <source>could not be opened, skipped</source>
+        <translation>konnte nicht geöffnet werden, übersprungen</translation>
+    </message>
 </context>
 </TS>

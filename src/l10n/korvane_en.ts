@@ -1241,5 +1241,9 @@ Please select folders to archive first.</translation>
         <extracomment>%1 = email</extracomment>
         <translation>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</translation>
     </message>
+    <message id="syncFolderSkipped">
+        <source>could not be opened, skipped</source>
+        <translation>could not be opened, skipped</translation>
+    </message>
 </context>
 </TS>

@@ -1241,5 +1241,9 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <extracomment>%1 = email</extracomment>
         <translation>El inicio de sesión de %1 ya no es válido. Abre la cuenta y elige «Volver a iniciar sesión con OAuth2».</translation>
     </message>
+    <message id="syncFolderSkipped">
+        <source>could not be opened, skipped</source>
+        <translation>no se pudo abrir, omitida</translation>
+    </message>
 </context>
 </TS>

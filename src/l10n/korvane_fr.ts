@@ -1241,5 +1241,9 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <extracomment>%1 = email</extracomment>
         <translation>La connexion de %1 n'est plus valide. Ouvrez le compte et choisissez « Se reconnecter avec OAuth2 ».</translation>
     </message>
+    <message id="syncFolderSkipped">
+        <source>could not be opened, skipped</source>
+        <translation>impossible à ouvrir, ignoré</translation>
+    </message>
 </context>
 </TS>

@@ -1241,5 +1241,9 @@ Seleziona prima le cartelle da archiviare.</translation>
         <extracomment>%1 = email</extracomment>
         <translation>L'accesso di %1 non è più valido. Apri l'account e scegli «Accedi di nuovo con OAuth2».</translation>
     </message>
+    <message id="syncFolderSkipped">
+        <source>could not be opened, skipped</source>
+        <translation>impossibile aprirla, saltata</translation>
+    </message>
 </context>
 </TS>

@@ -1241,5 +1241,9 @@ Please select folders to archive first.</source>
         <extracomment>%1 = email</extracomment>
         <translation>%1 のサインインは無効になりました。アカウントを開き、「OAuth2 で再度サインイン」を選んでください。</translation>
     </message>
+    <message id="syncFolderSkipped">
+        <source>could not be opened, skipped</source>
+        <translation>開けなかったため、スキップしました</translation>
+    </message>
 </context>
 </TS>

@@ -1241,5 +1241,9 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <extracomment>%1 = email</extracomment>
         <translation>De aanmelding van %1 is niet meer geldig. Open het account en kies ‘Opnieuw aanmelden met OAuth2’.</translation>
     </message>
+    <message id="syncFolderSkipped">
+        <source>could not be opened, skipped</source>
+        <translation>kon niet worden geopend, overgeslagen</translation>
+    </message>
 </context>
 </TS>

@@ -1241,5 +1241,9 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <extracomment>%1 = email</extracomment>
         <translation>Logowanie %1 nie jest już ważne. Otwórz konto i wybierz „Zaloguj się ponownie przez OAuth2”.</translation>
     </message>
+    <message id="syncFolderSkipped">
+        <source>could not be opened, skipped</source>
+        <translation>nie można otworzyć, pominięto</translation>
+    </message>
 </context>
 </TS>

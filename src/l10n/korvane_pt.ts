@@ -1241,5 +1241,9 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <extracomment>%1 = email</extracomment>
         <translation>O início de sessão de %1 já não é válido. Abra a conta e escolha “Iniciar sessão novamente com OAuth2”.</translation>
     </message>
+    <message id="syncFolderSkipped">
+        <source>could not be opened, skipped</source>
+        <translation>não foi possível abrir, ignorada</translation>
+    </message>
 </context>
 </TS>

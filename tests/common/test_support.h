@@ -48,12 +48,6 @@ inline QByteArray readAll(const QString &path)
     return f.readAll();
 }
 
-inline bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // Records every table-change notice of a database.
 struct NoticeLog {
     explicit NoticeLog(AppDatabase *db)

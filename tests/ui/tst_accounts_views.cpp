@@ -86,8 +86,12 @@ class TestAccountsViews : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"anna@example.org", "folders@example.org", "refresh@example.org", "signin@outlook.com"})
+        for (const char *user : {"anna@example.org", "folders@example.org", "refresh@example.org", "signin@outlook.com",
+                                 "tree@example.org"})
             m_server.addUser(user, "pw");
+        // Folder names in Maildir++ use "." where the server shows its "/".
+        for (const char *folder : {"zeta", "Geschäftlich.Kunden", "Geschäftlich.Archiv 10", "Geschäftlich.Archiv 9", "Alpha"})
+            m_server.addMessage("tree@example.org", QString::fromUtf8(folder), plain(5), kOld);
         m_server.addMessage("signin@outlook.com", "Receipts", plain(4), kOld);
         m_server.enableOAuth(m_provider.port());
         m_server.addMessage("folders@example.org", "Projects", plain(1), kOld);
@@ -721,6 +725,40 @@ private Q_SLOTS:
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM folders WHERE should_sync = 1")), 2);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM folders WHERE should_sync = 0")), listed - 2);
         QCOMPARE(*awaitTask(f.db().getAccount(id)).archiveFromDate, QDateTime(QDate(2020, 2, 29), QTime(0, 0)));
+    }
+
+    // The inbox first, then every folder after its parent and indented under
+    // it; a parent the server cannot open has no box to tick and is never saved as chosen.
+    void folderSelectionShowsTheHierarchy()
+    {
+        Fixture f(m_server);
+        const qint64 id = f.serverAccount(m_server, QStringLiteral("tree@example.org"));
+        awaitTask(f.registry->secureStorageService()->savePassword(id, QStringLiteral("pw")));
+        f.env->navigation()->push(QStringLiteral("folderSelection"));
+        FolderSelectionModel vm(f.env.get());
+        QAbstractItemModelTester tester(&vm);
+        vm.setAccountId(id);
+        QVERIFY(waitUntil([&] { return vm.loaded(); }));
+        vm.refresh();
+        QVERIFY(waitUntil([&] { return !vm.refreshing(); }, 20000));
+        QStringList rows;
+        for (int i = 0; i < vm.count(); ++i) {
+            const QModelIndex at = vm.index(i);
+            rows << QString(vm.data(at, FolderSelectionModel::DepthRole).toInt() * 2, u' ')
+                        + vm.data(at, FolderSelectionModel::NameRole).toString()
+                        + (vm.data(at, FolderSelectionModel::SelectableRole).toBool() ? QString() : QStringLiteral(" (parent)"));
+        }
+        QCOMPARE(rows, (QStringList{QStringLiteral("INBOX"), QStringLiteral("Alpha"), QStringLiteral("Geschäftlich (parent)"),
+                                    QStringLiteral("  Archiv 9"), QStringLiteral("  Archiv 10"), QStringLiteral("  Kunden"),
+                                    QStringLiteral("Sent"), QStringLiteral("Trash"), QStringLiteral("zeta")}));
+        vm.selectAll();
+        QVERIFY(!vm.data(vm.index(2), FolderSelectionModel::CheckedRole).toBool());
+        QVERIFY(vm.data(vm.index(3), FolderSelectionModel::CheckedRole).toBool());
+        vm.setChecked(vm.data(vm.index(2), FolderSelectionModel::IdRole).toLongLong(), true);
+        vm.save();
+        QVERIFY(waitUntil([&] { return f.env->navigation()->depth() == 0; }));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM folders WHERE should_sync = 0")), 1);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM folders WHERE should_sync = 0 AND path = 'Geschäftlich'")), 1);
     }
 
     // A refresh lists a folder made on the server meanwhile, unticked; a chosen

@@ -744,7 +744,11 @@ private Q_SLOTS:
         Window w(storage.path());
         QVERIFY(waitUntil([&] { return w.item("mainShell"); }));
         const QString file = storage.filePath(QStringLiteral("März 2024.mbox"));
-        QVERIFY(writeFile(file, "From a@b Mon Jan  1 00:00:00 2024\n\nx\n"));
+        {
+            QFile mbox(file);
+            QVERIFY(mbox.open(QIODevice::WriteOnly));
+            mbox.write("From a@b Mon Jan  1 00:00:00 2024\n\nx\n");
+        }
         auto *dialogs = w.context->environment->dialogs();
         std::optional<QStringList> picked;
         bool done = false;

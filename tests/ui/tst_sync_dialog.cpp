@@ -118,8 +118,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         for (const char *user : {"nopass", "nofolder", "batches", "auto", "cancel", "paged", "gone", "nomove", "nouidplus",
-                                 "refused", "unstored"})
+                                 "refused", "unstored", "parents"})
             m_server.addUser(user, "pw");
+        // "Geschäftlich" only holds other folders: the server lists it as a parent that cannot be opened.
+        for (int i = 1; i <= 4; ++i)
+            m_server.addMessage("parents", QStringLiteral("Geschäftlich.Kunden"), plain(i), kOld + i);
+        for (int i = 5; i <= 7; ++i)
+            m_server.addMessage("parents", "INBOX", plain(i), kOld + i);
+        m_server.addMessage("parents", QStringLiteral("Locked"), plain(8), kOld + 8);
         for (const char *user : {"refused", "unstored"})
             for (int i = 1; i <= 50; ++i)
                 m_server.addMessage(user, "INBOX", withAttachment(i), kOld + i);
@@ -416,6 +422,61 @@ private Q_SLOTS:
 
     // Cancel while a batch downloads: done at once, the partial count added,
     // nothing asked and nothing moved.
+    // A parent the server cannot open (\\Noselect), even when an older choice
+    // ticked it, is never selected; a listed folder that refuses to open is
+    // reported and skipped; the others are archived.
+    void foldersThatCannotBeOpenedAreSkipped()
+    {
+        Fixture f(m_server, 100, false);
+        const QString parent = QStringLiteral("Geschäftlich");
+        const QString child = QStringLiteral("Geschäftlich/Kunden");
+        const Account account = f.account(m_server, QStringLiteral("parents"),
+                                          {QStringLiteral("INBOX"), parent, child, QStringLiteral("Locked")});
+        // The server may not read this folder: its SELECT fails, its listing does not.
+        const QString locked = m_server.root() + QStringLiteral("/mail/parents/.Locked");
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ExeOwner | QFileDevice::ReadOwner));
+        for (const char *sub : {"/cur", "/new", "/tmp"})
+            QVERIFY(QFile::setPermissions(locked + QLatin1String(sub), {}));
+        auto restore = qScopeGuard([&] {
+            for (const char *sub : {"/cur", "/new", "/tmp"})
+                QFile::setPermissions(locked + QLatin1String(sub), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                                     | QFileDevice::ExeOther);
+        });
+        auto dialog = f.dialog(account);
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Counted || dialog->step() == Step::Done; }, 20000));
+        QCOMPARE(dialog->resultMessage(), QString());
+        QCOMPARE(dialog->step(), Step::Counted);
+        QCOMPARE(dialog->foundTotal(), 7);
+        QStringList names;
+        QStringList skipped;
+        for (const QVariant &row : dialog->folderCounts()) {
+            const QVariantMap map = row.toMap();
+            (map.value("skipped").toBool() ? skipped : names) << map.value("name").toString();
+            if (map.value("skipped").toBool())
+                QVERIFY2(!map.value("detail").toString().isEmpty(), "the server's reason is shown");
+        }
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("INBOX"), QStringLiteral("Kunden")}));
+        QCOMPARE(skipped, QStringList{QStringLiteral("Locked")});
+        // The parent is recorded as a folder that cannot be opened and is no longer chosen.
+        const QList<Folder> chosen = awaitTask(f.db().getSyncEnabledFolders(account.id));
+        QVERIFY(std::none_of(chosen.begin(), chosen.end(), [&](const Folder &folder) { return folder.path == parent; }));
+        const QList<Folder> all = awaitTask(f.db().getFoldersForAccount(account.id));
+        const auto listings = awaitTask(f.db().getFolderListings(account.id));
+        for (const Folder &folder : all)
+            QCOMPARE(listings.value(folder.id).selectable(), folder.path != parent);
+
+        dialog->download();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::BatchDone; }, 30000));
+        dialog->keepAndContinue();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::BatchDone && dialog->isLastBatch(); }, 30000));
+        QCOMPARE(dialog->archivedTotal(), 7);
+        dialog->finishNow();
+        dialog->close();
+    }
+
     void cancelDuringDownload()
     {
         Fixture f(m_server, 1000, true);

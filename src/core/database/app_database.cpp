@@ -605,6 +605,48 @@ QCoro::Task<QList<Folder>> AppDatabase::getSyncEnabledFolders(qint64 accountId)
     co_return co_await f;
 }
 
+QCoro::Task<void> AppDatabase::recordFolderListing(qint64 accountId, QString path, FolderListing listing)
+{
+    auto f = write<void>([=](SqliteConnection &c, Written &w) {
+        auto &s = c.statement("INSERT OR REPLACE INTO folder_listings (folder_id, attributes, delimiter) "
+                              "SELECT id, ?, ? FROM folders WHERE account_id = ? AND path = ?");
+        s.bind(1, listing.attributes.join(u' ').toStdString());
+        s.bind(2, listing.delimiter.toStdString());
+        s.bind(3, static_cast<int64_t>(accountId));
+        s.bind(4, path.toStdString());
+        s.exec();
+        s.reset();
+        if (!listing.selectable()) {
+            auto &off = c.statement("UPDATE folders SET should_sync = 0 WHERE account_id = ? AND path = ? AND should_sync = 1");
+            off.bind(1, static_cast<int64_t>(accountId));
+            off.bind(2, path.toStdString());
+            if (off.exec() > 0)
+                w.changed |= Table::Folders;
+            off.reset();
+        }
+    });
+    co_await f;
+}
+
+QCoro::Task<QHash<qint64, FolderListing>> AppDatabase::getFolderListings(qint64 accountId)
+{
+    auto f = read<QHash<qint64, FolderListing>>([accountId](SqliteConnection &c) {
+        auto &s = c.statement("SELECT l.folder_id, l.attributes, l.delimiter FROM folder_listings l "
+                              "JOIN folders f ON f.id = l.folder_id WHERE f.account_id = ?");
+        s.bind(1, static_cast<int64_t>(accountId));
+        QHash<qint64, FolderListing> out;
+        while (s.executeStep()) {
+            FolderListing listing;
+            listing.attributes = QString::fromStdString(s.getColumn(1).getString()).split(u' ', Qt::SkipEmptyParts);
+            listing.delimiter = QString::fromStdString(s.getColumn(2).getString());
+            out.insert(s.getColumn(0).getInt64(), listing);
+        }
+        s.reset();
+        return out;
+    });
+    co_return co_await f;
+}
+
 QCoro::Task<int> AppDatabase::toggleFolderSync(qint64 folderId, bool shouldSync)
 {
     FolderValues values;

@@ -66,6 +66,11 @@ public:
     Watch<QList<Folder>> watchFoldersForAccount(qint64 accountId, Listener<QList<Folder>> onResult,
                                                 ErrorListener onError = {});
     QCoro::Task<QList<Folder>> getSyncEnabledFolders(qint64 accountId);
+    // Records how the server listed the account's folder at path (which must be recorded).
+    // A folder that cannot be opened is never chosen for archiving.
+    QCoro::Task<void> recordFolderListing(qint64 accountId, QString path, FolderListing listing);
+    // By folder id; folders never listed since this was kept have no entry.
+    QCoro::Task<QHash<qint64, FolderListing>> getFolderListings(qint64 accountId);
     QCoro::Task<int> toggleFolderSync(qint64 folderId, bool shouldSync);
     QCoro::Task<int> updateFolderSync(qint64 folderId, qint64 uidValidity, qint64 highestModSeq, qint64 highestUid);
     // Records the UID validity the server reports for the folder. When it

@@ -53,6 +53,16 @@ struct Folder {
     bool operator==(const Folder &) const = default;
 };
 
+// How the server last listed a folder (kept beside the folders table).
+struct FolderListing {
+    QStringList attributes; // as the server sent them, e.g. "\\Noselect", "\\Trash"
+    QString delimiter;
+
+    bool has(QStringView attribute) const { return attributes.contains(attribute, Qt::CaseInsensitive); }
+    bool selectable() const { return !has(u"\\Noselect") && !has(u"\\NonExistent"); }
+    bool operator==(const FolderListing &) const = default;
+};
+
 struct Email {
     qint64 id = 0;
     qint64 accountId = 0;

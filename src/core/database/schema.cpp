@@ -32,6 +32,9 @@ const char *const kFullText[] = {
 // stored while some of its attachment files were not yet written.
 const char *const kBookkeeping[] = {
     R"(CREATE TABLE IF NOT EXISTS "incomplete_emails" ("email_id" INTEGER NOT NULL PRIMARY KEY REFERENCES emails (id) ON DELETE CASCADE))",
+    // How the server last listed a folder: its attributes (\Noselect, \Trash, …)
+    // separated by spaces, and its hierarchy delimiter.
+    R"(CREATE TABLE IF NOT EXISTS "folder_listings" ("folder_id" INTEGER NOT NULL PRIMARY KEY REFERENCES folders (id) ON DELETE CASCADE, "attributes" TEXT NOT NULL DEFAULT '', "delimiter" TEXT NOT NULL DEFAULT ''))",
 };
 
 const char *const kIndexes[] = {

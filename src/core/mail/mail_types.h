@@ -28,6 +28,9 @@ struct ServerFolder {
 
     // Attribute test without regard to letter case; "INBOX" in any case counts as \Inbox.
     bool hasFlag(const QByteArray &flag) const;
+    // A parent that only holds other folders (\Noselect), or one the server
+    // lists without it existing (\NonExistent), cannot be opened.
+    bool selectable() const { return !hasFlag("\\Noselect") && !hasFlag("\\NonExistent"); }
     bool operator==(const ServerFolder &) const = default;
 };
 

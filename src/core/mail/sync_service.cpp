@@ -228,6 +228,11 @@ QCoro::Task<QList<ServerFolder>> SyncService::connectAndDiscoverFolders(Account 
         values.displayName = folder.name;
         values.messageCount = folder.messageCount;
         co_await database->upsertFolder(values);
+        FolderListing listing;
+        for (const QByteArray &flag : folder.flags)
+            listing.attributes.append(QString::fromUtf8(flag));
+        listing.delimiter = QString::fromUtf8(folder.delimiter);
+        co_await database->recordFolderListing(account.id, folder.path, listing);
     }
     co_return folders;
 }

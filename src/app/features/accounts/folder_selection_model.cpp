@@ -10,6 +10,7 @@
 #include "shared/dialog_service.h"
 #include "storage/secure_storage.h"
 
+#include <QCollator>
 #include <QPointer>
 
 namespace korvane {
@@ -52,12 +53,15 @@ QCoro::Task<void> FolderSelectionModel::load()
 {
     QPointer<FolderSelectionModel> self(this);
     const auto database = m_env->registry()->appDatabase();
-    const QList<Folder> folders = co_await database->getFoldersForAccount(m_accountId);
+    QList<Folder> folders = co_await database->getFoldersForAccount(m_accountId);
+    const QHash<qint64, FolderListing> listings = co_await database->getFolderListings(m_accountId);
     const Account account = co_await database->getAccount(m_accountId);
     if (!self)
         co_return;
+    sortAsHierarchy(folders, listings);
     beginResetModel();
     m_folders = folders;
+    m_listings = listings;
     // The stored choices replace unsaved ticks.
     for (const Folder &folder : folders) {
         auto entry = std::find_if(m_selection.begin(), m_selection.end(),
@@ -72,6 +76,41 @@ QCoro::Task<void> FolderSelectionModel::load()
     m_loaded = true;
     Q_EMIT loadedChanged();
     Q_EMIT dateChanged();
+}
+
+QStringList FolderSelectionModel::pathParts(const Folder &folder, const QHash<qint64, FolderListing> &listings)
+{
+    const QString delimiter = listings.value(folder.id).delimiter;
+    return delimiter.isEmpty() ? QStringList{folder.path} : folder.path.split(delimiter);
+}
+
+void FolderSelectionModel::sortAsHierarchy(QList<Folder> &folders, const QHash<qint64, FolderListing> &listings)
+{
+    // The inbox first, then every folder after its parent, siblings by name.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    auto isInbox = [](const QString &part) { return part.compare(u"INBOX", Qt::CaseInsensitive) == 0; };
+    std::stable_sort(folders.begin(), folders.end(), [&](const Folder &a, const Folder &b) {
+        const QStringList pa = pathParts(a, listings);
+        const QStringList pb = pathParts(b, listings);
+        for (qsizetype i = 0; i < std::min(pa.size(), pb.size()); ++i) {
+            if (pa[i] == pb[i])
+                continue;
+            if (i == 0 && isInbox(pa[i]) != isInbox(pb[i]))
+                return isInbox(pa[i]);
+            const int order = collator.compare(pa[i], pb[i]);
+            if (order != 0)
+                return order < 0;
+            return pa[i] < pb[i];
+        }
+        return pa.size() < pb.size();
+    });
+}
+
+bool FolderSelectionModel::selectable(const Folder &folder) const
+{
+    return m_listings.value(folder.id).selectable();
 }
 
 bool FolderSelectionModel::checked(qint64 folderId) const
@@ -99,14 +138,17 @@ QVariant FolderSelectionModel::data(const QModelIndex &index, int role) const
         return f.messageCount >= 1 ? MessageCatalogue::compose(qtTrId("folderSelectionFolderStats"),
                                                                 {QString::number(f.messageCount), f.path})
                                    : f.path;
-    case CheckedRole: return checked(f.id);
+    case CheckedRole: return selectable(f) && checked(f.id);
+    case DepthRole: return std::max<qsizetype>(0, pathParts(f, m_listings).size() - 1);
+    case SelectableRole: return selectable(f);
     }
     return {};
 }
 
 QHash<int, QByteArray> FolderSelectionModel::roleNames() const
 {
-    return {{IdRole, "folderId"}, {NameRole, "name"}, {DetailRole, "detail"}, {CheckedRole, "chosen"}};
+    return {{IdRole, "folderId"}, {NameRole, "name"},     {DetailRole, "detail"},
+            {CheckedRole, "chosen"}, {DepthRole, "depth"}, {SelectableRole, "selectable"}};
 }
 
 void FolderSelectionModel::setChecked(qint64 folderId, bool chosen)
@@ -127,7 +169,7 @@ void FolderSelectionModel::setChecked(qint64 folderId, bool chosen)
 void FolderSelectionModel::selectAll()
 {
     for (const Folder &f : m_folders)
-        setChecked(f.id, true);
+        setChecked(f.id, selectable(f));
 }
 
 void FolderSelectionModel::selectNone()
@@ -213,7 +255,14 @@ QCoro::Task<void> FolderSelectionModel::store()
 {
     QPointer<FolderSelectionModel> self(this);
     const auto database = m_env->registry()->appDatabase();
-    const auto selection = m_selection;
+    auto selection = m_selection;
+    // A folder that only holds others is never chosen, whatever was stored before.
+    for (auto &entry : selection) {
+        const qint64 id = entry.first;
+        const auto folder = std::find_if(m_folders.cbegin(), m_folders.cend(), [id](const Folder &f) { return f.id == id; });
+        if (folder != m_folders.cend() && !selectable(*folder))
+            entry.second = false;
+    }
     const QDateTime date = m_date;
     const qint64 accountId = m_accountId;
     for (const auto &[folderId, chosen] : selection)

@@ -22,7 +22,7 @@ class FolderSelectionModel : public QAbstractListModel {
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY busyChanged)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, DetailRole, CheckedRole };
+    enum Role { IdRole = Qt::UserRole + 1, NameRole, DetailRole, CheckedRole, DepthRole, SelectableRole };
 
     explicit FolderSelectionModel(QObject *parent = nullptr);
     explicit FolderSelectionModel(AppEnvironment *environment, QObject *parent = nullptr);
@@ -56,6 +56,9 @@ Q_SIGNALS:
     void busyChanged();
 
 private:
+    static QStringList pathParts(const Folder &folder, const QHash<qint64, FolderListing> &listings);
+    static void sortAsHierarchy(QList<Folder> &folders, const QHash<qint64, FolderListing> &listings);
+    bool selectable(const Folder &folder) const;
     void start(QCoro::Task<void> task, std::function<void(const Error &)> onError = {});
     void notify(const QString &text, bool error = false);
     QCoro::Task<void> load();
@@ -68,6 +71,8 @@ private:
     qint64 m_accountId = 0;
     bool m_loaded = false;
     QList<Folder> m_folders;
+    // By folder id, as the server last listed each.
+    QHash<qint64, FolderListing> m_listings;
     // In the order the entries were first added, as they are written.
     QList<std::pair<qint64, bool>> m_selection;
     QDateTime m_date;

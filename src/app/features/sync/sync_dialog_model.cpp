@@ -75,6 +75,11 @@ QVariantList SyncDialogModel::folderCounts() const
             out.append(QVariantMap{{QStringLiteral("name"), info.name},
                                    {QStringLiteral("count"), text("syncMailCount", {number(info.totalCount)})}});
     }
+    for (const auto &[name, reason] : m_skippedFolders)
+        out.append(QVariantMap{{QStringLiteral("name"), name},
+                               {QStringLiteral("count"), qtTrId("syncFolderSkipped")},
+                               {QStringLiteral("detail"), reason},
+                               {QStringLiteral("skipped"), true}});
     return out;
 }
 
@@ -183,17 +188,30 @@ QCoro::Task<void> SyncDialogModel::connectAndCount()
     }
     const QDateTime date = account.archiveFromDate.value_or(QDateTime::currentDateTime());
     m_folders.clear();
+    m_skippedFolders.clear();
     m_foundTotal = 0;
     m_pagesCapped = false;
     for (const ServerFolder &folder : serverFolders) {
         const auto match = std::find_if(chosen.begin(), chosen.end(), [&](const Folder &f) { return f.path == folder.path; });
-        if (match == chosen.end())
+        if (match == chosen.end() || !folder.selectable())
             continue;
         m_statusText = text("syncCountingMessages", {folder.name});
         Q_EMIT changed();
-        const SearchBeforeResult result = co_await sync->fetchMessagesBeforeDate(folder, date, match->id);
+        // A folder the server will not open is reported and skipped; the others are archived.
+        SearchBeforeResult result;
+        std::optional<QString> refused;
+        try {
+            result = co_await sync->fetchMessagesBeforeDate(folder, date, match->id);
+        } catch (const imap::ImapRefusal &e) {
+            refused = e.message();
+        }
         if (!self)
             co_return;
+        if (refused) {
+            qCWarning(lcSync).noquote() << "Folder" << folder.path << "skipped:" << *refused;
+            m_skippedFolders.append({folder.name, *refused});
+            continue;
+        }
         if (result.messages.size() < result.totalCount)
             m_pagesCapped = true;
         FolderInfo info;

@@ -138,6 +138,8 @@ private:
     std::unique_ptr<WakeLock> m_wakeLock;
     Step m_step = Step::Connecting;
     QString m_statusText = QStringLiteral("...");
+    // Chosen folders the server would not open: name and the server's answer.
+    QList<std::pair<QString, QString>> m_skippedFolders;
     QString m_resultMessage;
     QList<FolderInfo> m_folders;
     qint64 m_foundTotal = 0;

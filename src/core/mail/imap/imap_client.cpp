@@ -199,7 +199,7 @@ QCoro::Task<CommandResult> ImapClient::run(QList<Part> command, Timeouts timeout
             if (r.kind == Response::Kind::Continuation)
                 break;
             if (r.kind == Response::Kind::Tagged && r.tag == tag)
-                throw ImapError(QStringLiteral("%1 refused the command: %2").arg(host(), describe(r)));
+                throw ImapRefusal(QStringLiteral("%1 refused the command: %2").arg(host(), describe(r)));
             takeCapabilities(r);
             result.untagged.append(std::move(r));
         }
@@ -224,7 +224,7 @@ QCoro::Task<CommandResult> ImapClient::run(QList<Part> command, Timeouts timeout
                 m_socket.fail(QStringLiteral("%1 answered a command that was not sent").arg(host()));
             takeCapabilities(r);
             if (r.status != "OK")
-                throw ImapError(QStringLiteral("%1 refused the command: %2").arg(host(), describe(r)));
+                throw ImapRefusal(QStringLiteral("%1 refused the command: %2").arg(host(), describe(r)));
             result.tagged = std::move(r);
             co_return result;
         }

@@ -68,15 +68,23 @@ PushedPage {
             required property string name
             required property string detail
             required property bool chosen
+            required property int depth
+            required property bool selectable
             objectName: "folder" + folderId
             x: Math.max(24, (list.width - width) / 2)
             width: Math.min(list.width - 48, 640)
+            // Children stand indented under their parent; a parent that only
+            // holds other folders has no box to tick.
+            leftPadding: 16 + depth * 24
+            enabled: selectable
             checked: chosen
             onToggled: {
                 vm.setChecked(folderId, checked)
                 checked = Qt.binding(() => row.chosen)
             }
             Accessible.name: name
+            Accessible.role: Accessible.CheckBox
+            Accessible.description: detail
             contentItem: ColumnLayout {
                 spacing: 2
                 Label {

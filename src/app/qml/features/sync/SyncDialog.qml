@@ -87,13 +87,33 @@ AppDialog {
             spacing: 8
             Repeater {
                 model: dialog.model ? dialog.model.folderCounts : []
-                RowLayout {
+                ColumnLayout {
                     required property var modelData
                     Layout.fillWidth: true
-                    spacing: 12
-                    AppIcon { name: "folder"; size: 20; color: Theme.primary }
-                    Body { text: modelData.name; elide: Text.ElideRight; wrapMode: Text.NoWrap }
-                    Label { textFormat: Text.PlainText; text: modelData.count; font.weight: Font.DemiBold; color: Theme.surfaceForeground }
+                    spacing: 2
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 12
+                        AppIcon {
+                            name: modelData.skipped ? "error" : "folder"
+                            size: 20
+                            color: modelData.skipped ? Theme.error : Theme.primary
+                        }
+                        Body { text: modelData.name; elide: Text.ElideRight; wrapMode: Text.NoWrap }
+                        Label {
+                            textFormat: Text.PlainText
+                            text: modelData.count
+                            font.weight: Font.DemiBold
+                            color: modelData.skipped ? Theme.error : Theme.surfaceForeground
+                        }
+                    }
+                    // The server's own words on why the folder could not be opened.
+                    Small {
+                        visible: modelData.skipped === true
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 32
+                        text: modelData.detail || ""
+                    }
                 }
             }
             Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }
