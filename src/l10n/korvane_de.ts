@@ -1245,5 +1245,10 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <source>could not be opened, skipped</source>
         <translation>konnte nicht geöffnet werden, übersprungen</translation>
     </message>
+    <message id="storageFilesNotRemoved">
+        <source>%1 attachment files of deleted emails could not be removed, e.g. %2</source>
+        <extracomment>%1 = count, %2 = path of the first</extracomment>
+        <translation>%1 Anhangdateien gelöschter E-Mails konnten nicht entfernt werden, z. B. %2</translation>
+    </message>
 </context>
 </TS>

@@ -1245,5 +1245,10 @@ Please select folders to archive first.</translation>
         <source>could not be opened, skipped</source>
         <translation>could not be opened, skipped</translation>
     </message>
+    <message id="storageFilesNotRemoved">
+        <source>%1 attachment files of deleted emails could not be removed, e.g. %2</source>
+        <extracomment>%1 = count, %2 = path of the first</extracomment>
+        <translation>%1 attachment files of deleted emails could not be removed, e.g. %2</translation>
+    </message>
 </context>
 </TS>

@@ -1245,5 +1245,10 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <source>could not be opened, skipped</source>
         <translation>no se pudo abrir, omitida</translation>
     </message>
+    <message id="storageFilesNotRemoved">
+        <source>%1 attachment files of deleted emails could not be removed, e.g. %2</source>
+        <extracomment>%1 = count, %2 = path of the first</extracomment>
+        <translation>No se pudieron quitar %1 archivos adjuntos de correos eliminados, p. ej. %2</translation>
+    </message>
 </context>
 </TS>

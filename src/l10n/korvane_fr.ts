@@ -1245,5 +1245,10 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <source>could not be opened, skipped</source>
         <translation>impossible à ouvrir, ignoré</translation>
     </message>
+    <message id="storageFilesNotRemoved">
+        <source>%1 attachment files of deleted emails could not be removed, e.g. %2</source>
+        <extracomment>%1 = count, %2 = path of the first</extracomment>
+        <translation>%1 fichiers joints d’e-mails supprimés n’ont pas pu être supprimés, p. ex. %2</translation>
+    </message>
 </context>
 </TS>

@@ -1245,5 +1245,10 @@ Seleziona prima le cartelle da archiviare.</translation>
         <source>could not be opened, skipped</source>
         <translation>impossibile aprirla, saltata</translation>
     </message>
+    <message id="storageFilesNotRemoved">
+        <source>%1 attachment files of deleted emails could not be removed, e.g. %2</source>
+        <extracomment>%1 = count, %2 = path of the first</extracomment>
+        <translation>Non è stato possibile rimuovere %1 file allegati di email eliminate, ad es. %2</translation>
+    </message>
 </context>
 </TS>

@@ -1245,5 +1245,10 @@ Please select folders to archive first.</source>
         <source>could not be opened, skipped</source>
         <translation>開けなかったため、スキップしました</translation>
     </message>
+    <message id="storageFilesNotRemoved">
+        <source>%1 attachment files of deleted emails could not be removed, e.g. %2</source>
+        <extracomment>%1 = count, %2 = path of the first</extracomment>
+        <translation>削除したメールの添付ファイル %1 件を削除できませんでした（例: %2）</translation>
+    </message>
 </context>
 </TS>

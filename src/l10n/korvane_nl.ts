@@ -1245,5 +1245,10 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <source>could not be opened, skipped</source>
         <translation>kon niet worden geopend, overgeslagen</translation>
     </message>
+    <message id="storageFilesNotRemoved">
+        <source>%1 attachment files of deleted emails could not be removed, e.g. %2</source>
+        <extracomment>%1 = count, %2 = path of the first</extracomment>
+        <translation>%1 bijlagebestanden van verwijderde e-mails konden niet worden verwijderd, bijv. %2</translation>
+    </message>
 </context>
 </TS>

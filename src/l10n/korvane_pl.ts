@@ -1245,5 +1245,10 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <source>could not be opened, skipped</source>
         <translation>nie można otworzyć, pominięto</translation>
     </message>
+    <message id="storageFilesNotRemoved">
+        <source>%1 attachment files of deleted emails could not be removed, e.g. %2</source>
+        <extracomment>%1 = count, %2 = path of the first</extracomment>
+        <translation>Nie można usunąć %1 plików załączników usuniętych e-maili, np. %2</translation>
+    </message>
 </context>
 </TS>

@@ -1245,5 +1245,10 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <source>could not be opened, skipped</source>
         <translation>não foi possível abrir, ignorada</translation>
     </message>
+    <message id="storageFilesNotRemoved">
+        <source>%1 attachment files of deleted emails could not be removed, e.g. %2</source>
+        <extracomment>%1 = count, %2 = path of the first</extracomment>
+        <translation>Não foi possível remover %1 ficheiros anexos de e-mails eliminados, p. ex. %2</translation>
+    </message>
 </context>
 </TS>

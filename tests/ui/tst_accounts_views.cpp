@@ -3,6 +3,7 @@
 // archive, the private Dovecot and the real Secret Service.
 
 #include "app_fixture.h"
+#include "storage/attachment_storage.h"
 #include "common/dovecot_server.h"
 #include "common/oauth_test_provider.h"
 #include "database/app_database.h"
@@ -168,8 +169,11 @@ private Q_SLOTS:
         Fixture f(m_server);
         const qint64 id = f.serverAccount(m_server, QStringLiteral("anna@example.org"));
         const qint64 folder = addFolder(f.db(), id);
-        for (int uid : {1, 2})
-            awaitTask(f.db().insertEmailReturningId(emailValues(id, folder, uid, QStringLiteral("lighthouse %1").arg(uid))));
+        QStringList files;
+        for (int uid : {1, 2}) {
+            const qint64 email = awaitTask(f.db().insertEmailReturningId(emailValues(id, folder, uid, QStringLiteral("lighthouse %1").arg(uid))));
+            files << awaitTask(f.registry->attachmentStorageService()->saveAttachment(id, email, "plan.pdf", "pdf"));
+        }
         const auto secrets = f.registry->secureStorageService();
         awaitTask(secrets->savePassword(id, QStringLiteral("secret")));
         AccountsViewModel vm(f.env.get());
@@ -191,6 +195,9 @@ private Q_SLOTS:
             QCOMPARE(awaitTask(secrets->getPassword(id)), std::optional<QString>(QStringLiteral("secret")));
         }
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM emails")), emailsLeft);
+        // Deleted with its mails, the account leaves no attachment file behind.
+        for (const QString &file : files)
+            QCOMPARE(QFileInfo::exists(file), emailsLeft > 0);
         // Kept mails stay findable by search.
         QCOMPARE(awaitTask(f.db().searchEmailsFts(QStringLiteral("\"lighthouse\"*"), QStringLiteral("date"))).size(),
                  emailsLeft);

@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 #include "common/http_test_server.h"
 #include "common/test_support.h"
+#include "storage/attachment_storage.h"
 #include "database/app_database.h"
 #include "features/export/export_card_model.h"
 #include "features/onboarding/setup_view_model.h"
@@ -306,9 +307,12 @@ private Q_SLOTS:
         const QDateTime now = QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
         const QDateTime cutoff = now.addSecs(-6LL * 365 * 24 * 3600);
         auto db = app.registry->appDatabase();
-        awaitTask(db->insertEmailReturningId(emailValues(archive.account, archive.mailFolder, 1, "older", cutoff.addSecs(-1))));
-        awaitTask(db->insertEmailReturningId(emailValues(archive.account, archive.mailFolder, 2, "at cutoff", cutoff)));
+        const qint64 older = awaitTask(db->insertEmailReturningId(emailValues(archive.account, archive.mailFolder, 1, "older", cutoff.addSecs(-1))));
+        const qint64 atCutoff = awaitTask(db->insertEmailReturningId(emailValues(archive.account, archive.mailFolder, 2, "at cutoff", cutoff)));
         awaitTask(db->insertEmailReturningId(emailValues(archive.account, archive.mailFolder, 3, "new", now)));
+        AttachmentStorageService files(archive.path);
+        const QString olderFile = awaitTask(files.saveAttachment(archive.account, older, "invoice.pdf", "pdf"));
+        const QString keptFile = awaitTask(files.saveAttachment(archive.account, atCutoff, "kept.pdf", "pdf"));
         SettingsViewModel settings(app.env.get());
         settings.setClock([now] { return now; });
 
@@ -324,6 +328,9 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return app.notices.size() == 1; }));
         QCOMPARE(app.notices[0], QStringLiteral("1 email(s) deleted."));
         QCOMPARE(awaitTask(db->countEmailsOlderThan(now.addDays(1))), 2);
+        // The deleted mail's attachment folder goes with it; the others stay.
+        QVERIFY(waitUntil([&] { return !QFileInfo::exists(QFileInfo(olderFile).path()); }));
+        QVERIFY(QFileInfo::exists(keptFile));
 
         settings.confirmDelete(10);
         QVERIFY(waitUntil([&] { return app.notices.size() == 2; }));

@@ -3,6 +3,8 @@
 #include "storage/file_names.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -168,6 +170,42 @@ private Q_SLOTS:
         // With room again the same attachment is stored whole.
         const QString path = awaitTask(service.saveAttachment(1, 9, "big.bin", bytes));
         QCOMPARE(readAll(path), bytes);
+    }
+
+    // The folders of deleted e-mails go with their files; an account's folder
+    // goes once it is empty; what cannot be removed is named, never kept silently.
+    void deletedEmailsLeaveNoFiles()
+    {
+        AttachmentStorageService service(m_root);
+        const QString kept = awaitTask(service.saveAttachment(1, 10, "kept.pdf", "keep"));
+        awaitTask(service.saveAttachment(1, 9, "a.pdf", "a"));
+        awaitTask(service.saveAttachment(1, 9, "b.pdf", "b"));
+        awaitTask(service.saveAttachment(2, 11, "c.pdf", "c"));
+        QVERIFY(QDir().mkpath(service.getAttachmentDir(1, 9) + "/nested"));
+        QCOMPARE(awaitTask(service.deleteEmailFolders({{1, 9}, {2, 11}, {3, 12}})), QStringList());
+        QVERIFY(!QFileInfo::exists(service.getAttachmentDir(1, 9)));
+        QVERIFY(!QFileInfo::exists(m_root + "/attachments/2"));
+        QVERIFY(QFileInfo::exists(kept));
+
+        QCOMPARE(awaitTask(service.deleteAccountFolder(1)), QStringList());
+        QVERIFY(!QFileInfo::exists(m_root + "/attachments/1"));
+        QVERIFY(QFileInfo::exists(m_root + "/attachments"));
+    }
+
+    void filesThatCannotBeRemovedAreNamed()
+    {
+        AttachmentStorageService writer(m_root);
+        awaitTask(writer.saveAttachment(1, 9, "a.pdf", "a"));
+        // Read-only for everyone, root included, as a write-protected network share is.
+        QTemporaryDir mountPoint;
+        const QString mount = mountPoint.path();
+        if (QProcess::execute("bindfs", {"-r", m_root, mount}) != 0)
+            QSKIP("no FUSE here (bindfs could not mount)");
+        const auto unmount = qScopeGuard([&] { QProcess::execute("fusermount", {"-u", mount}); });
+        AttachmentStorageService service(mount);
+        const QStringList left = awaitTask(service.deleteEmailFolders({{1, 9}}));
+        QCOMPARE(left, QStringList{QDir::toNativeSeparators(service.getAttachmentDir(1, 9) + "/a.pdf")});
+        QCOMPARE(awaitTask(service.deleteAccountFolder(1)).size(), 1);
     }
 };
 

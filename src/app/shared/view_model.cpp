@@ -5,6 +5,8 @@
 #include "database/app_database.h"
 #include "l10n/message_catalogue.h"
 #include "platform/logging.h"
+#include "settings/service_registry.h"
+#include "storage/attachment_storage.h"
 #include "shared/dialog_service.h"
 #include "shared/notice_center.h"
 
@@ -49,14 +51,42 @@ QCoro::Task<void> ViewModel::askAndDeleteEmail(std::shared_ptr<AppDatabase> data
     answered(confirmed);
     if (!confirmed)
         co_return;
+    QList<std::pair<qint64, qint64>> deleted;
     try {
-        co_await database->deleteEmail(id);
+        deleted = co_await database->deleteEmailsReturningOwners({id});
     } catch (const Error &e) {
         qCWarning(lcApp).noquote() << "Deleting an e-mail failed:" << e.message();
         co_return;
     }
     if (self)
         env->notices()->show(MessageCatalogue::compose(qtTrId("emailDeleted"), {subject}));
+    co_await removeAttachmentFiles(env, deleted);
+}
+
+namespace {
+void reportLeftFiles(AppEnvironment *env, const QStringList &left)
+{
+    if (left.isEmpty())
+        return;
+    qCWarning(lcApp).noquote() << "Attachment files of deleted e-mails could not be removed:" << left.join(u", ");
+    env->notices()->show(MessageCatalogue::compose(qtTrId("storageFilesNotRemoved"),
+                                                   {QString::number(left.size()), left.first()}),
+                         NoticeCenter::Kind::Error, 8000);
+}
+} // namespace
+
+QCoro::Task<void> ViewModel::removeAttachmentFiles(AppEnvironment *env, QList<std::pair<qint64, qint64>> emails)
+{
+    if (emails.isEmpty())
+        co_return;
+    const auto storage = env->registry()->attachmentStorageService();
+    reportLeftFiles(env, co_await storage->deleteEmailFolders(std::move(emails)));
+}
+
+QCoro::Task<void> ViewModel::removeAccountFiles(AppEnvironment *env, qint64 accountId)
+{
+    const auto storage = env->registry()->attachmentStorageService();
+    reportLeftFiles(env, co_await storage->deleteAccountFolder(accountId));
 }
 
 QCoro::Task<void> ViewModel::createFolder(QString path)

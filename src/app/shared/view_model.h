@@ -25,6 +25,12 @@ public:
 
     AppEnvironment *environment() const { return m_env; }
 
+    // Removes the attachment files of deleted e-mails (account id, e-mail id) and
+    // tells the user about any file that could not be removed.
+    static QCoro::Task<void> removeAttachmentFiles(AppEnvironment *env, QList<std::pair<qint64, qint64>> emails);
+    // The same for an account deleted with its e-mails.
+    static QCoro::Task<void> removeAccountFiles(AppEnvironment *env, qint64 accountId);
+
 protected:
     // onError replaces the default notice.
     void run(QCoro::Task<void> task, std::function<void(const Error &)> onError = {});

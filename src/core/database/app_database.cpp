@@ -947,12 +947,17 @@ QCoro::Task<int> AppDatabase::deleteEmail(qint64 id)
 
 QCoro::Task<int> AppDatabase::deleteEmailsByIds(QList<qint64> ids)
 {
+    co_return int((co_await deleteEmailsReturningOwners(std::move(ids))).size());
+}
+
+QCoro::Task<QList<std::pair<qint64, qint64>>> AppDatabase::deleteEmailsReturningOwners(QList<qint64> ids)
+{
     if (ids.isEmpty())
-        co_return 0;
-    auto f = write<int>([ids](SqliteConnection &c, Written &w) {
+        co_return {};
+    auto f = write<QList<std::pair<qint64, qint64>>>([ids](SqliteConnection &c, Written &w) {
         // Chunks stay far below SQLite's limit on bound variables.
         constexpr qsizetype chunk = 500;
-        int total = 0;
+        QList<std::pair<qint64, qint64>> owners;
         c.exec("BEGIN");
         try {
             for (qsizetype start = 0; start < ids.size(); start += chunk) {
@@ -960,21 +965,22 @@ QCoro::Task<int> AppDatabase::deleteEmailsByIds(QList<qint64> ids)
                 std::string sql = "DELETE FROM emails WHERE id IN (?";
                 for (qsizetype i = 1; i < n; ++i)
                     sql += ", ?";
-                sql += ')';
+                sql += ") RETURNING account_id, id";
                 auto &s = c.statement(sql);
                 for (qsizetype i = 0; i < n; ++i)
                     s.bind(int(i) + 1, static_cast<int64_t>(ids[start + i]));
-                s.exec();
-                total += c.changes();
+                while (s.executeStep())
+                    owners.append({s.getColumn(0).getInt64(), s.getColumn(1).getInt64()});
+                s.reset();
             }
             c.exec("COMMIT");
         } catch (...) {
             c.rollbackQuietly();
             throw;
         }
-        if (total > 0)
+        if (!owners.isEmpty())
             w.deleted |= Table::Emails;
-        return total;
+        return owners;
     });
     co_return co_await f;
 }
@@ -1118,15 +1124,22 @@ QCoro::Task<qint64> AppDatabase::countEmailsOlderThan(QDateTime date)
 
 QCoro::Task<int> AppDatabase::deleteEmailsOlderThan(QDateTime date)
 {
+    co_return int((co_await deleteEmailsOlderThanReturningOwners(std::move(date))).size());
+}
+
+QCoro::Task<QList<std::pair<qint64, qint64>>> AppDatabase::deleteEmailsOlderThanReturningOwners(QDateTime date)
+{
     const qint64 seconds = toUnixSeconds(date);
-    auto f = write<int>([seconds](SqliteConnection &c, Written &w) {
-        auto &s = c.statement("DELETE FROM emails WHERE date < ?");
+    auto f = write<QList<std::pair<qint64, qint64>>>([seconds](SqliteConnection &c, Written &w) {
+        QList<std::pair<qint64, qint64>> owners;
+        auto &s = c.statement("DELETE FROM emails WHERE date < ? RETURNING account_id, id");
         s.bind(1, static_cast<int64_t>(seconds));
-        s.exec();
-        const int n = c.changes();
-        if (n > 0)
+        while (s.executeStep())
+            owners.append({s.getColumn(0).getInt64(), s.getColumn(1).getInt64()});
+        s.reset();
+        if (!owners.isEmpty())
             w.deleted |= Table::Emails;
-        return n;
+        return owners;
     });
     co_return co_await f;
 }

@@ -103,6 +103,10 @@ public:
     QCoro::Task<Email> getEmail(qint64 id);
     QCoro::Task<int> deleteEmail(qint64 id);
     QCoro::Task<int> deleteEmailsByIds(QList<qint64> ids);
+    // As deleteEmailsByIds and deleteEmailsOlderThan, returning (account id, e-mail id)
+    // of every deleted row: what names their attachment folders.
+    QCoro::Task<QList<std::pair<qint64, qint64>>> deleteEmailsReturningOwners(QList<qint64> ids);
+    QCoro::Task<QList<std::pair<qint64, qint64>>> deleteEmailsOlderThanReturningOwners(QDateTime date);
     Watch<QList<EmailSummary>> watchEmailsInFolder(qint64 folderId, Listener<QList<EmailSummary>> onResult,
                                                    ErrorListener onError = {});
     // The same list as places only (16 bytes a line), for a view that reads

@@ -4,6 +4,8 @@
 #include "file_names.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -56,7 +58,51 @@ Stored store(const QString &dir, const QString &name, const QByteArray &bytes)
     return {path, {}};
 }
 
+// Runs on a pool thread. Whatever is left after the attempt is reported, file by file.
+QStringList removeFolder(const QString &dir)
+{
+    if (!QFileInfo::exists(dir))
+        return {};
+    QDir(dir).removeRecursively();
+    if (!QFileInfo::exists(dir))
+        return {};
+    QStringList left;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left.append(QDir::toNativeSeparators(it.next()));
+    if (left.isEmpty())
+        left.append(QDir::toNativeSeparators(dir));
+    return left;
+}
+
 } // namespace
+
+QCoro::Task<QStringList> AttachmentStorageService::deleteEmailFolders(QList<std::pair<qint64, qint64>> emails)
+{
+    QStringList dirs;
+    QSet<QString> accountDirs;
+    for (const auto &[accountId, emailId] : emails) {
+        dirs.append(getAttachmentDir(accountId, emailId));
+        accountDirs.insert(QFileInfo(dirs.last()).path());
+    }
+    auto removed = QtConcurrent::run([dirs, accountDirs] {
+        QStringList left;
+        for (const QString &dir : dirs)
+            left += removeFolder(dir);
+        // Fails, as it should, while the account still has attachments.
+        for (const QString &dir : accountDirs)
+            QDir().rmdir(dir);
+        return left;
+    });
+    co_return co_await removed;
+}
+
+QCoro::Task<QStringList> AttachmentStorageService::deleteAccountFolder(qint64 accountId)
+{
+    const QString dir = QFileInfo(getAttachmentDir(accountId, 0)).path();
+    auto removed = QtConcurrent::run([dir] { return removeFolder(dir); });
+    co_return co_await removed;
+}
 
 AttachmentStorageService::AttachmentStorageService(QString storagePath) : m_storagePath(std::move(storagePath)) {}
 

@@ -18,6 +18,13 @@ public:
     QCoro::Task<QString> saveAttachment(qint64 accountId, qint64 emailId, QString filename, QByteArray bytes,
                                         QString partNumber = {});
 
+    // Removes the attachment folders of deleted e-mails (account id, e-mail id),
+    // and an account's folder once it is empty. Returns what could not be
+    // removed; a folder that is not there counts as removed.
+    QCoro::Task<QStringList> deleteEmailFolders(QList<std::pair<qint64, qint64>> emails);
+    // Removes the attachment folder of an account deleted with its e-mails.
+    QCoro::Task<QStringList> deleteAccountFolder(qint64 accountId);
+
     // Every code unit other than ASCII letters, digits, "_", "-", "." and
     // white space (not tab or line breaks) becomes "_"; the length stays.
     static QString sanitizeFilename(const QString &name);

@@ -209,6 +209,8 @@ QCoro::Task<void> AccountsViewModel::runDelete(Account account)
                                  NoticeCenter::Kind::Error);
         co_return;
     }
+    if (withEmails)
+        co_await ViewModel::removeAccountFiles(env, account.id);
     try {
         co_await secrets->deleteCredentials(account.id);
     } catch (const Error &e) {

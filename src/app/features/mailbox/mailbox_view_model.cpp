@@ -266,17 +266,18 @@ QCoro::Task<void> MailboxViewModel::runDeleteSelected(QList<qint64> ids)
     const std::optional<int> answer = co_await env->dialogs()->ask(question);
     if (!self || answer != 1)
         co_return;
-    int deleted = 0;
+    QList<std::pair<qint64, qint64>> deleted;
     try {
-        deleted = co_await database->deleteEmailsByIds(ids);
+        deleted = co_await database->deleteEmailsReturningOwners(ids);
     } catch (const Error &e) {
         qCWarning(lcApp).noquote() << "Deleting the selected e-mails failed:" << e.message();
         co_return;
     }
-    if (!self)
-        co_return;
-    setSelectionMode(false);
-    env->notices()->show(MessageCatalogue::compose(qtTrId("mailboxDeletedSelected"), {QString::number(deleted)}));
+    if (self) {
+        setSelectionMode(false);
+        env->notices()->show(MessageCatalogue::compose(qtTrId("mailboxDeletedSelected"), {QString::number(deleted.size())}));
+    }
+    co_await removeAttachmentFiles(env, deleted);
 }
 
 void MailboxViewModel::confirmSwipeDelete(int row)

@@ -185,7 +185,8 @@ QCoro::Task<void> SettingsViewModel::cleanup(int years)
 {
     QPointer<SettingsViewModel> self(this);
     const QDateTime cutoff = m_now().addSecs(-years * kSecondsPerYear);
-    auto database = environment()->registry()->appDatabase();
+    AppEnvironment *env = environment();
+    auto database = env->registry()->appDatabase();
     const qint64 count = co_await database->countEmailsOlderThan(cutoff);
     if (!self)
         co_return;
@@ -207,11 +208,13 @@ QCoro::Task<void> SettingsViewModel::cleanup(int years)
         setCleanupAge(0);
         co_return;
     }
-    const int deleted = co_await database->deleteEmailsOlderThan(cutoff);
-    if (!self)
-        co_return;
-    setCleanupAge(0);
-    notify(MessageCatalogue::compose(qtTrId("settingsDeletedEmails"), {QString::number(deleted)}));
+    const QList<std::pair<qint64, qint64>> deleted = co_await database->deleteEmailsOlderThanReturningOwners(cutoff);
+    // The files go whether or not the view is still shown: the rows are gone.
+    if (self) {
+        setCleanupAge(0);
+        notify(MessageCatalogue::compose(qtTrId("settingsDeletedEmails"), {QString::number(deleted.size())}));
+    }
+    co_await removeAttachmentFiles(env, deleted);
 }
 
 void SettingsViewModel::setChangingStorage(bool changing)
