@@ -1250,5 +1250,15 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <extracomment>%1 = count, %2 = path of the first</extracomment>
         <translation>%1 Anhangdateien gelöschter E-Mails konnten nicht entfernt werden, z. B. %2</translation>
     </message>
+    <message id="syncEndedEarlySummary">
+        <source>Stopped. %1 emails archived, %2 moved to the trash. The next run continues where this one stopped.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>Angehalten. %1 E-Mails archiviert, %2 in den Papierkorb verschoben. Der nächste Lauf macht dort weiter, wo dieser aufgehört hat.</translation>
+    </message>
+    <message id="syncDoneArchivedAndTrashed">
+        <source>%1 emails archived successfully, %2 of them moved to the trash.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>%1 E-Mails erfolgreich archiviert, davon %2 in den Papierkorb verschoben.</translation>
+    </message>
 </context>
 </TS>

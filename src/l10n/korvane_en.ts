@@ -1250,5 +1250,15 @@ Please select folders to archive first.</translation>
         <extracomment>%1 = count, %2 = path of the first</extracomment>
         <translation>%1 attachment files of deleted emails could not be removed, e.g. %2</translation>
     </message>
+    <message id="syncEndedEarlySummary">
+        <source>Stopped. %1 emails archived, %2 moved to the trash. The next run continues where this one stopped.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>Stopped. %1 emails archived, %2 moved to the trash. The next run continues where this one stopped.</translation>
+    </message>
+    <message id="syncDoneArchivedAndTrashed">
+        <source>%1 emails archived successfully, %2 of them moved to the trash.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>%1 emails archived successfully, %2 of them moved to the trash.</translation>
+    </message>
 </context>
 </TS>

@@ -1250,5 +1250,15 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <extracomment>%1 = count, %2 = path of the first</extracomment>
         <translation>No se pudieron quitar %1 archivos adjuntos de correos eliminados, p. ej. %2</translation>
     </message>
+    <message id="syncEndedEarlySummary">
+        <source>Stopped. %1 emails archived, %2 moved to the trash. The next run continues where this one stopped.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>Detenido. %1 correos archivados, %2 movidos a la papelera. La próxima ejecución continúa donde se detuvo esta.</translation>
+    </message>
+    <message id="syncDoneArchivedAndTrashed">
+        <source>%1 emails archived successfully, %2 of them moved to the trash.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>%1 correos archivados correctamente, %2 de ellos movidos a la papelera.</translation>
+    </message>
 </context>
 </TS>

@@ -1250,5 +1250,15 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <extracomment>%1 = count, %2 = path of the first</extracomment>
         <translation>%1 fichiers joints d’e-mails supprimés n’ont pas pu être supprimés, p. ex. %2</translation>
     </message>
+    <message id="syncEndedEarlySummary">
+        <source>Stopped. %1 emails archived, %2 moved to the trash. The next run continues where this one stopped.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>Arrêté. %1 e-mails archivés, %2 déplacés vers la corbeille. La prochaine exécution reprendra là où celle-ci s’est arrêtée.</translation>
+    </message>
+    <message id="syncDoneArchivedAndTrashed">
+        <source>%1 emails archived successfully, %2 of them moved to the trash.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>%1 e-mails archivés avec succès, dont %2 déplacés vers la corbeille.</translation>
+    </message>
 </context>
 </TS>

@@ -1250,5 +1250,15 @@ Seleziona prima le cartelle da archiviare.</translation>
         <extracomment>%1 = count, %2 = path of the first</extracomment>
         <translation>Non è stato possibile rimuovere %1 file allegati di email eliminate, ad es. %2</translation>
     </message>
+    <message id="syncEndedEarlySummary">
+        <source>Stopped. %1 emails archived, %2 moved to the trash. The next run continues where this one stopped.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>Interrotto. %1 email archiviate, %2 spostate nel cestino. La prossima esecuzione riprende da dove si è fermata questa.</translation>
+    </message>
+    <message id="syncDoneArchivedAndTrashed">
+        <source>%1 emails archived successfully, %2 of them moved to the trash.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>%1 email archiviate correttamente, %2 delle quali spostate nel cestino.</translation>
+    </message>
 </context>
 </TS>

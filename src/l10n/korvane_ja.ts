@@ -1250,5 +1250,15 @@ Please select folders to archive first.</source>
         <extracomment>%1 = count, %2 = path of the first</extracomment>
         <translation>削除したメールの添付ファイル %1 件を削除できませんでした（例: %2）</translation>
     </message>
+    <message id="syncEndedEarlySummary">
+        <source>Stopped. %1 emails archived, %2 moved to the trash. The next run continues where this one stopped.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>停止しました。%1 件のメールをアーカイブし、%2 件をゴミ箱に移動しました。次回の実行はここから続きます。</translation>
+    </message>
+    <message id="syncDoneArchivedAndTrashed">
+        <source>%1 emails archived successfully, %2 of them moved to the trash.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>%1 件のメールをアーカイブしました。そのうち %2 件をゴミ箱に移動しました。</translation>
+    </message>
 </context>
 </TS>

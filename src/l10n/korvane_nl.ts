@@ -1250,5 +1250,15 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <extracomment>%1 = count, %2 = path of the first</extracomment>
         <translation>%1 bijlagebestanden van verwijderde e-mails konden niet worden verwijderd, bijv. %2</translation>
     </message>
+    <message id="syncEndedEarlySummary">
+        <source>Stopped. %1 emails archived, %2 moved to the trash. The next run continues where this one stopped.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>Gestopt. %1 e-mails gearchiveerd, %2 naar de prullenbak verplaatst. De volgende keer gaat verder waar deze stopte.</translation>
+    </message>
+    <message id="syncDoneArchivedAndTrashed">
+        <source>%1 emails archived successfully, %2 of them moved to the trash.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>%1 e-mails succesvol gearchiveerd, waarvan %2 naar de prullenbak verplaatst.</translation>
+    </message>
 </context>
 </TS>

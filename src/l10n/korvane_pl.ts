@@ -1250,5 +1250,15 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <extracomment>%1 = count, %2 = path of the first</extracomment>
         <translation>Nie można usunąć %1 plików załączników usuniętych e-maili, np. %2</translation>
     </message>
+    <message id="syncEndedEarlySummary">
+        <source>Stopped. %1 emails archived, %2 moved to the trash. The next run continues where this one stopped.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>Zatrzymano. Zarchiwizowano e-maile: %1, przeniesiono do kosza: %2. Następne uruchomienie będzie kontynuować od tego miejsca.</translation>
+    </message>
+    <message id="syncDoneArchivedAndTrashed">
+        <source>%1 emails archived successfully, %2 of them moved to the trash.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>Pomyślnie zarchiwizowano e-maile: %1, w tym przeniesiono do kosza: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -1250,5 +1250,15 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <extracomment>%1 = count, %2 = path of the first</extracomment>
         <translation>Não foi possível remover %1 ficheiros anexos de e-mails eliminados, p. ex. %2</translation>
     </message>
+    <message id="syncEndedEarlySummary">
+        <source>Stopped. %1 emails archived, %2 moved to the trash. The next run continues where this one stopped.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>Parado. %1 e-mails arquivados, %2 movidos para o lixo. A próxima execução continua onde esta parou.</translation>
+    </message>
+    <message id="syncDoneArchivedAndTrashed">
+        <source>%1 emails archived successfully, %2 of them moved to the trash.</source>
+        <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
+        <translation>%1 e-mails arquivados com sucesso, %2 deles movidos para o lixo.</translation>
+    </message>
 </context>
 </TS>

@@ -235,6 +235,8 @@ private Q_SLOTS:
         QCOMPARE(dialog->resultMessage(), QString());
         QCOMPARE(onServer("batches", "Big"), 100);
         QCOMPARE(onServer("batches", "Trash"), 20);
+        QVERIFY(!dialog->endedEarly());
+        QCOMPARE(dialog->summary(), QStringLiteral("120 emails archived successfully, 20 of them moved to the trash."));
         dialog->close();
     }
 
@@ -497,6 +499,11 @@ private Q_SLOTS:
         QCOMPARE(dialog->step(), Step::Done);
         QCOMPARE(dialog->trashedTotal(), 0);
         QCOMPARE(onServer("cancel", "INBOX"), 60);
+        // Not "0 emails archived successfully": what was stored, and that the next run goes on.
+        QVERIFY(dialog->endedEarly());
+        QCOMPARE(dialog->summary(), QStringLiteral("Stopped. %1 emails archived, 0 moved to the trash. The next run "
+                                                   "continues where this one stopped.")
+                                        .arg(stored));
         dialog->close();
     }
 };

@@ -67,6 +67,17 @@ QString SyncDialogModel::title() const
     return text("syncDialogTitle", {m_account.displayName});
 }
 
+QString SyncDialogModel::summary() const
+{
+    if (m_step != Step::Done || !m_resultMessage.isEmpty())
+        return {};
+    if (m_endedEarly)
+        return text("syncEndedEarlySummary", {number(m_archivedTotal), number(m_trashedTotal)});
+    if (m_trashedTotal > 0)
+        return text("syncDoneArchivedAndTrashed", {number(m_archivedTotal), number(m_trashedTotal)});
+    return text("syncArchivedDone", {number(m_archivedTotal)});
+}
+
 QVariantList SyncDialogModel::folderCounts() const
 {
     QVariantList out;
@@ -435,11 +446,15 @@ void SyncDialogModel::cancelDownload()
         return;
     if (m_sync)
         m_sync->requestCancel();
+    m_endedEarly = true;
     finishNow();
 }
 
 void SyncDialogModel::finishNow()
 {
+    // "Done" before the last batch leaves the rest for the next run.
+    if (m_step == Step::BatchDone && !isLastBatch())
+        m_endedEarly = true;
     stopTimers();
     m_statusText.clear();
     m_resultMessage.clear();
@@ -449,6 +464,7 @@ void SyncDialogModel::finishNow()
 void SyncDialogModel::cancelFromCountdown()
 {
     m_nextBatchTimer.stop();
+    m_endedEarly = true;
     finishNow();
 }
 

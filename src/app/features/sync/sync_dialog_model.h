@@ -27,6 +27,9 @@ class SyncDialogModel : public ViewModel {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     Q_PROPERTY(QString resultMessage READ resultMessage NOTIFY changed)
+    // What the end screen says when the run did not fail.
+    Q_PROPERTY(QString summary READ summary NOTIFY changed)
+    Q_PROPERTY(bool endedEarly READ endedEarly NOTIFY changed)
     Q_PROPERTY(QVariantList folderCounts READ folderCounts NOTIFY changed)
     Q_PROPERTY(int foundTotal READ foundTotal NOTIFY changed)
     Q_PROPERTY(bool pagesCapped READ pagesCapped NOTIFY changed)
@@ -58,6 +61,9 @@ public:
 
     Step step() const { return m_step; }
     QString title() const;
+    QString summary() const;
+    // Cancelled, or finished before the last batch: the next run goes on from here.
+    bool endedEarly() const { return m_endedEarly; }
     QString statusText() const { return m_statusText; }
     QString resultMessage() const { return m_resultMessage; }
     QVariantList folderCounts() const;
@@ -141,6 +147,7 @@ private:
     // Chosen folders the server would not open: name and the server's answer.
     QList<std::pair<QString, QString>> m_skippedFolders;
     QString m_resultMessage;
+    bool m_endedEarly = false;
     QList<FolderInfo> m_folders;
     qint64 m_foundTotal = 0;
     bool m_pagesCapped = false;

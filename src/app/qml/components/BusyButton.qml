@@ -43,6 +43,8 @@ Button {
             id: row
             anchors.centerIn: parent
             spacing: 8
+            // Unavailable (not merely busy) reads as such, as the design system's disabled state.
+            opacity: control.enabled || control.busy ? 1 : 0.38
             Item {
                 visible: control.iconName !== "" || control.busy
                 width: 18

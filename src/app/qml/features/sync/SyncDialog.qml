@@ -240,17 +240,16 @@ AppDialog {
             readonly property bool failed: dialog.model !== null && dialog.model.resultMessage !== ""
             AppIcon {
                 Layout.alignment: Qt.AlignHCenter
-                name: parent.failed ? "error" : "check_circle"
+                name: parent.failed ? "error" : dialog.model && dialog.model.endedEarly ? "info" : "check_circle"
                 size: 56
-                color: parent.failed ? Theme.error : (Theme.dark ? "#7DDB8A" : "#1B6D2F")
+                color: parent.failed ? Theme.error
+                       : dialog.model && dialog.model.endedEarly ? Theme.primary
+                       : (Theme.dark ? "#7DDB8A" : "#1B6D2F")
             }
             Body {
                 objectName: "doneText"
                 horizontalAlignment: Text.AlignHCenter
-                text: !dialog.model ? ""
-                      : parent.failed ? dialog.model.resultMessage
-                      : dialog.model.trashedTotal > 0 ? App.catalogue.format(qsTrId("syncTrashMovedDone"), [dialog.model.trashedTotal])
-                      : App.catalogue.format(qsTrId("syncArchivedDone"), [dialog.model.archivedTotal])
+                text: !dialog.model ? "" : parent.failed ? dialog.model.resultMessage : dialog.model.summary
             }
             HintBox {
                 visible: !parent.failed && dialog.model !== null && dialog.model.trashedTotal > 0
