@@ -1260,5 +1260,17 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
         <translation>%1 E-Mails erfolgreich archiviert, davon %2 in den Papierkorb verschoben.</translation>
     </message>
+    <message id="accountsImportPickFolder">
+        <source>Choose a folder of EML files</source>
+        <translation>Ordner mit EML-Dateien auswählen</translation>
+    </message>
+    <message id="accountsImportPickZip">
+        <source>Choose ZIP archive</source>
+        <translation>ZIP-Archiv auswählen</translation>
+    </message>
+    <message id="accountsImportPickMbox">
+        <source>Choose MBOX file</source>
+        <translation>MBOX-Datei auswählen</translation>
+    </message>
 </context>
 </TS>

@@ -1260,5 +1260,17 @@ Please select folders to archive first.</translation>
         <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
         <translation>%1 emails archived successfully, %2 of them moved to the trash.</translation>
     </message>
+    <message id="accountsImportPickFolder">
+        <source>Choose a folder of EML files</source>
+        <translation>Choose a folder of EML files</translation>
+    </message>
+    <message id="accountsImportPickZip">
+        <source>Choose ZIP archive</source>
+        <translation>Choose ZIP archive</translation>
+    </message>
+    <message id="accountsImportPickMbox">
+        <source>Choose MBOX file</source>
+        <translation>Choose MBOX file</translation>
+    </message>
 </context>
 </TS>

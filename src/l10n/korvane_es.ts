@@ -1260,5 +1260,17 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
         <translation>%1 correos archivados correctamente, %2 de ellos movidos a la papelera.</translation>
     </message>
+    <message id="accountsImportPickFolder">
+        <source>Choose a folder of EML files</source>
+        <translation>Elegir una carpeta con archivos EML</translation>
+    </message>
+    <message id="accountsImportPickZip">
+        <source>Choose ZIP archive</source>
+        <translation>Elegir archivo ZIP</translation>
+    </message>
+    <message id="accountsImportPickMbox">
+        <source>Choose MBOX file</source>
+        <translation>Elegir archivo MBOX</translation>
+    </message>
 </context>
 </TS>

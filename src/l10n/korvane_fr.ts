@@ -1260,5 +1260,17 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
         <translation>%1 e-mails archivés avec succès, dont %2 déplacés vers la corbeille.</translation>
     </message>
+    <message id="accountsImportPickFolder">
+        <source>Choose a folder of EML files</source>
+        <translation>Choisir un dossier de fichiers EML</translation>
+    </message>
+    <message id="accountsImportPickZip">
+        <source>Choose ZIP archive</source>
+        <translation>Choisir l’archive ZIP</translation>
+    </message>
+    <message id="accountsImportPickMbox">
+        <source>Choose MBOX file</source>
+        <translation>Choisir le fichier MBOX</translation>
+    </message>
 </context>
 </TS>

@@ -1260,5 +1260,17 @@ Seleziona prima le cartelle da archiviare.</translation>
         <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
         <translation>%1 email archiviate correttamente, %2 delle quali spostate nel cestino.</translation>
     </message>
+    <message id="accountsImportPickFolder">
+        <source>Choose a folder of EML files</source>
+        <translation>Scegli una cartella di file EML</translation>
+    </message>
+    <message id="accountsImportPickZip">
+        <source>Choose ZIP archive</source>
+        <translation>Scegli l’archivio ZIP</translation>
+    </message>
+    <message id="accountsImportPickMbox">
+        <source>Choose MBOX file</source>
+        <translation>Scegli il file MBOX</translation>
+    </message>
 </context>
 </TS>

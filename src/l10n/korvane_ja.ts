@@ -1260,5 +1260,17 @@ Please select folders to archive first.</source>
         <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
         <translation>%1 件のメールをアーカイブしました。そのうち %2 件をゴミ箱に移動しました。</translation>
     </message>
+    <message id="accountsImportPickFolder">
+        <source>Choose a folder of EML files</source>
+        <translation>EML ファイルのフォルダーを選択</translation>
+    </message>
+    <message id="accountsImportPickZip">
+        <source>Choose ZIP archive</source>
+        <translation>ZIP アーカイブを選択</translation>
+    </message>
+    <message id="accountsImportPickMbox">
+        <source>Choose MBOX file</source>
+        <translation>MBOX ファイルを選択</translation>
+    </message>
 </context>
 </TS>

@@ -1260,5 +1260,17 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
         <translation>%1 e-mails succesvol gearchiveerd, waarvan %2 naar de prullenbak verplaatst.</translation>
     </message>
+    <message id="accountsImportPickFolder">
+        <source>Choose a folder of EML files</source>
+        <translation>Kies een map met EML-bestanden</translation>
+    </message>
+    <message id="accountsImportPickZip">
+        <source>Choose ZIP archive</source>
+        <translation>Kies ZIP-archief</translation>
+    </message>
+    <message id="accountsImportPickMbox">
+        <source>Choose MBOX file</source>
+        <translation>Kies MBOX-bestand</translation>
+    </message>
 </context>
 </TS>

@@ -1260,5 +1260,17 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
         <translation>Pomyślnie zarchiwizowano e-maile: %1, w tym przeniesiono do kosza: %2.</translation>
     </message>
+    <message id="accountsImportPickFolder">
+        <source>Choose a folder of EML files</source>
+        <translation>Wybierz folder z plikami EML</translation>
+    </message>
+    <message id="accountsImportPickZip">
+        <source>Choose ZIP archive</source>
+        <translation>Wybierz archiwum ZIP</translation>
+    </message>
+    <message id="accountsImportPickMbox">
+        <source>Choose MBOX file</source>
+        <translation>Wybierz plik MBOX</translation>
+    </message>
 </context>
 </TS>

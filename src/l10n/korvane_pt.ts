@@ -1260,5 +1260,17 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <extracomment>%1 = archived count, %2 = count moved to the trash</extracomment>
         <translation>%1 e-mails arquivados com sucesso, %2 deles movidos para o lixo.</translation>
     </message>
+    <message id="accountsImportPickFolder">
+        <source>Choose a folder of EML files</source>
+        <translation>Escolher uma pasta de ficheiros EML</translation>
+    </message>
+    <message id="accountsImportPickZip">
+        <source>Choose ZIP archive</source>
+        <translation>Escolher arquivo ZIP</translation>
+    </message>
+    <message id="accountsImportPickMbox">
+        <source>Choose MBOX file</source>
+        <translation>Escolher ficheiro MBOX</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,9 @@
 #include "l10n/message_catalogue.h"
 
 #include <QJSValue>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -71,6 +74,14 @@ void DialogService::finish(int requestId, const QVariant &value, const QString &
     Q_EMIT pending->answered();
 }
 
+QUrl DialogService::startFolder() const
+{
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return QUrl::fromLocalFile(m_lastFolder);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
+
 QCoro::Task<std::optional<QString>> DialogService::pickFolder(QString title)
 {
     const int id = m_nextId++;
@@ -83,6 +94,7 @@ QCoro::Task<std::optional<QString>> DialogService::pickFolder(QString title)
     const QString path = url.isLocalFile() ? url.toLocalFile() : value.toString();
     if (path.isEmpty())
         co_return std::nullopt;
+    remember(path);
     co_return path;
 }
 
@@ -125,6 +137,7 @@ QCoro::Task<std::optional<QStringList>> DialogService::pickFiles(QString title, 
     }
     if (paths.isEmpty())
         co_return std::nullopt;
+    remember(QFileInfo(paths.first()).path());
     co_return paths;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -81,6 +82,10 @@ public:
     // The introduction as a dialog over the window; nothing waits for it.
     Q_INVOKABLE void showOnboarding() { Q_EMIT dialogRequested(0, QStringLiteral("onboarding"), nullptr); }
 
+    // Where a picker opens: the folder of the last choice while it exists,
+    // else the user's Documents folder.
+    Q_INVOKABLE QUrl startFolder() const;
+
     // Called by the dialog host. An invalid answer means dismissed.
     Q_INVOKABLE void answer(int requestId, const QVariant &value);
     // Called by the dialog host when the dialog cannot be shown: the request
@@ -104,6 +109,8 @@ private:
     void finish(int requestId, const QVariant &value, const QString &failure);
 
     class Pending;
+    void remember(const QString &folder) { m_lastFolder = folder; }
+    QString m_lastFolder;
     int m_nextId = 1;
     QHash<int, QPointer<Pending>> m_pending;
 };

@@ -83,22 +83,24 @@ QCoro::Task<void> ImportWorkflow::run(qint64 accountId)
     const QVariant source = co_await dialogs->request(QStringLiteral("importSource"), nullptr);
     if (!self || !source.isValid())
         co_return;
-    const QString title = qtTrId("accountsImportPickFiles");
     QStringList paths;
     switch (Source(source.toInt())) {
     case Source::Files:
-        paths = (co_await dialogs->pickFiles(title, {QStringLiteral("EML (*.eml)")}, true)).value_or(QStringList());
+        paths = (co_await dialogs->pickFiles(qtTrId("accountsImportPickFiles"), {QStringLiteral("EML (*.eml)")}, true))
+                    .value_or(QStringList());
         break;
     case Source::Folder:
-        if (const auto folder = co_await dialogs->pickFolder(title))
+        if (const auto folder = co_await dialogs->pickFolder(qtTrId("accountsImportPickFolder")))
             paths = {*folder};
         break;
     case Source::Zip:
-        paths = (co_await dialogs->pickFiles(title, {QStringLiteral("ZIP (*.zip)")}, false)).value_or(QStringList());
+        paths = (co_await dialogs->pickFiles(qtTrId("accountsImportPickZip"), {QStringLiteral("ZIP (*.zip)")}, false))
+                    .value_or(QStringList());
         break;
     case Source::Mbox:
         // Mail programs also keep mbox files without an ending ("Inbox").
-        paths = (co_await dialogs->pickFiles(title, {QStringLiteral("MBOX (*.mbox)"), QStringLiteral("* (*)")}, false))
+        paths = (co_await dialogs->pickFiles(qtTrId("accountsImportPickMbox"),
+                                             {QStringLiteral("MBOX (*.mbox)"), QStringLiteral("* (*)")}, false))
                     .value_or(QStringList());
         break;
     default: co_return;

@@ -9,6 +9,10 @@ import Korvane
 ComboBox {
     id: control
 
+    // The box shows its entry in a text field of the style's: it reads as
+    // part of the drop-down, which carries the name.
+    Component.onCompleted: if (contentItem) contentItem.Accessible.ignored = true
+
     delegate: ItemDelegate {
         required property var modelData
         required property int index

@@ -13,6 +13,7 @@ Item {
         function onFolderPickRequested(requestId, title) {
             folderDialog.requestId = requestId
             folderDialog.title = title
+            folderDialog.currentFolder = App.dialogs.startFolder()
             folderDialog.open()
             // A picker whose implementation cannot load stays closed: the
             // request fails instead of leaving its view busy.
@@ -26,6 +27,7 @@ Item {
             fileDialog.title = title
             fileDialog.nameFilters = nameFilters
             fileDialog.fileMode = multiple ? FileDialog.OpenFiles : FileDialog.OpenFile
+            fileDialog.currentFolder = App.dialogs.startFolder()
             fileDialog.open()
             Qt.callLater(function() {
                 if (!fileDialog.visible && fileDialog.requestId === requestId)

@@ -36,6 +36,11 @@ Item {
                 implicitWidth: Math.max(96, content.implicitWidth + 32)
                 focusPolicy: Qt.StrongFocus
                 onClicked: root.activated(index)
+                // A choice among the segments: named by its text, checked when chosen.
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: modelData.text
+                Accessible.checkable: true
+                Accessible.checked: selected
 
                 background: Item {
                     // The outer ends are round, the inner sides square.

@@ -168,6 +168,8 @@ Item {
                         }
                         Switch {
                             objectName: "autoTrashSwitch"
+                            Accessible.name: qsTrId("settingsAutoTrashTimer")
+                            Accessible.description: qsTrId("settingsAutoTrashTimerDescription")
                             checked: vm.autoTrash
                             onToggled: { vm.toggleAutoTrash(); checked = Qt.binding(() => vm.autoTrash) }
                         }
