@@ -1272,5 +1272,30 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <source>Choose MBOX file</source>
         <translation>MBOX-Datei auswählen</translation>
     </message>
+    <message id="accountsFailureCredentials">
+        <source>The server does not accept this user name and password.</source>
+        <translation>Der Server akzeptiert diesen Benutzernamen und dieses Passwort nicht.</translation>
+    </message>
+    <message id="accountsFailureUnreachable">
+        <source>The server cannot be reached. Check the server name and port.</source>
+        <translation>Der Server ist nicht erreichbar. Prüfe Servername und Port.</translation>
+    </message>
+    <message id="accountsFailureNoTls">
+        <source>The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.</source>
+        <translation>Der Server spricht auf diesem Port kein SSL/TLS. Prüfe den Port oder schalte SSL/TLS für einen Port mit STARTTLS aus.</translation>
+    </message>
+    <message id="accountsFailureTimedOut">
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message id="accountsFailureCertificate">
+        <source>The server's certificate is not trusted. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>Das Zertifikat des Servers ist nicht vertrauenswürdig. Ausgestellt von: %1. SHA-256-Fingerabdruck: %2</translation>
+    </message>
+    <message id="accountsFailureOther">
+        <source>The server ended the connection unexpectedly. The log names the details.</source>
+        <translation>Der Server hat die Verbindung unerwartet beendet. Das Protokoll nennt die Einzelheiten.</translation>
+    </message>
 </context>
 </TS>

@@ -1272,5 +1272,30 @@ Please select folders to archive first.</translation>
         <source>Choose MBOX file</source>
         <translation>Choose MBOX file</translation>
     </message>
+    <message id="accountsFailureCredentials">
+        <source>The server does not accept this user name and password.</source>
+        <translation>The server does not accept this user name and password.</translation>
+    </message>
+    <message id="accountsFailureUnreachable">
+        <source>The server cannot be reached. Check the server name and port.</source>
+        <translation>The server cannot be reached. Check the server name and port.</translation>
+    </message>
+    <message id="accountsFailureNoTls">
+        <source>The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.</source>
+        <translation>The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.</translation>
+    </message>
+    <message id="accountsFailureTimedOut">
+        <source>The server did not answer in time.</source>
+        <translation>The server did not answer in time.</translation>
+    </message>
+    <message id="accountsFailureCertificate">
+        <source>The server's certificate is not trusted. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>The server's certificate is not trusted. Issued by: %1. SHA-256 fingerprint: %2</translation>
+    </message>
+    <message id="accountsFailureOther">
+        <source>The server ended the connection unexpectedly. The log names the details.</source>
+        <translation>The server ended the connection unexpectedly. The log names the details.</translation>
+    </message>
 </context>
 </TS>

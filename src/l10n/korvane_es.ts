@@ -1272,5 +1272,30 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <source>Choose MBOX file</source>
         <translation>Elegir archivo MBOX</translation>
     </message>
+    <message id="accountsFailureCredentials">
+        <source>The server does not accept this user name and password.</source>
+        <translation>El servidor no acepta este nombre de usuario y contraseña.</translation>
+    </message>
+    <message id="accountsFailureUnreachable">
+        <source>The server cannot be reached. Check the server name and port.</source>
+        <translation>No se puede contactar con el servidor. Comprueba el nombre del servidor y el puerto.</translation>
+    </message>
+    <message id="accountsFailureNoTls">
+        <source>The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.</source>
+        <translation>El servidor no usa SSL/TLS en este puerto. Comprueba el puerto o desactiva SSL/TLS para un puerto con STARTTLS.</translation>
+    </message>
+    <message id="accountsFailureTimedOut">
+        <source>The server did not answer in time.</source>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+    <message id="accountsFailureCertificate">
+        <source>The server's certificate is not trusted. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>El certificado del servidor no es de confianza. Emitido por: %1. Huella SHA-256: %2</translation>
+    </message>
+    <message id="accountsFailureOther">
+        <source>The server ended the connection unexpectedly. The log names the details.</source>
+        <translation>El servidor cerró la conexión de forma inesperada. El registro indica los detalles.</translation>
+    </message>
 </context>
 </TS>

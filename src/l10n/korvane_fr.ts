@@ -1272,5 +1272,30 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <source>Choose MBOX file</source>
         <translation>Choisir le fichier MBOX</translation>
     </message>
+    <message id="accountsFailureCredentials">
+        <source>The server does not accept this user name and password.</source>
+        <translation>Le serveur n’accepte pas ce nom d’utilisateur et ce mot de passe.</translation>
+    </message>
+    <message id="accountsFailureUnreachable">
+        <source>The server cannot be reached. Check the server name and port.</source>
+        <translation>Le serveur est injoignable. Vérifiez le nom du serveur et le port.</translation>
+    </message>
+    <message id="accountsFailureNoTls">
+        <source>The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.</source>
+        <translation>Le serveur ne parle pas SSL/TLS sur ce port. Vérifiez le port ou désactivez SSL/TLS pour un port avec STARTTLS.</translation>
+    </message>
+    <message id="accountsFailureTimedOut">
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n’a pas répondu à temps.</translation>
+    </message>
+    <message id="accountsFailureCertificate">
+        <source>The server's certificate is not trusted. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>Le certificat du serveur n’est pas approuvé. Émis par : %1. Empreinte SHA-256 : %2</translation>
+    </message>
+    <message id="accountsFailureOther">
+        <source>The server ended the connection unexpectedly. The log names the details.</source>
+        <translation>Le serveur a mis fin à la connexion de manière inattendue. Le journal donne les détails.</translation>
+    </message>
 </context>
 </TS>

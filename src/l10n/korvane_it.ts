@@ -1272,5 +1272,30 @@ Seleziona prima le cartelle da archiviare.</translation>
         <source>Choose MBOX file</source>
         <translation>Scegli il file MBOX</translation>
     </message>
+    <message id="accountsFailureCredentials">
+        <source>The server does not accept this user name and password.</source>
+        <translation>Il server non accetta questo nome utente e questa password.</translation>
+    </message>
+    <message id="accountsFailureUnreachable">
+        <source>The server cannot be reached. Check the server name and port.</source>
+        <translation>Il server non è raggiungibile. Controlla il nome del server e la porta.</translation>
+    </message>
+    <message id="accountsFailureNoTls">
+        <source>The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.</source>
+        <translation>Il server non usa SSL/TLS su questa porta. Controlla la porta o disattiva SSL/TLS per una porta con STARTTLS.</translation>
+    </message>
+    <message id="accountsFailureTimedOut">
+        <source>The server did not answer in time.</source>
+        <translation>Il server non ha risposto in tempo.</translation>
+    </message>
+    <message id="accountsFailureCertificate">
+        <source>The server's certificate is not trusted. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>Il certificato del server non è attendibile. Emesso da: %1. Impronta SHA-256: %2</translation>
+    </message>
+    <message id="accountsFailureOther">
+        <source>The server ended the connection unexpectedly. The log names the details.</source>
+        <translation>Il server ha chiuso la connessione in modo imprevisto. Il registro riporta i dettagli.</translation>
+    </message>
 </context>
 </TS>

@@ -1272,5 +1272,30 @@ Please select folders to archive first.</source>
         <source>Choose MBOX file</source>
         <translation>MBOX ファイルを選択</translation>
     </message>
+    <message id="accountsFailureCredentials">
+        <source>The server does not accept this user name and password.</source>
+        <translation>サーバーはこのユーザー名とパスワードを受け付けません。</translation>
+    </message>
+    <message id="accountsFailureUnreachable">
+        <source>The server cannot be reached. Check the server name and port.</source>
+        <translation>サーバーに接続できません。サーバー名とポートを確認してください。</translation>
+    </message>
+    <message id="accountsFailureNoTls">
+        <source>The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.</source>
+        <translation>このポートではサーバーが SSL/TLS を使用していません。ポートを確認するか、STARTTLS のポートでは SSL/TLS をオフにしてください。</translation>
+    </message>
+    <message id="accountsFailureTimedOut">
+        <source>The server did not answer in time.</source>
+        <translation>サーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message id="accountsFailureCertificate">
+        <source>The server's certificate is not trusted. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>サーバーの証明書は信頼されていません。発行者: %1。SHA-256 フィンガープリント: %2</translation>
+    </message>
+    <message id="accountsFailureOther">
+        <source>The server ended the connection unexpectedly. The log names the details.</source>
+        <translation>サーバーが予期せず接続を終了しました。詳細はログに記録されています。</translation>
+    </message>
 </context>
 </TS>

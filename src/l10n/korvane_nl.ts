@@ -1272,5 +1272,30 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <source>Choose MBOX file</source>
         <translation>Kies MBOX-bestand</translation>
     </message>
+    <message id="accountsFailureCredentials">
+        <source>The server does not accept this user name and password.</source>
+        <translation>De server accepteert deze gebruikersnaam en dit wachtwoord niet.</translation>
+    </message>
+    <message id="accountsFailureUnreachable">
+        <source>The server cannot be reached. Check the server name and port.</source>
+        <translation>De server is niet bereikbaar. Controleer de servernaam en poort.</translation>
+    </message>
+    <message id="accountsFailureNoTls">
+        <source>The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.</source>
+        <translation>De server spreekt op deze poort geen SSL/TLS. Controleer de poort of zet SSL/TLS uit voor een poort met STARTTLS.</translation>
+    </message>
+    <message id="accountsFailureTimedOut">
+        <source>The server did not answer in time.</source>
+        <translation>De server antwoordde niet op tijd.</translation>
+    </message>
+    <message id="accountsFailureCertificate">
+        <source>The server's certificate is not trusted. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>Het certificaat van de server wordt niet vertrouwd. Uitgegeven door: %1. SHA-256-vingerafdruk: %2</translation>
+    </message>
+    <message id="accountsFailureOther">
+        <source>The server ended the connection unexpectedly. The log names the details.</source>
+        <translation>De server heeft de verbinding onverwacht beëindigd. Het logboek noemt de details.</translation>
+    </message>
 </context>
 </TS>

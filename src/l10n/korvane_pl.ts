@@ -1272,5 +1272,30 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <source>Choose MBOX file</source>
         <translation>Wybierz plik MBOX</translation>
     </message>
+    <message id="accountsFailureCredentials">
+        <source>The server does not accept this user name and password.</source>
+        <translation>Serwer nie akceptuje tej nazwy użytkownika i hasła.</translation>
+    </message>
+    <message id="accountsFailureUnreachable">
+        <source>The server cannot be reached. Check the server name and port.</source>
+        <translation>Nie można połączyć się z serwerem. Sprawdź nazwę serwera i port.</translation>
+    </message>
+    <message id="accountsFailureNoTls">
+        <source>The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.</source>
+        <translation>Serwer nie używa SSL/TLS na tym porcie. Sprawdź port lub wyłącz SSL/TLS dla portu ze STARTTLS.</translation>
+    </message>
+    <message id="accountsFailureTimedOut">
+        <source>The server did not answer in time.</source>
+        <translation>Serwer nie odpowiedział na czas.</translation>
+    </message>
+    <message id="accountsFailureCertificate">
+        <source>The server's certificate is not trusted. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>Certyfikat serwera nie jest zaufany. Wystawca: %1. Odcisk SHA-256: %2</translation>
+    </message>
+    <message id="accountsFailureOther">
+        <source>The server ended the connection unexpectedly. The log names the details.</source>
+        <translation>Serwer nieoczekiwanie zakończył połączenie. Szczegóły są w dzienniku.</translation>
+    </message>
 </context>
 </TS>

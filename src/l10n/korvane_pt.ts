@@ -1272,5 +1272,30 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <source>Choose MBOX file</source>
         <translation>Escolher ficheiro MBOX</translation>
     </message>
+    <message id="accountsFailureCredentials">
+        <source>The server does not accept this user name and password.</source>
+        <translation>O servidor não aceita este nome de utilizador e esta palavra-passe.</translation>
+    </message>
+    <message id="accountsFailureUnreachable">
+        <source>The server cannot be reached. Check the server name and port.</source>
+        <translation>Não é possível contactar o servidor. Verifique o nome do servidor e a porta.</translation>
+    </message>
+    <message id="accountsFailureNoTls">
+        <source>The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.</source>
+        <translation>O servidor não usa SSL/TLS nesta porta. Verifique a porta ou desative SSL/TLS para uma porta com STARTTLS.</translation>
+    </message>
+    <message id="accountsFailureTimedOut">
+        <source>The server did not answer in time.</source>
+        <translation>O servidor não respondeu a tempo.</translation>
+    </message>
+    <message id="accountsFailureCertificate">
+        <source>The server's certificate is not trusted. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>O certificado do servidor não é de confiança. Emitido por: %1. Impressão digital SHA-256: %2</translation>
+    </message>
+    <message id="accountsFailureOther">
+        <source>The server ended the connection unexpectedly. The log names the details.</source>
+        <translation>O servidor terminou a ligação inesperadamente. O registo indica os detalhes.</translation>
+    </message>
 </context>
 </TS>

@@ -88,7 +88,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         for (const char *user : {"anna@example.org", "folders@example.org", "refresh@example.org", "signin@outlook.com",
-                                 "tree@example.org"})
+                                 "tree@example.org", "cause@example.org"})
             m_server.addUser(user, "pw");
         // Folder names in Maildir++ use "." where the server shows its "/".
         for (const char *folder : {"zeta", "Geschäftlich.Kunden", "Geschäftlich.Archiv 10", "Geschäftlich.Archiv 9", "Alpha"})
@@ -404,6 +404,63 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !vm.testing(); }, 20000));
         QCOMPARE(vm.testResult(), QStringLiteral("✓ Connection successful!"));
         QCOMPARE(awaitTask(f.db().getAllAccounts()).size(), 0);
+    }
+
+    // A failed trial login says why, in words the user can act on.
+    void trialLoginSaysWhy_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("port"); // "imaps", "imap", "pop3s" or "closed"
+        QTest::addColumn<bool>("useSsl");
+        QTest::addColumn<bool>("trustTestCa");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("right") << "pw" << "imaps" << true << true << "";
+        QTest::newRow("wrong password") << "wrong" << "imaps" << true << true
+                                        << "The server does not accept this user name and password.";
+        QTest::newRow("POP3, wrong password") << "wrong" << "pop3s" << true << true
+                                              << "The server does not accept this user name and password.";
+        QTest::newRow("closed port") << "pw" << "closed" << true << true
+                                     << "The server cannot be reached. Check the server name and port.";
+        QTest::newRow("TLS against a plain port")
+            << "pw" << "imap" << true << true
+            << "The server does not speak SSL/TLS on this port. Check the port or turn SSL/TLS off for a port with STARTTLS.";
+        QTest::newRow("untrusted certificate") << "pw" << "imaps" << true << false << "certificate";
+    }
+    void trialLoginSaysWhy()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, port);
+        QFETCH(bool, useSsl);
+        QFETCH(bool, trustTestCa);
+        QFETCH(QString, cause);
+        Fixture f(m_server);
+        if (!trustTestCa)
+            f.registry->useMailService(std::make_shared<MailService>(MailServiceOptions()));
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("cause@example.org"));
+        vm.setProperty("server", QStringLiteral("127.0.0.1"));
+        const quint16 number = port == "imaps" ? m_server.ports().imaps
+                             : port == "imap"  ? m_server.ports().imap
+                             : port == "pop3s" ? m_server.ports().pop3s
+                                               : freePort();
+        if (port.startsWith(QLatin1String("pop3")))
+            vm.setProperty("protocol", QStringLiteral("pop3"));
+        vm.setProperty("port", QString::number(number));
+        vm.setProperty("useSsl", useSsl);
+        vm.setProperty("password", password);
+        vm.testConnection();
+        QVERIFY(waitUntil([&] { return !vm.testing(); }, 30000));
+        QCOMPARE(vm.testResult(), cause.isEmpty() ? QStringLiteral("✓ Connection successful!") : QStringLiteral("✗ Connection failed"));
+        if (cause != "certificate") {
+            QCOMPARE(vm.testCause(), cause);
+            return;
+        }
+        // Names who issued it and its fingerprint, to compare with what the provider publishes.
+        const QSslCertificate ca = m_server.caCertificates().first();
+        QVERIFY2(vm.testCause().startsWith(QStringLiteral("The server's certificate is not trusted. Issued by: ")), qPrintable(vm.testCause()));
+        QVERIFY2(vm.testCause().contains(ca.subjectDisplayName()), qPrintable(vm.testCause()));
+        QVERIFY2(vm.testCause().contains(QRegularExpression(QStringLiteral("SHA-256 fingerprint: ([0-9A-F]{2}:){31}[0-9A-F]{2}$"))),
+                 qPrintable(vm.testCause()));
     }
 
     void saveAccount_data()

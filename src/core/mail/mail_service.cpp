@@ -617,13 +617,24 @@ QCoro::Task<std::optional<ServerSettings>> MailService::discover(QString address
 QCoro::Task<bool> MailService::testConnection(QString host, int port, QString user, QString password, bool imap,
                                               bool useSsl)
 {
+    co_return (co_await checkConnection(host, port, user, password, imap, useSsl)).ok;
+}
+
+QCoro::Task<MailService::ConnectionCheck> MailService::checkConnection(QString host, int port, QString user,
+                                                                       QString password, bool imap, bool useSsl)
+{
+    ConnectionCheck check;
     try {
         co_await trialLogin(host, port, user, password, imap, useSsl);
-        co_return true;
+        check.ok = true;
+    } catch (const MailProtocolError &e) {
+        qCWarning(lcMail).noquote() << QStringLiteral("Connection test failed: %1").arg(e.message());
+        check.cause = e.cause();
+        check.certificate = e.certificate();
     } catch (const std::exception &e) {
         qCWarning(lcMail).noquote() << QStringLiteral("Connection test failed: %1").arg(QString::fromUtf8(e.what()));
     }
-    co_return false;
+    co_return check;
 }
 
 } // namespace korvane

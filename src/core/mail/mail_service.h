@@ -125,6 +125,14 @@ public:
 
     // A trial login on a connection of its own; false (and a logged warning) on any failure.
     QCoro::Task<bool> testConnection(QString host, int port, QString user, QString password, bool imap, bool useSsl);
+    // The same trial login, with the reason of a failure.
+    struct ConnectionCheck {
+        bool ok = false;
+        MailProtocolError::Cause cause = MailProtocolError::Cause::Other;
+        QSslCertificate certificate; // the untrusted one, for Cause::Certificate
+    };
+    QCoro::Task<ConnectionCheck> checkConnection(QString host, int port, QString user, QString password, bool imap,
+                                                 bool useSsl);
 
     // "d-Mon-yyyy" of the local calendar day, as SEARCH BEFORE takes it.
     static QByteArray imapDate(const QDateTime &dateTime);

@@ -91,11 +91,40 @@ bool MailSocket::isEncrypted() const
     return m_socket && m_socket->isEncrypted();
 }
 
-void MailSocket::fail(const QString &why)
+void MailSocket::fail(const QString &why, MailProtocolError::Cause cause)
 {
+    using Cause = MailProtocolError::Cause;
+    const QSslCertificate certificate = cause == Cause::Certificate ? m_peerCertificate : QSslCertificate();
     if (m_socket)
         m_socket->abort();
-    throw MailProtocolError(why);
+    throw MailProtocolError(why, cause, certificate);
+}
+
+MailProtocolError::Cause MailSocket::tlsFailureCause() const
+{
+    using Cause = MailProtocolError::Cause;
+    if (!m_sslErrors.isEmpty())
+        return Cause::Certificate;
+    if (!m_socket)
+        return Cause::Other;
+    switch (m_socket->error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::SocketAccessError:
+    case QAbstractSocket::TemporaryError:
+        return Cause::Unreachable;
+    case QAbstractSocket::SocketTimeoutError:
+        return Cause::TimedOut;
+    // A server that does not speak TLS on the port answers the handshake with
+    // plain text or hangs up.
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::RemoteHostClosedError:
+        return Cause::NoTls;
+    default:
+        return Cause::Other;
+    }
 }
 
 QString MailSocket::tlsFailure() const
@@ -109,7 +138,8 @@ QCoro::Task<void> MailSocket::waitForActivity(Clock::time_point deadline, const 
 {
     const auto left = remaining(deadline);
     if (left.count() == 0)
-        fail(QStringLiteral("Timed out waiting for %1 from %2").arg(QLatin1String(waitingFor), m_host));
+        fail(QStringLiteral("Timed out waiting for %1 from %2").arg(QLatin1String(waitingFor), m_host),
+             MailProtocolError::Cause::TimedOut);
     co_await ActivityAwaiter{this, left};
 }
 
@@ -121,6 +151,7 @@ QCoro::Task<void> MailSocket::open(QString host, quint16 port, bool tls, Clock::
     }
     m_host = host;
     m_sslErrors.clear();
+    m_peerCertificate.clear();
     m_socket = std::make_unique<QSslSocket>();
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     if (!m_authorities.isEmpty())
@@ -137,14 +168,20 @@ QCoro::Task<void> MailSocket::open(QString host, quint16 port, bool tls, Clock::
     connect(socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) {
         for (const QSslError &e : errors)
             m_sslErrors << e.errorString();
+        if (m_socket)
+            m_peerCertificate = m_socket->peerCertificate();
     });
     if (tls)
         socket->connectToHostEncrypted(host, port);
     else
         socket->connectToHost(host, port);
     while (!(socket->state() == QAbstractSocket::ConnectedState && (!tls || socket->isEncrypted()))) {
-        if (socket->state() == QAbstractSocket::UnconnectedState)
-            fail(QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(tlsFailure()));
+        if (socket->state() == QAbstractSocket::UnconnectedState) {
+            // A plain connection that closes says nothing about TLS.
+            const auto cause = tlsFailureCause();
+            fail(QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(tlsFailure()),
+                 !tls && cause == MailProtocolError::Cause::NoTls ? MailProtocolError::Cause::Other : cause);
+        }
         co_await waitForActivity(deadline, "the connection");
     }
 }
@@ -154,7 +191,7 @@ QCoro::Task<void> MailSocket::startTls(Clock::time_point deadline)
     m_socket->startClientEncryption();
     while (!m_socket->isEncrypted()) {
         if (m_socket->state() != QAbstractSocket::ConnectedState)
-            fail(QStringLiteral("TLS with %1 failed: %2").arg(m_host, tlsFailure()));
+            fail(QStringLiteral("TLS with %1 failed: %2").arg(m_host, tlsFailure()), tlsFailureCause());
         co_await waitForActivity(deadline, "the TLS handshake");
     }
 }

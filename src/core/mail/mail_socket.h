@@ -19,7 +19,26 @@ namespace korvane {
 // spoke something that is not the protocol.
 class MailProtocolError : public Error {
 public:
-    using Error::Error;
+    // Why a connection or sign-in failed, in the terms the user is told.
+    enum class Cause { Other, Credentials, Unreachable, NoTls, Certificate, TimedOut };
+
+    explicit MailProtocolError(QString message, Cause cause = Cause::Other, QSslCertificate certificate = QSslCertificate())
+        : Error(std::move(message)), m_cause(cause), m_certificate(std::move(certificate))
+    {
+    }
+    Cause cause() const { return m_cause; }
+    // The certificate the server showed, when it was not trusted.
+    const QSslCertificate &certificate() const { return m_certificate; }
+
+private:
+    Cause m_cause;
+    QSslCertificate m_certificate;
+};
+
+// The server answered a command with NO, BAD or -ERR: the connection itself is fine.
+class ServerRefusal : public MailProtocolError {
+public:
+    using MailProtocolError::MailProtocolError;
 };
 
 // The socket under one IMAP or POP3 connection: TLS verified by Qt against
@@ -46,7 +65,9 @@ public:
     bool isConnected() const;
     bool isEncrypted() const;
     QString host() const { return m_host; }
-    [[noreturn]] void fail(const QString &why);
+    // Why the connection or its TLS handshake failed.
+    MailProtocolError::Cause tlsFailureCause() const;
+    [[noreturn]] void fail(const QString &why, MailProtocolError::Cause cause = MailProtocolError::Cause::Other);
 
     // One command at a time: the guard passes the turn on when it goes.
     class Turn {
@@ -91,6 +112,7 @@ private:
     std::unique_ptr<QSslSocket> m_socket;
     QString m_host;
     QStringList m_sslErrors;
+    QSslCertificate m_peerCertificate;
     bool m_busy = false;
     std::deque<std::coroutine_handle<>> m_turns;
     std::coroutine_handle<> m_activityWaiter;

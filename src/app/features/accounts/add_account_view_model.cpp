@@ -160,6 +160,7 @@ void AddAccountViewModel::testConnection()
         return;
     m_testing = true;
     m_testResult.clear();
+    m_testCause.clear();
     Q_EMIT busyChanged();
     Q_EMIT testResultChanged();
     run(tryLogin(), [this](const Error &e) {
@@ -174,14 +175,36 @@ QCoro::Task<void> AddAccountViewModel::tryLogin()
 {
     QPointer<AddAccountViewModel> self(this);
     const auto mail = environment()->registry()->mailService();
-    const bool ok = co_await mail->testConnection(m_server.trimmed(), m_port.trimmed().toInt(), m_email.trimmed(),
-                                                  m_password, m_protocol == QLatin1String("imap"), m_useSsl);
+    const MailService::ConnectionCheck check =
+        co_await mail->checkConnection(m_server.trimmed(), m_port.trimmed().toInt(), m_email.trimmed(), m_password,
+                                       m_protocol == QLatin1String("imap"), m_useSsl);
     if (!self)
         co_return;
-    m_testResult = ok ? qtTrId("accountsConnectionSuccess") : qtTrId("accountsConnectionFailed");
+    m_testResult = check.ok ? qtTrId("accountsConnectionSuccess") : qtTrId("accountsConnectionFailed");
+    m_testCause = check.ok ? QString() : describeFailure(check.cause, check.certificate);
     m_testing = false;
     Q_EMIT testResultChanged();
     Q_EMIT busyChanged();
+}
+
+QString AddAccountViewModel::describeFailure(MailProtocolError::Cause cause, const QSslCertificate &certificate)
+{
+    using Cause = MailProtocolError::Cause;
+    switch (cause) {
+    case Cause::Credentials: return qtTrId("accountsFailureCredentials");
+    case Cause::Unreachable: return qtTrId("accountsFailureUnreachable");
+    case Cause::NoTls: return qtTrId("accountsFailureNoTls");
+    case Cause::TimedOut: return qtTrId("accountsFailureTimedOut");
+    case Cause::Certificate: {
+        const QString issuer = certificate.issuerDisplayName();
+        const QString fingerprint =
+            QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+        return MessageCatalogue::compose(qtTrId("accountsFailureCertificate"),
+                                         {issuer.isEmpty() ? QStringLiteral("?") : issuer, fingerprint});
+    }
+    case Cause::Other: break;
+    }
+    return qtTrId("accountsFailureOther");
 }
 
 void AddAccountViewModel::save()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/records.h"
+#include "mail/mail_socket.h"
 #include "oauth_support.h"
 #include "shared/view_model.h"
 
@@ -35,6 +36,8 @@ class AddAccountViewModel : public ViewModel {
     Q_PROPERTY(bool testing READ testing NOTIFY busyChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
     Q_PROPERTY(QString testResult READ testResult NOTIFY testResultChanged)
+    // Why the trial login failed, in the user's words; empty otherwise.
+    Q_PROPERTY(QString testCause READ testCause NOTIFY testResultChanged)
     Q_PROPERTY(QString emailError READ emailError NOTIFY validated)
     Q_PROPERTY(QString nameError READ nameError NOTIFY validated)
     Q_PROPERTY(QString serverError READ serverError NOTIFY validated)
@@ -61,6 +64,9 @@ public:
     bool testing() const { return m_testing; }
     bool saving() const { return m_saving; }
     QString testResult() const { return m_testResult; }
+    QString testCause() const { return m_testCause; }
+    // The reason of a failed trial login as the user is told it.
+    static QString describeFailure(MailProtocolError::Cause cause, const QSslCertificate &certificate);
     QString emailError() const { return m_emailError; }
     QString nameError() const { return m_nameError; }
     QString serverError() const { return m_serverError; }
@@ -109,6 +115,7 @@ private:
     bool m_testing = false;
     bool m_saving = false;
     QString m_testResult;
+    QString m_testCause;
     QString m_emailError;
     QString m_nameError;
     QString m_serverError;

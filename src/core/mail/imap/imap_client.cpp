@@ -277,7 +277,15 @@ QCoro::Task<void> ImapClient::startTls()
 QCoro::Task<void> ImapClient::login(QString user, QString password)
 {
     QList<Part> command{{"LOGIN "}, argument(user.toUtf8()), {" "}, argument(password.toUtf8())};
-    const CommandResult result = co_await run(std::move(command), {}, true);
+    CommandResult result;
+    std::optional<QString> refused;
+    try {
+        result = co_await run(std::move(command), {}, true);
+    } catch (const ImapRefusal &e) {
+        refused = e.message();
+    }
+    if (refused)
+        throw MailProtocolError(*refused, MailProtocolError::Cause::Credentials);
     if (result.tagged.code != "CAPABILITY")
         co_await refreshCapabilities();
 }

@@ -20,11 +20,7 @@ namespace korvane::imap {
 using namespace std::chrono_literals;
 
 using ImapError = MailProtocolError;
-// The server answered a command with NO or BAD: the connection itself is fine.
-class ImapRefusal : public MailProtocolError {
-public:
-    using MailProtocolError::MailProtocolError;
-};
+using ImapRefusal = ServerRefusal;
 
 struct Timeouts {
     std::chrono::milliseconds answer = 5s;

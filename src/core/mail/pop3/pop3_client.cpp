@@ -61,7 +61,7 @@ QCoro::Task<QByteArray> Pop3Client::command(QByteArray line, std::chrono::millis
         co_return answer.mid(3).trimmed();
     const QString verb = QString::fromLatin1(line.left(line.indexOf(' ') < 0 ? line.size() : line.indexOf(' ')));
     if (answer.startsWith("-ERR"))
-        throw MailProtocolError(QStringLiteral("%1 refused %2: %3")
+        throw ServerRefusal(QStringLiteral("%1 refused %2: %3")
                                     .arg(host(), sensitive ? QStringLiteral("the login") : verb,
                                          QString::fromUtf8(answer.mid(4).trimmed())));
     m_socket.fail(QStringLiteral("Malformed response from %1: %2").arg(host(), QString::fromUtf8(answer.trimmed().left(200))));
@@ -110,7 +110,15 @@ QCoro::Task<void> Pop3Client::login(QString user, QString password)
     requireSafeArgument(user);
     requireSafeArgument(password);
     co_await command("USER " + user.toUtf8(), 5s);
-    co_await command("PASS " + password.toUtf8(), 5s, true);
+    std::optional<QString> refused;
+    try {
+        co_await command("PASS " + password.toUtf8(), 5s, true);
+    } catch (const ServerRefusal &e) {
+        refused = e.message();
+    }
+    // The server answered -ERR: it does not take this user name and password.
+    if (refused)
+        throw MailProtocolError(*refused, MailProtocolError::Cause::Credentials);
 }
 
 QCoro::Task<Stat> Pop3Client::stat()

@@ -194,6 +194,17 @@ PushedPage {
                 text: vm.testResult
                 color: vm.testResult.startsWith("✓") ? (Theme.dark ? "#7DDB8A" : "#1B6D2F") : Theme.error
             }
+            // Why it failed, so the user knows what to change.
+            Label {
+                objectName: "testCause"
+                visible: vm.testCause !== ""
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: vm.testCause
+                color: Theme.surfaceForeground
+            }
             BusyButton {
                 objectName: "saveButton"
                 Layout.fillWidth: true
