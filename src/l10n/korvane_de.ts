@@ -1297,5 +1297,13 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <source>The server ended the connection unexpectedly. The log names the details.</source>
         <translation>Der Server hat die Verbindung unerwartet beendet. Das Protokoll nennt die Einzelheiten.</translation>
     </message>
+    <message id="accountsUserName">
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message id="accountsUserNameHint">
+        <source>Only if the server's login differs from the email address</source>
+        <translation>Nur wenn sich die Anmeldung beim Server von der E-Mail-Adresse unterscheidet</translation>
+    </message>
 </context>
 </TS>

@@ -1297,5 +1297,13 @@ Please select folders to archive first.</translation>
         <source>The server ended the connection unexpectedly. The log names the details.</source>
         <translation>The server ended the connection unexpectedly. The log names the details.</translation>
     </message>
+    <message id="accountsUserName">
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message id="accountsUserNameHint">
+        <source>Only if the server's login differs from the email address</source>
+        <translation>Only if the server's login differs from the email address</translation>
+    </message>
 </context>
 </TS>

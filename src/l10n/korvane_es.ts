@@ -1297,5 +1297,13 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <source>The server ended the connection unexpectedly. The log names the details.</source>
         <translation>El servidor cerró la conexión de forma inesperada. El registro indica los detalles.</translation>
     </message>
+    <message id="accountsUserName">
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message id="accountsUserNameHint">
+        <source>Only if the server's login differs from the email address</source>
+        <translation>Solo si el inicio de sesión del servidor difiere de la dirección de correo</translation>
+    </message>
 </context>
 </TS>

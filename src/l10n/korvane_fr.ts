@@ -1297,5 +1297,13 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <source>The server ended the connection unexpectedly. The log names the details.</source>
         <translation>Le serveur a mis fin à la connexion de manière inattendue. Le journal donne les détails.</translation>
     </message>
+    <message id="accountsUserName">
+        <source>User name</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message id="accountsUserNameHint">
+        <source>Only if the server's login differs from the email address</source>
+        <translation>Seulement si l’identifiant du serveur diffère de l’adresse e-mail</translation>
+    </message>
 </context>
 </TS>

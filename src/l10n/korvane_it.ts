@@ -1297,5 +1297,13 @@ Seleziona prima le cartelle da archiviare.</translation>
         <source>The server ended the connection unexpectedly. The log names the details.</source>
         <translation>Il server ha chiuso la connessione in modo imprevisto. Il registro riporta i dettagli.</translation>
     </message>
+    <message id="accountsUserName">
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message id="accountsUserNameHint">
+        <source>Only if the server's login differs from the email address</source>
+        <translation>Solo se l’accesso al server è diverso dall’indirizzo email</translation>
+    </message>
 </context>
 </TS>

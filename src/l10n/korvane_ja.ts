@@ -1297,5 +1297,13 @@ Please select folders to archive first.</source>
         <source>The server ended the connection unexpectedly. The log names the details.</source>
         <translation>サーバーが予期せず接続を終了しました。詳細はログに記録されています。</translation>
     </message>
+    <message id="accountsUserName">
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message id="accountsUserNameHint">
+        <source>Only if the server's login differs from the email address</source>
+        <translation>サーバーのログイン名がメールアドレスと異なる場合のみ</translation>
+    </message>
 </context>
 </TS>

@@ -1297,5 +1297,13 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <source>The server ended the connection unexpectedly. The log names the details.</source>
         <translation>De server heeft de verbinding onverwacht beëindigd. Het logboek noemt de details.</translation>
     </message>
+    <message id="accountsUserName">
+        <source>User name</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message id="accountsUserNameHint">
+        <source>Only if the server's login differs from the email address</source>
+        <translation>Alleen als de aanmelding bij de server afwijkt van het e-mailadres</translation>
+    </message>
 </context>
 </TS>

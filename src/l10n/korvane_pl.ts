@@ -1297,5 +1297,13 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <source>The server ended the connection unexpectedly. The log names the details.</source>
         <translation>Serwer nieoczekiwanie zakończył połączenie. Szczegóły są w dzienniku.</translation>
     </message>
+    <message id="accountsUserName">
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message id="accountsUserNameHint">
+        <source>Only if the server's login differs from the email address</source>
+        <translation>Tylko jeśli login na serwerze różni się od adresu e-mail</translation>
+    </message>
 </context>
 </TS>

@@ -1297,5 +1297,13 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <source>The server ended the connection unexpectedly. The log names the details.</source>
         <translation>O servidor terminou a ligação inesperadamente. O registo indica os detalhes.</translation>
     </message>
+    <message id="accountsUserName">
+        <source>User name</source>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message id="accountsUserNameHint">
+        <source>Only if the server's login differs from the email address</source>
+        <translation>Apenas se o início de sessão no servidor for diferente do endereço de e-mail</translation>
+    </message>
 </context>
 </TS>

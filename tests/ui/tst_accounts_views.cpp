@@ -88,8 +88,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         for (const char *user : {"anna@example.org", "folders@example.org", "refresh@example.org", "signin@outlook.com",
-                                 "tree@example.org", "cause@example.org"})
+                                 "tree@example.org", "cause@example.org", "archiv7"})
             m_server.addUser(user, "pw");
+        m_server.addMessage("archiv7", "Rechnungen", plain(6), kOld);
         // Folder names in Maildir++ use "." where the server shows its "/".
         for (const char *folder : {"zeta", "Geschäftlich.Kunden", "Geschäftlich.Archiv 10", "Geschäftlich.Archiv 9", "Alpha"})
             m_server.addMessage("tree@example.org", QString::fromUtf8(folder), plain(5), kOld);
@@ -505,6 +506,34 @@ private Q_SLOTS:
             QVERIFY(f.notices.last().startsWith(QStringLiteral("Account saved, but folder retrieval failed: ")));
         for (const QString &notice : f.notices)
             QVERIFY(!notice.contains(password));
+    }
+
+    // A server whose login is not the address: the user name is used for the
+    // trial login, stored with the account and used by every later connection.
+    void loginDiffersFromTheAddress()
+    {
+        Fixture f(m_server);
+        f.env->navigation()->push(QStringLiteral("addAccount"));
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("anna.archiv@example.org"));
+        vm.setProperty("server", QStringLiteral("127.0.0.1"));
+        vm.setProperty("port", QString::number(m_server.ports().imaps));
+        vm.setProperty("password", QStringLiteral("pw"));
+        vm.testConnection();
+        QVERIFY(waitUntil([&] { return !vm.testing(); }, 20000));
+        QCOMPARE(vm.testCause(), QStringLiteral("The server does not accept this user name and password."));
+        vm.setProperty("userName", QStringLiteral(" archiv7 "));
+        vm.testConnection();
+        QVERIFY(waitUntil([&] { return !vm.testing(); }, 20000));
+        QCOMPARE(vm.testResult(), QStringLiteral("✓ Connection successful!"));
+        vm.save();
+        QVERIFY(waitUntil([&] { return f.env->navigation()->views() == QStringList{"folderSelection"}; }, 20000));
+        const auto account = awaitTask(f.db().getAccountByEmail(QStringLiteral("anna.archiv@example.org")));
+        QVERIFY(account);
+        QCOMPARE(account->loginName, std::optional<QString>(QStringLiteral("archiv7")));
+        // The folders were listed with that login.
+        const auto stored = awaitTask(f.db().getFoldersForAccount(account->id));
+        QVERIFY(std::any_of(stored.begin(), stored.end(), [](const Folder &folder) { return folder.path == "Rechnungen"; }));
     }
 
     // Without a client id the Microsoft card offers no sign-in and keeps its

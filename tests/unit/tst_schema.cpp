@@ -79,7 +79,7 @@ private Q_SLOTS:
                               "idx_emails_folder_list", "idx_emails_message_id", "idx_folders_account"}));
         QCOMPARE(names(path, "SELECT name FROM pragma_table_info('accounts')"),
                  (QStringList{"id", "email", "display_name", "imap_server", "imap_port", "protocol", "auth_type",
-                              "archive_from_date", "use_ssl", "last_sync_at", "created_at"}));
+                              "archive_from_date", "use_ssl", "last_sync_at", "created_at", "login_name"}));
         QCOMPARE(names(path, "SELECT name FROM pragma_table_info('email_fts')"),
                  (QStringList{"subject", "body_text", "sender", "sender_name", "recipients"}));
         // The check constraints of a new file refuse other booleans.
@@ -125,6 +125,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("inboxShouldSync");
         QTest::addRow("version 1 gains should_sync, all 0") << 1 << 0;
         QTest::addRow("version 2 keeps the folder choice") << 2 << 1;
+        QTest::addRow("version 3 as written before the login name") << 3 << 1;
     }
 
     void upgradesOldVersions()
@@ -142,6 +143,13 @@ private Q_SLOTS:
             QCOMPARE(accounts[1].id, 7);
             QCOMPARE(accounts[1].email, QStringLiteral("b@example.org"));
             QCOMPARE(accounts[1].createdAt, QDateTime::fromSecsSinceEpoch(200, Qt::UTC));
+            // Accounts written before a login name could be set log in with their address.
+            QCOMPARE(accounts[1].loginName, std::nullopt);
+            QCOMPARE(accounts[1].login(), QStringLiteral("b@example.org"));
+            AccountValues login;
+            login.loginName.emplace(QStringLiteral("b.login"));
+            awaitTask(db.updateAccount(7, login));
+            QCOMPARE(awaitTask(db.getAccount(7)).login(), QStringLiteral("b.login"));
             const auto folders = awaitTask(db.getFoldersForAccount(1));
             QCOMPARE(folders.size(), 1);
             QCOMPARE(int(folders[0].shouldSync), inboxShouldSync);

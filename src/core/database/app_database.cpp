@@ -41,7 +41,8 @@ QList<Account> readAccounts(SQLite::Statement &s)
     const int id = column(s, "id"), email = column(s, "email"), displayName = column(s, "display_name"),
               server = column(s, "imap_server"), port = column(s, "imap_port"), protocol = column(s, "protocol"),
               authType = column(s, "auth_type"), archiveFrom = column(s, "archive_from_date"),
-              useSsl = column(s, "use_ssl"), lastSync = column(s, "last_sync_at"), created = column(s, "created_at");
+              useSsl = column(s, "use_ssl"), lastSync = column(s, "last_sync_at"), created = column(s, "created_at"),
+              login = column(s, "login_name");
     QList<Account> out;
     while (s.executeStep()) {
         Account a;
@@ -56,6 +57,8 @@ QList<Account> readAccounts(SQLite::Statement &s)
         a.useSsl = s.getColumn(useSsl).getInt64() != 0;
         a.lastSyncAt = optionalDate(s.getColumn(lastSync));
         a.createdAt = fromUnixSeconds(s.getColumn(created).getInt64());
+        if (!s.getColumn(login).isNull())
+            a.loginName = columnText(s.getColumn(login));
         out.append(std::move(a));
     }
     return out;

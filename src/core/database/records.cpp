@@ -97,6 +97,7 @@ QList<ColumnValue> AccountValues::presentSlots() const
     add(out, "use_ssl", useSsl);
     add(out, "last_sync_at", lastSyncAt);
     add(out, "created_at", createdAt);
+    add(out, "login_name", loginName);
     return out;
 }
 

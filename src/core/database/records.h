@@ -35,7 +35,11 @@ struct Account {
     bool useSsl = true;
     std::optional<QDateTime> lastSyncAt;
     QDateTime createdAt;
+    // The server's login where it differs from the address.
+    std::optional<QString> loginName;
 
+    // What the server is told as the user: the login name, else the address.
+    QString login() const { return loginName && !loginName->trimmed().isEmpty() ? loginName->trimmed() : email; }
     bool operator==(const Account &) const = default;
 };
 
@@ -161,6 +165,7 @@ struct AccountValues {
     Slot<bool> useSsl;
     NullableSlot<QDateTime> lastSyncAt;
     Slot<QDateTime> createdAt;
+    NullableSlot<QString> loginName;
 
     QList<ColumnValue> presentSlots() const;
     QStringList missingForInsert() const;

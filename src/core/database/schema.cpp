@@ -107,6 +107,15 @@ void migrateAtomically(SqliteConnection &c, Steps steps)
     }
 }
 
+bool hasColumn(SqliteConnection &c, const char *table, const char *column)
+{
+    SQLite::Statement query(c.database(), std::string("PRAGMA table_info(\"") + table + "\")");
+    while (query.executeStep())
+        if (query.getColumn(1).getString() == column)
+            return true;
+    return false;
+}
+
 int readUserVersion(SqliteConnection &c)
 {
     SQLite::Statement query(c.database(), "PRAGMA user_version");
@@ -140,6 +149,10 @@ void prepareSchema(SqliteConnection &c)
         c.exec(sql);
     for (const char *sql : kBookkeeping)
         c.exec(sql);
+    // The login name, where a server's differs from the address; archives
+    // written before log in with the address, as they always did.
+    if (!hasColumn(c, "accounts", "login_name"))
+        c.exec("ALTER TABLE accounts ADD COLUMN login_name TEXT NULL");
     for (const char *sql : kIndexes)
         c.exec(sql);
     for (const char *sql : kConnectionSettings)

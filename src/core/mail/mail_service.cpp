@@ -126,7 +126,7 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
         if (!account.useSsl)
             co_await client->stls();
         // An OAuth2 account's PASS carries the access token.
-        co_await client->login(account.email, secret);
+        co_await client->login(account.login(), secret);
         m_pop3Pipelining = (co_await client->capa()).contains("PIPELINING");
         m_pop3 = std::move(client);
         qCInfo(lcMail).noquote() << QStringLiteral("Connected to %1 for %2").arg(host, account.email);
@@ -143,9 +143,9 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
             requirePlainLoginAllowed(host);
     }
     if (isOAuth)
-        co_await client->authenticateXOAuth2(account.email, secret);
+        co_await client->authenticateXOAuth2(account.login(), secret);
     else
-        co_await client->login(account.email, secret);
+        co_await client->login(account.login(), secret);
     m_imap = std::move(client);
     m_folders.clear();
     m_selected.clear();

@@ -176,7 +176,8 @@ QCoro::Task<void> AddAccountViewModel::tryLogin()
     QPointer<AddAccountViewModel> self(this);
     const auto mail = environment()->registry()->mailService();
     const MailService::ConnectionCheck check =
-        co_await mail->checkConnection(m_server.trimmed(), m_port.trimmed().toInt(), m_email.trimmed(), m_password,
+        co_await mail->checkConnection(m_server.trimmed(), m_port.trimmed().toInt(),
+                                       m_userName.trimmed().isEmpty() ? m_email.trimmed() : m_userName.trimmed(), m_password,
                                        m_protocol == QLatin1String("imap"), m_useSsl);
     if (!self)
         co_return;
@@ -231,6 +232,8 @@ AccountValues AddAccountViewModel::formValues(AuthType authType) const
     values.authType = authType;
     values.archiveFromDate.emplace(QDateTime::currentDateTime().addSecs(-31536000));
     values.useSsl = m_useSsl;
+    const QString login = m_userName.trimmed();
+    values.loginName.emplace(login.isEmpty() ? std::nullopt : std::optional<QString>(login));
     return values;
 }
 

@@ -25,6 +25,8 @@ class AddAccountViewModel : public ViewModel {
     Q_PROPERTY(QString password MEMBER m_password NOTIFY formChanged)
     Q_PROPERTY(QString protocol READ protocol WRITE setProtocol NOTIFY formChanged)
     Q_PROPERTY(bool useSsl MEMBER m_useSsl NOTIFY formChanged)
+    // The server's login where it differs from the address; empty means the address.
+    Q_PROPERTY(QString userName MEMBER m_userName NOTIFY formChanged)
     // "gmail", "microsoft", "yahoo", "iCloud", or empty.
     Q_PROPERTY(QString preset READ preset NOTIFY formChanged)
     Q_PROPERTY(QString presetHint READ presetHint NOTIFY formChanged)
@@ -109,6 +111,7 @@ private:
     QString m_password;
     QString m_protocol = QStringLiteral("imap");
     bool m_useSsl = true;
+    QString m_userName;
     QString m_preset;
     PendingSignIn m_signIn;
     bool m_detecting = false;

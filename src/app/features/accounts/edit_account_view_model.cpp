@@ -41,6 +41,7 @@ QCoro::Task<void> EditAccountViewModel::load()
     m_account = account;
     m_displayName = account.displayName;
     m_server = account.imapServer;
+    m_userName = account.loginName.value_or(QString());
     m_port = QString::number(account.imapPort);
     m_useSsl = account.useSsl;
     m_archiveDate = account.archiveFromDate;
@@ -172,6 +173,8 @@ QCoro::Task<void> EditAccountViewModel::store()
         values.imapServer = m_server.trimmed();
         values.imapPort = m_port.trimmed().toInt();
         values.useSsl = m_useSsl;
+        const QString login = m_userName.trimmed();
+        values.loginName.emplace(login.isEmpty() ? std::nullopt : std::optional<QString>(login));
     }
     // Written also when there is none (NULL).
     values.archiveFromDate.emplace(m_archiveDate);

@@ -28,6 +28,7 @@ class EditAccountViewModel : public ViewModel {
     Q_PROPERTY(QString server MEMBER m_server NOTIFY formChanged)
     Q_PROPERTY(QString port MEMBER m_port NOTIFY formChanged)
     Q_PROPERTY(bool useSsl MEMBER m_useSsl NOTIFY formChanged)
+    Q_PROPERTY(QString userName MEMBER m_userName NOTIFY formChanged)
     Q_PROPERTY(QString newPassword MEMBER m_newPassword NOTIFY formChanged)
     Q_PROPERTY(QString archiveDateText READ archiveDateText NOTIFY formChanged)
     Q_PROPERTY(QString nameError READ nameError NOTIFY validated)
@@ -88,6 +89,7 @@ private:
     PendingSignIn m_signIn;
     QString m_displayName;
     QString m_server;
+    QString m_userName;
     QString m_port;
     bool m_useSsl = true;
     QString m_newPassword;

@@ -150,6 +150,14 @@ PushedPage {
                     onEdited: (value) => vm.port = value
                 }
             }
+            FormField {
+                objectName: "userNameField"
+                label: qsTrId("accountsUserName")
+                helper: qsTrId("accountsUserNameHint")
+                iconName: "person"
+                text: vm.userName
+                onEdited: (value) => vm.userName = value
+            }
             RowLayout {
                 Layout.fillWidth: true
                 Label {
@@ -160,6 +168,7 @@ PushedPage {
                 }
                 Switch {
                     objectName: "sslSwitch"
+                    Accessible.name: qsTrId("accountsUseSsl")
                     checked: vm.useSsl
                     onToggled: vm.useSsl = checked
                 }

@@ -84,6 +84,15 @@ PushedPage {
                     onEdited: (value) => vm.port = value
                 }
             }
+            FormField {
+                objectName: "userNameField"
+                visible: !vm.isLocal
+                label: qsTrId("accountsUserName")
+                helper: qsTrId("accountsUserNameHint")
+                iconName: "person"
+                text: vm.userName
+                onEdited: (value) => vm.userName = value
+            }
             RowLayout {
                 visible: !vm.isLocal
                 Layout.fillWidth: true
@@ -95,6 +104,7 @@ PushedPage {
                 }
                 Switch {
                     objectName: "sslSwitch"
+                    Accessible.name: qsTrId("accountsUseSsl")
                     checked: vm.useSsl
                     onToggled: vm.useSsl = checked
                 }
