@@ -1305,5 +1305,10 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <source>Only if the server's login differs from the email address</source>
         <translation>Nur wenn sich die Anmeldung beim Server von der E-Mail-Adresse unterscheidet</translation>
     </message>
+    <message id="accountsAutoDetectNothing">
+        <source>No server settings found for %1. Please enter the server and port of your provider.</source>
+        <extracomment>%1 = domain of the address</extracomment>
+        <translation>Keine Servereinstellungen für %1 gefunden. Bitte gib Server und Port deines Anbieters ein.</translation>
+    </message>
 </context>
 </TS>

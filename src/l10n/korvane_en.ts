@@ -1305,5 +1305,10 @@ Please select folders to archive first.</translation>
         <source>Only if the server's login differs from the email address</source>
         <translation>Only if the server's login differs from the email address</translation>
     </message>
+    <message id="accountsAutoDetectNothing">
+        <source>No server settings found for %1. Please enter the server and port of your provider.</source>
+        <extracomment>%1 = domain of the address</extracomment>
+        <translation>No server settings found for %1. Please enter the server and port of your provider.</translation>
+    </message>
 </context>
 </TS>

@@ -1305,5 +1305,10 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <source>Only if the server's login differs from the email address</source>
         <translation>Solo si el inicio de sesión del servidor difiere de la dirección de correo</translation>
     </message>
+    <message id="accountsAutoDetectNothing">
+        <source>No server settings found for %1. Please enter the server and port of your provider.</source>
+        <extracomment>%1 = domain of the address</extracomment>
+        <translation>No se encontró la configuración del servidor para %1. Introduce el servidor y el puerto de tu proveedor.</translation>
+    </message>
 </context>
 </TS>

@@ -1305,5 +1305,10 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <source>Only if the server's login differs from the email address</source>
         <translation>Seulement si l’identifiant du serveur diffère de l’adresse e-mail</translation>
     </message>
+    <message id="accountsAutoDetectNothing">
+        <source>No server settings found for %1. Please enter the server and port of your provider.</source>
+        <extracomment>%1 = domain of the address</extracomment>
+        <translation>Aucun réglage de serveur trouvé pour %1. Saisissez le serveur et le port de votre fournisseur.</translation>
+    </message>
 </context>
 </TS>

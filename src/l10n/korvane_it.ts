@@ -1305,5 +1305,10 @@ Seleziona prima le cartelle da archiviare.</translation>
         <source>Only if the server's login differs from the email address</source>
         <translation>Solo se l’accesso al server è diverso dall’indirizzo email</translation>
     </message>
+    <message id="accountsAutoDetectNothing">
+        <source>No server settings found for %1. Please enter the server and port of your provider.</source>
+        <extracomment>%1 = domain of the address</extracomment>
+        <translation>Nessuna impostazione del server trovata per %1. Inserisci il server e la porta del tuo provider.</translation>
+    </message>
 </context>
 </TS>

@@ -1305,5 +1305,10 @@ Please select folders to archive first.</source>
         <source>Only if the server's login differs from the email address</source>
         <translation>サーバーのログイン名がメールアドレスと異なる場合のみ</translation>
     </message>
+    <message id="accountsAutoDetectNothing">
+        <source>No server settings found for %1. Please enter the server and port of your provider.</source>
+        <extracomment>%1 = domain of the address</extracomment>
+        <translation>%1 のサーバー設定が見つかりませんでした。プロバイダーのサーバーとポートを入力してください。</translation>
+    </message>
 </context>
 </TS>

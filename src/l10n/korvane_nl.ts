@@ -1305,5 +1305,10 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <source>Only if the server's login differs from the email address</source>
         <translation>Alleen als de aanmelding bij de server afwijkt van het e-mailadres</translation>
     </message>
+    <message id="accountsAutoDetectNothing">
+        <source>No server settings found for %1. Please enter the server and port of your provider.</source>
+        <extracomment>%1 = domain of the address</extracomment>
+        <translation>Geen serverinstellingen gevonden voor %1. Voer de server en poort van je provider in.</translation>
+    </message>
 </context>
 </TS>

@@ -1305,5 +1305,10 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <source>Only if the server's login differs from the email address</source>
         <translation>Tylko jeśli login na serwerze różni się od adresu e-mail</translation>
     </message>
+    <message id="accountsAutoDetectNothing">
+        <source>No server settings found for %1. Please enter the server and port of your provider.</source>
+        <extracomment>%1 = domain of the address</extracomment>
+        <translation>Nie znaleziono ustawień serwera dla %1. Wpisz serwer i port swojego dostawcy.</translation>
+    </message>
 </context>
 </TS>

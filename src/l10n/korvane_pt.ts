@@ -1305,5 +1305,10 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <source>Only if the server's login differs from the email address</source>
         <translation>Apenas se o início de sessão no servidor for diferente do endereço de e-mail</translation>
     </message>
+    <message id="accountsAutoDetectNothing">
+        <source>No server settings found for %1. Please enter the server and port of your provider.</source>
+        <extracomment>%1 = domain of the address</extracomment>
+        <translation>Não foram encontradas definições de servidor para %1. Introduza o servidor e a porta do seu fornecedor.</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // archive, the private Dovecot and the real Secret Service.
 
 #include "app_fixture.h"
+#include "mail/auto_discovery.h"
 #include "storage/attachment_storage.h"
 #include "common/dovecot_server.h"
 #include "common/oauth_test_provider.h"
@@ -506,6 +507,33 @@ private Q_SLOTS:
             QVERIFY(f.notices.last().startsWith(QStringLiteral("Account saved, but folder retrieval failed: ")));
         for (const QString &notice : f.notices)
             QVERIFY(!notice.contains(password));
+    }
+
+    // Auto-detection that finds no settings says so and leaves the form as it was.
+    void autoDetectThatFindsNothingSaysSo()
+    {
+        struct NoRecords : MxResolver {
+            QCoro::Task<QStringList> lookupMx(QString) override { co_return QStringList(); }
+        };
+        Fixture f(m_server);
+        MailServiceOptions options;
+        options.caCertificates = m_server.caCertificates();
+        options.discovery.resolver = std::make_shared<NoRecords>();
+        options.discovery.providerDatabase = QStringLiteral("https://providers.test/v1.1/{domain}");
+        const quint16 closed = freePort();
+        // Every host this machine would ask is a closed port on loopback.
+        options.discovery.route = [closed](const QString &, quint16) { return std::pair{QStringLiteral("127.0.0.1"), closed}; };
+        options.discovery.probeTimeout = std::chrono::seconds(2);
+        options.discovery.httpTimeout = std::chrono::seconds(2);
+        f.registry->useMailService(std::make_shared<MailService>(options));
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("someone@nowhere.test"));
+        vm.autoDiscover();
+        QVERIFY(vm.detecting());
+        QVERIFY(waitUntil([&] { return !vm.detecting(); }, 60000));
+        QCOMPARE(f.notices.value(0), QStringLiteral("No server settings found for nowhere.test. Please enter the server and "
+                                                    "port of your provider."));
+        QCOMPARE(vm.property("server").toString(), QString());
     }
 
     // A server whose login is not the address: the user name is used for the

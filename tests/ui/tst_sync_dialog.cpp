@@ -479,6 +479,25 @@ private Q_SLOTS:
         dialog->close();
     }
 
+    // Cancel while it connects and counts: the dialog goes, and so does the
+    // connection that was still being made.
+    void cancelWhileCounting()
+    {
+        Fixture f(m_server, 100, false);
+        const Account account = f.account(m_server, QStringLiteral("paged"), {QStringLiteral("INBOX")});
+        auto dialog = f.dialog(account);
+        bool closed = false;
+        QObject::connect(dialog.get(), &SyncDialogModel::closed, [&] { closed = true; });
+        dialog->start();
+        QCOMPARE(dialog->step(), Step::Connecting);
+        dialog->close();
+        QVERIFY(closed);
+        QVERIFY(!dialog->holdsWakeLock());
+        settle(1500);
+        QCOMPARE(dialog->step(), Step::Connecting);
+        QVERIFY(!f.registry->mailService()->isConnected());
+    }
+
     void cancelDuringDownload()
     {
         Fixture f(m_server, 1000, true);

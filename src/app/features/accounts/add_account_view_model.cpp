@@ -149,6 +149,9 @@ QCoro::Task<void> AddAccountViewModel::discover(QString address)
         m_protocol = settings->incoming.imap ? QStringLiteral("imap") : QStringLiteral("pop3");
         m_useSsl = settings->incoming.security == SocketSecurity::Tls;
         Q_EMIT formChanged();
+    } else {
+        // Nothing found: the user enters the server by hand, and is told so.
+        notify(MessageCatalogue::compose(qtTrId("accountsAutoDetectNothing"), {address.section(QLatin1Char('@'), -1)}));
     }
     m_detecting = false;
     Q_EMIT busyChanged();

@@ -190,8 +190,11 @@ QCoro::Task<void> SyncDialogModel::connectAndCount()
     }
     const QList<ServerFolder> serverFolders = co_await sync->connectAndDiscoverFolders(account, *credential);
     const QList<Folder> chosen = co_await database->getSyncEnabledFolders(account.id);
-    if (!self)
+    // Cancelled while connecting: the connection that was being made goes too.
+    if (!self || m_closed) {
+        sync->disconnectMail();
         co_return;
+    }
     if (chosen.isEmpty()) {
         finishWith(text("syncNoFoldersSelected"));
         sync->disconnectMail();
@@ -216,8 +219,10 @@ QCoro::Task<void> SyncDialogModel::connectAndCount()
         } catch (const imap::ImapRefusal &e) {
             refused = e.message();
         }
-        if (!self)
+        if (!self || m_closed) {
+            sync->disconnectMail();
             co_return;
+        }
         if (refused) {
             qCWarning(lcSync).noquote() << "Folder" << folder.path << "skipped:" << *refused;
             m_skippedFolders.append({folder.name, *refused});

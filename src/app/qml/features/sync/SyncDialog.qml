@@ -285,10 +285,12 @@ AppDialog {
         BusyButton {
             id: cancelButton
             objectName: "syncCancel"
-            visible: dialog.step === SyncDialogModel.Counted || dialog.step === SyncDialogModel.Downloading
+            // Also while connecting and counting, which can take long on a slow link.
+            visible: dialog.step === SyncDialogModel.Connecting || dialog.step === SyncDialogModel.Counted
+                     || dialog.step === SyncDialogModel.Downloading
             kind: "text"
             text: qsTrId("commonCancel")
-            onClicked: dialog.step === SyncDialogModel.Counted ? dialog.model.close() : dialog.model.cancelDownload()
+            onClicked: dialog.step === SyncDialogModel.Downloading ? dialog.model.cancelDownload() : dialog.model.close()
         }
         BusyButton {
             objectName: "syncTrash"
@@ -318,8 +320,7 @@ AppDialog {
             onClicked: dialog.model.finishNow()
         }
         BusyButton {
-            visible: dialog.step === SyncDialogModel.Connecting || dialog.step === SyncDialogModel.Flagging
-                     || dialog.step === SyncDialogModel.TrashDone
+            visible: dialog.step === SyncDialogModel.Flagging || dialog.step === SyncDialogModel.TrashDone
             enabled: false
             kind: "text"
             text: qsTrId("commonPleaseWait")
