@@ -50,11 +50,10 @@ QString AppEnvironment::version() const
     return QStringLiteral(KORVANE_DISPLAY_VERSION);
 }
 
-void AppEnvironment::openUrl(const QString &url) const
+bool AppEnvironment::openUrl(const QString &url) const
 {
     const auto platform = m_registry->platform();
-    if (platform && platform->urlOpener && !url.isEmpty())
-        platform->urlOpener->openUrl(url);
+    return platform && platform->urlOpener && !url.isEmpty() && platform->urlOpener->openUrl(url);
 }
 
 } // namespace korvane

@@ -62,7 +62,7 @@ public:
     void setUpdateService(WindowsUpdateService *service) { m_updateService = service; }
 
     // Opens a web address in the default browser; a failure is not reported.
-    void openUrl(const QString &url) const;
+    bool openUrl(const QString &url) const;
 
 private:
     ServiceRegistry *m_registry;

@@ -1310,5 +1310,23 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <extracomment>%1 = domain of the address</extracomment>
         <translation>Keine Servereinstellungen für %1 gefunden. Bitte gib Server und Port deines Anbieters ein.</translation>
     </message>
+    <message id="emailSaveAttachmentAs">
+        <source>Save as… %1</source>
+        <extracomment>%1 = attachment name and size</extracomment>
+        <translation>Speichern unter… %1</translation>
+    </message>
+    <message id="emailSaveAttachmentTitle">
+        <source>Choose a folder for the attachment</source>
+        <translation>Ordner für den Anhang auswählen</translation>
+    </message>
+    <message id="emailAttachmentSaved">
+        <source>Attachment saved to %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Anhang gespeichert unter %1</translation>
+    </message>
+    <message id="emailNoProgramForAttachment">
+        <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
+        <translation>Kein Programm auf diesem Computer öffnet diesen Dateityp. Mit „Speichern unter…“ behältst du eine Kopie.</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,23 @@ Please select folders to archive first.</translation>
         <extracomment>%1 = domain of the address</extracomment>
         <translation>No server settings found for %1. Please enter the server and port of your provider.</translation>
     </message>
+    <message id="emailSaveAttachmentAs">
+        <source>Save as… %1</source>
+        <extracomment>%1 = attachment name and size</extracomment>
+        <translation>Save as… %1</translation>
+    </message>
+    <message id="emailSaveAttachmentTitle">
+        <source>Choose a folder for the attachment</source>
+        <translation>Choose a folder for the attachment</translation>
+    </message>
+    <message id="emailAttachmentSaved">
+        <source>Attachment saved to %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Attachment saved to %1</translation>
+    </message>
+    <message id="emailNoProgramForAttachment">
+        <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
+        <translation>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,23 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <extracomment>%1 = domain of the address</extracomment>
         <translation>No se encontró la configuración del servidor para %1. Introduce el servidor y el puerto de tu proveedor.</translation>
     </message>
+    <message id="emailSaveAttachmentAs">
+        <source>Save as… %1</source>
+        <extracomment>%1 = attachment name and size</extracomment>
+        <translation>Guardar como… %1</translation>
+    </message>
+    <message id="emailSaveAttachmentTitle">
+        <source>Choose a folder for the attachment</source>
+        <translation>Elige una carpeta para el adjunto</translation>
+    </message>
+    <message id="emailAttachmentSaved">
+        <source>Attachment saved to %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Adjunto guardado en %1</translation>
+    </message>
+    <message id="emailNoProgramForAttachment">
+        <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
+        <translation>Ningún programa de este equipo abre este tipo de archivo. Usa «Guardar como…» para conservar una copia.</translation>
+    </message>
 </context>
 </TS>

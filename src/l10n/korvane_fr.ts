@@ -1310,5 +1310,23 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <extracomment>%1 = domain of the address</extracomment>
         <translation>Aucun réglage de serveur trouvé pour %1. Saisissez le serveur et le port de votre fournisseur.</translation>
     </message>
+    <message id="emailSaveAttachmentAs">
+        <source>Save as… %1</source>
+        <extracomment>%1 = attachment name and size</extracomment>
+        <translation>Enregistrer sous… %1</translation>
+    </message>
+    <message id="emailSaveAttachmentTitle">
+        <source>Choose a folder for the attachment</source>
+        <translation>Choisir un dossier pour la pièce jointe</translation>
+    </message>
+    <message id="emailAttachmentSaved">
+        <source>Attachment saved to %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Pièce jointe enregistrée dans %1</translation>
+    </message>
+    <message id="emailNoProgramForAttachment">
+        <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
+        <translation>Aucun programme de cet ordinateur n’ouvre ce type de fichier. Utilisez « Enregistrer sous… » pour en garder une copie.</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,23 @@ Seleziona prima le cartelle da archiviare.</translation>
         <extracomment>%1 = domain of the address</extracomment>
         <translation>Nessuna impostazione del server trovata per %1. Inserisci il server e la porta del tuo provider.</translation>
     </message>
+    <message id="emailSaveAttachmentAs">
+        <source>Save as… %1</source>
+        <extracomment>%1 = attachment name and size</extracomment>
+        <translation>Salva con nome… %1</translation>
+    </message>
+    <message id="emailSaveAttachmentTitle">
+        <source>Choose a folder for the attachment</source>
+        <translation>Scegli una cartella per l’allegato</translation>
+    </message>
+    <message id="emailAttachmentSaved">
+        <source>Attachment saved to %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Allegato salvato in %1</translation>
+    </message>
+    <message id="emailNoProgramForAttachment">
+        <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
+        <translation>Nessun programma su questo computer apre questo tipo di file. Usa «Salva con nome…» per conservarne una copia.</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,23 @@ Please select folders to archive first.</source>
         <extracomment>%1 = domain of the address</extracomment>
         <translation>%1 のサーバー設定が見つかりませんでした。プロバイダーのサーバーとポートを入力してください。</translation>
     </message>
+    <message id="emailSaveAttachmentAs">
+        <source>Save as… %1</source>
+        <extracomment>%1 = attachment name and size</extracomment>
+        <translation>名前を付けて保存… %1</translation>
+    </message>
+    <message id="emailSaveAttachmentTitle">
+        <source>Choose a folder for the attachment</source>
+        <translation>添付ファイルの保存先フォルダーを選択</translation>
+    </message>
+    <message id="emailAttachmentSaved">
+        <source>Attachment saved to %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>添付ファイルを %1 に保存しました</translation>
+    </message>
+    <message id="emailNoProgramForAttachment">
+        <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
+        <translation>このコンピューターにはこの種類のファイルを開くプログラムがありません。「名前を付けて保存…」でコピーを保存できます。</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,23 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <extracomment>%1 = domain of the address</extracomment>
         <translation>Geen serverinstellingen gevonden voor %1. Voer de server en poort van je provider in.</translation>
     </message>
+    <message id="emailSaveAttachmentAs">
+        <source>Save as… %1</source>
+        <extracomment>%1 = attachment name and size</extracomment>
+        <translation>Opslaan als… %1</translation>
+    </message>
+    <message id="emailSaveAttachmentTitle">
+        <source>Choose a folder for the attachment</source>
+        <translation>Kies een map voor de bijlage</translation>
+    </message>
+    <message id="emailAttachmentSaved">
+        <source>Attachment saved to %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Bijlage opgeslagen in %1</translation>
+    </message>
+    <message id="emailNoProgramForAttachment">
+        <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
+        <translation>Geen programma op deze computer opent dit bestandstype. Gebruik ‘Opslaan als…’ om een kopie te bewaren.</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,23 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <extracomment>%1 = domain of the address</extracomment>
         <translation>Nie znaleziono ustawień serwera dla %1. Wpisz serwer i port swojego dostawcy.</translation>
     </message>
+    <message id="emailSaveAttachmentAs">
+        <source>Save as… %1</source>
+        <extracomment>%1 = attachment name and size</extracomment>
+        <translation>Zapisz jako… %1</translation>
+    </message>
+    <message id="emailSaveAttachmentTitle">
+        <source>Choose a folder for the attachment</source>
+        <translation>Wybierz folder dla załącznika</translation>
+    </message>
+    <message id="emailAttachmentSaved">
+        <source>Attachment saved to %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Załącznik zapisano w %1</translation>
+    </message>
+    <message id="emailNoProgramForAttachment">
+        <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
+        <translation>Żaden program na tym komputerze nie otwiera tego typu pliku. Użyj „Zapisz jako…”, aby zachować kopię.</translation>
+    </message>
 </context>
 </TS>

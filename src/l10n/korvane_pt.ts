@@ -1310,5 +1310,23 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <extracomment>%1 = domain of the address</extracomment>
         <translation>Não foram encontradas definições de servidor para %1. Introduza o servidor e a porta do seu fornecedor.</translation>
     </message>
+    <message id="emailSaveAttachmentAs">
+        <source>Save as… %1</source>
+        <extracomment>%1 = attachment name and size</extracomment>
+        <translation>Guardar como… %1</translation>
+    </message>
+    <message id="emailSaveAttachmentTitle">
+        <source>Choose a folder for the attachment</source>
+        <translation>Escolha uma pasta para o anexo</translation>
+    </message>
+    <message id="emailAttachmentSaved">
+        <source>Attachment saved to %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Anexo guardado em %1</translation>
+    </message>
+    <message id="emailNoProgramForAttachment">
+        <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
+        <translation>Nenhum programa neste computador abre este tipo de ficheiro. Use «Guardar como…» para guardar uma cópia.</translation>
+    </message>
 </context>
 </TS>

@@ -20,9 +20,11 @@ public:
         opened << url;
         if (onOpen)
             onOpen(url);
-        return true;
+        return handles;
     }
     QStringList opened;
+    // Whether the system has a program for what is opened.
+    bool handles = true;
     // What the browser does with the page (follows a sign-in's redirect, say).
     std::function<void(const QString &)> onOpen;
 };

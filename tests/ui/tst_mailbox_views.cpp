@@ -456,6 +456,25 @@ private Q_SLOTS:
         QCOMPARE(a.notices, QStringList{"File not found"});
         vm.openAttachment(0);
         QCOMPARE(a.opener->opened, QStringList{QUrl::fromLocalFile(present).toString()});
+        // No program for the type: said so, with the way to keep the file.
+        a.opener->handles = false;
+        vm.openAttachment(0);
+        QCOMPARE(a.notices.last(), QStringLiteral("No program on this computer opens this type of file. Use “Save as…” "
+                                                  "to keep a copy."));
+        // Save as: a copy in the folder picked, never over a file already there.
+        const QString target = a.dir.filePath(QStringLiteral("Saved"));
+        QVERIFY(QDir().mkpath(target));
+        for (int round = 0; round < 2; ++round) {
+            a.answers = {QUrl::fromLocalFile(target)};
+            vm.saveAttachmentAs(0);
+            QVERIFY(waitUntil([&] { return a.notices.last().startsWith(QStringLiteral("Attachment saved to ")); }));
+            a.notices.append(QString());
+        }
+        QCOMPARE(QDir(target).entryList(QDir::Files, QDir::Name), (QStringList{"present (2).pdf", "present.pdf"}));
+        a.answers = {}; // the picker closed without a choice
+        vm.saveAttachmentAs(0);
+        settle(100);
+        QCOMPARE(QDir(target).entryList(QDir::Files).size(), 2);
 
         a.opener->opened.clear();
         for (const char *link : {"https://example.org/a?b=c", "http://example.org/", "mailto:ann@example.org",

@@ -6,8 +6,11 @@
 #include "mail/message_body_normalizer.h"
 #include "platform/logging.h"
 #include "settings/service_registry.h"
+#include "shared/dialog_service.h"
 #include "shared/notice_center.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
@@ -201,7 +204,45 @@ void EmailDetailModel::openAttachment(int index)
         environment()->notices()->show(qtTrId("emailFileNotFound"));
         return;
     }
-    environment()->openUrl(QUrl::fromLocalFile(path).toString());
+    // No program for the type: the user is told, and can keep the file with "Save as…".
+    if (!environment()->openUrl(QUrl::fromLocalFile(path).toString()))
+        environment()->notices()->show(qtTrId("emailNoProgramForAttachment"), NoticeCenter::Kind::Error);
+}
+
+void EmailDetailModel::saveAttachmentAs(int index)
+{
+    if (index < 0 || index >= m_attachments.size())
+        return;
+    run(saveCopy(m_attachments[index].filePath));
+}
+
+QCoro::Task<void> EmailDetailModel::saveCopy(QString source)
+{
+    QPointer<EmailDetailModel> self(this);
+    AppEnvironment *env = environment();
+    if (!QFileInfo(source).isFile()) {
+        env->notices()->show(qtTrId("emailFileNotFound"));
+        co_return;
+    }
+    const std::optional<QString> folder = co_await env->dialogs()->pickFolder(qtTrId("emailSaveAttachmentTitle"));
+    if (!self || !folder)
+        co_return;
+    // The name as stored (already safe for the file system); never over another file.
+    const QString stored = QFileInfo(source).fileName();
+    auto copied = QtConcurrent::run([source, folder = *folder, stored]() -> QString {
+        const QFileInfo name(stored);
+        QString target = QDir(folder).filePath(stored);
+        for (int n = 2; QFileInfo::exists(target); ++n) {
+            const QString suffix = name.completeSuffix();
+            target = QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(name.baseName()).arg(n)
+                                               .arg(suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix));
+        }
+        return QFile::copy(source, target) ? target : QString();
+    });
+    const QString target = co_await copied;
+    if (target.isEmpty())
+        throw Error(QStringLiteral("Could not write to %1").arg(QDir::toNativeSeparators(*folder)));
+    env->notices()->show(MessageCatalogue::compose(qtTrId("emailAttachmentSaved"), {QDir::toNativeSeparators(target)}));
 }
 
 void EmailDetailModel::openLink(const QUrl &url)

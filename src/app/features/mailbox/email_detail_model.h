@@ -61,6 +61,8 @@ public:
     QVariantMap inlineFiles() const;
 
     Q_INVOKABLE void openAttachment(int index);
+    // Copies the attachment into a folder the user picks.
+    Q_INVOKABLE void saveAttachmentAs(int index);
     // A link clicked in the message: only web and mail addresses leave the view.
     Q_INVOKABLE void openLink(const QUrl &url);
 
@@ -82,6 +84,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> load(qint64 id);
+    QCoro::Task<void> saveCopy(QString source);
 
     qint64 m_id = 0;
     State m_state = State::Loading;

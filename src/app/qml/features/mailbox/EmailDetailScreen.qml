@@ -151,33 +151,45 @@ PushedPage {
                     spacing: 8
                     Repeater {
                         model: vm.attachments
-                        delegate: Button {
-                            id: chip
+                        // Each attachment opens on a click; "Save as…" beside it keeps a copy.
+                        delegate: Row {
+                            id: chipRow
                             required property var modelData
                             required property int index
-                            objectName: "attachment" + index
-                            flat: true
-                            width: Math.min(implicitWidth, column.width)
-                            Accessible.name: modelData.label
-                            onClicked: vm.openAttachment(index)
-                            contentItem: RowLayout {
-                                spacing: 8
-                                AppIcon { name: chip.modelData.icon; size: 18; color: Theme.primary }
-                                Label {
-                                    Layout.fillWidth: true
-                                    textFormat: Text.PlainText
-                                    text: chip.modelData.label
-                                    elide: Text.ElideMiddle
-                                    color: Theme.surfaceForeground
+                            Button {
+                                id: chip
+                                objectName: "attachment" + chipRow.index
+                                flat: true
+                                width: Math.min(implicitWidth, column.width - saveButton.width)
+                                Accessible.name: chipRow.modelData.label
+                                onClicked: vm.openAttachment(chipRow.index)
+                                contentItem: RowLayout {
+                                    spacing: 8
+                                    AppIcon { name: chipRow.modelData.icon; size: 18; color: Theme.primary }
+                                    Label {
+                                        Layout.fillWidth: true
+                                        textFormat: Text.PlainText
+                                        text: chipRow.modelData.label
+                                        elide: Text.ElideMiddle
+                                        color: Theme.surfaceForeground
+                                    }
+                                }
+                                background: Rectangle {
+                                    implicitHeight: 36
+                                    radius: 8
+                                    color: chip.hovered ? Theme.surfaceContainerHigh : Theme.surfaceContainerLow
+                                    border.width: 1
+                                    border.color: Theme.outlineVariant
+                                    FocusRing { control: chip }
                                 }
                             }
-                            background: Rectangle {
-                                implicitHeight: 36
-                                radius: 8
-                                color: chip.hovered ? Theme.surfaceContainerHigh : Theme.surfaceContainerLow
-                                border.width: 1
-                                border.color: Theme.outlineVariant
-                                FocusRing { control: chip }
+                            IconButton {
+                                id: saveButton
+                                objectName: "saveAttachment" + chipRow.index
+                                anchors.verticalCenter: chip.verticalCenter
+                                iconName: "save_alt"
+                                toolTip: App.catalogue.format(qsTrId("emailSaveAttachmentAs"), [chipRow.modelData.label])
+                                onClicked: vm.saveAttachmentAs(chipRow.index)
                             }
                         }
                     }
