@@ -1328,5 +1328,41 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Kein Programm auf diesem Computer öffnet diesen Dateityp. Mit „Speichern unter…“ behältst du eine Kopie.</translation>
     </message>
+    <message id="importSourceTitle">
+        <source>Import emails</source>
+        <translation>EML-Import</translation>
+    </message>
+    <message id="importSourceFiles">
+        <source>Individual EML files</source>
+        <translation>Einzelne EML-Dateien</translation>
+    </message>
+    <message id="importSourceFilesBody">
+        <source>Choose one or more .eml files</source>
+        <translation>Eine oder mehrere .eml-Dateien auswählen</translation>
+    </message>
+    <message id="importSourceFolder">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="importSourceFolderBody">
+        <source>All .eml files in a folder and its subfolders</source>
+        <translation>Alle .eml-Dateien aus einem Ordner (rekursiv)</translation>
+    </message>
+    <message id="importSourceZip">
+        <source>ZIP archive</source>
+        <translation>ZIP-Archiv</translation>
+    </message>
+    <message id="importSourceZipBody">
+        <source>All .eml files inside a ZIP archive</source>
+        <translation>Alle .eml-Dateien aus einem ZIP extrahieren</translation>
+    </message>
+    <message id="importSourceMbox">
+        <source>MBOX file</source>
+        <translation>MBOX-Datei</translation>
+    </message>
+    <message id="importSourceMboxBody">
+        <source>All messages in an .mbox file</source>
+        <translation>Alle Nachrichten aus einer .mbox-Datei</translation>
+    </message>
 </context>
 </TS>

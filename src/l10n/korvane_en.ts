@@ -1328,5 +1328,41 @@ Please select folders to archive first.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</translation>
     </message>
+    <message id="importSourceTitle">
+        <source>Import emails</source>
+        <translation>Import emails</translation>
+    </message>
+    <message id="importSourceFiles">
+        <source>Individual EML files</source>
+        <translation>Individual EML files</translation>
+    </message>
+    <message id="importSourceFilesBody">
+        <source>Choose one or more .eml files</source>
+        <translation>Choose one or more .eml files</translation>
+    </message>
+    <message id="importSourceFolder">
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message id="importSourceFolderBody">
+        <source>All .eml files in a folder and its subfolders</source>
+        <translation>All .eml files in a folder and its subfolders</translation>
+    </message>
+    <message id="importSourceZip">
+        <source>ZIP archive</source>
+        <translation>ZIP archive</translation>
+    </message>
+    <message id="importSourceZipBody">
+        <source>All .eml files inside a ZIP archive</source>
+        <translation>All .eml files inside a ZIP archive</translation>
+    </message>
+    <message id="importSourceMbox">
+        <source>MBOX file</source>
+        <translation>MBOX file</translation>
+    </message>
+    <message id="importSourceMboxBody">
+        <source>All messages in an .mbox file</source>
+        <translation>All messages in an .mbox file</translation>
+    </message>
 </context>
 </TS>

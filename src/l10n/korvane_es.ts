@@ -1328,5 +1328,41 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Ningún programa de este equipo abre este tipo de archivo. Usa «Guardar como…» para conservar una copia.</translation>
     </message>
+    <message id="importSourceTitle">
+        <source>Import emails</source>
+        <translation>Importar correos</translation>
+    </message>
+    <message id="importSourceFiles">
+        <source>Individual EML files</source>
+        <translation>Archivos EML sueltos</translation>
+    </message>
+    <message id="importSourceFilesBody">
+        <source>Choose one or more .eml files</source>
+        <translation>Elige uno o varios archivos .eml</translation>
+    </message>
+    <message id="importSourceFolder">
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message id="importSourceFolderBody">
+        <source>All .eml files in a folder and its subfolders</source>
+        <translation>Todos los archivos .eml de una carpeta y sus subcarpetas</translation>
+    </message>
+    <message id="importSourceZip">
+        <source>ZIP archive</source>
+        <translation>Archivo ZIP</translation>
+    </message>
+    <message id="importSourceZipBody">
+        <source>All .eml files inside a ZIP archive</source>
+        <translation>Todos los archivos .eml de un archivo ZIP</translation>
+    </message>
+    <message id="importSourceMbox">
+        <source>MBOX file</source>
+        <translation>Archivo MBOX</translation>
+    </message>
+    <message id="importSourceMboxBody">
+        <source>All messages in an .mbox file</source>
+        <translation>Todos los mensajes de un archivo .mbox</translation>
+    </message>
 </context>
 </TS>

@@ -1328,5 +1328,41 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Aucun programme de cet ordinateur n’ouvre ce type de fichier. Utilisez « Enregistrer sous… » pour en garder une copie.</translation>
     </message>
+    <message id="importSourceTitle">
+        <source>Import emails</source>
+        <translation>Importer des e-mails</translation>
+    </message>
+    <message id="importSourceFiles">
+        <source>Individual EML files</source>
+        <translation>Fichiers EML individuels</translation>
+    </message>
+    <message id="importSourceFilesBody">
+        <source>Choose one or more .eml files</source>
+        <translation>Choisir un ou plusieurs fichiers .eml</translation>
+    </message>
+    <message id="importSourceFolder">
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message id="importSourceFolderBody">
+        <source>All .eml files in a folder and its subfolders</source>
+        <translation>Tous les fichiers .eml d’un dossier et de ses sous-dossiers</translation>
+    </message>
+    <message id="importSourceZip">
+        <source>ZIP archive</source>
+        <translation>Archive ZIP</translation>
+    </message>
+    <message id="importSourceZipBody">
+        <source>All .eml files inside a ZIP archive</source>
+        <translation>Tous les fichiers .eml d’une archive ZIP</translation>
+    </message>
+    <message id="importSourceMbox">
+        <source>MBOX file</source>
+        <translation>Fichier MBOX</translation>
+    </message>
+    <message id="importSourceMboxBody">
+        <source>All messages in an .mbox file</source>
+        <translation>Tous les messages d’un fichier .mbox</translation>
+    </message>
 </context>
 </TS>

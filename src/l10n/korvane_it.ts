@@ -1328,5 +1328,41 @@ Seleziona prima le cartelle da archiviare.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Nessun programma su questo computer apre questo tipo di file. Usa «Salva con nome…» per conservarne una copia.</translation>
     </message>
+    <message id="importSourceTitle">
+        <source>Import emails</source>
+        <translation>Importa email</translation>
+    </message>
+    <message id="importSourceFiles">
+        <source>Individual EML files</source>
+        <translation>Singoli file EML</translation>
+    </message>
+    <message id="importSourceFilesBody">
+        <source>Choose one or more .eml files</source>
+        <translation>Scegli uno o più file .eml</translation>
+    </message>
+    <message id="importSourceFolder">
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message id="importSourceFolderBody">
+        <source>All .eml files in a folder and its subfolders</source>
+        <translation>Tutti i file .eml di una cartella e delle sue sottocartelle</translation>
+    </message>
+    <message id="importSourceZip">
+        <source>ZIP archive</source>
+        <translation>Archivio ZIP</translation>
+    </message>
+    <message id="importSourceZipBody">
+        <source>All .eml files inside a ZIP archive</source>
+        <translation>Tutti i file .eml contenuti in un archivio ZIP</translation>
+    </message>
+    <message id="importSourceMbox">
+        <source>MBOX file</source>
+        <translation>File MBOX</translation>
+    </message>
+    <message id="importSourceMboxBody">
+        <source>All messages in an .mbox file</source>
+        <translation>Tutti i messaggi di un file .mbox</translation>
+    </message>
 </context>
 </TS>

@@ -1328,5 +1328,41 @@ Please select folders to archive first.</source>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>このコンピューターにはこの種類のファイルを開くプログラムがありません。「名前を付けて保存…」でコピーを保存できます。</translation>
     </message>
+    <message id="importSourceTitle">
+        <source>Import emails</source>
+        <translation>メールのインポート</translation>
+    </message>
+    <message id="importSourceFiles">
+        <source>Individual EML files</source>
+        <translation>個別の EML ファイル</translation>
+    </message>
+    <message id="importSourceFilesBody">
+        <source>Choose one or more .eml files</source>
+        <translation>.eml ファイルを 1 つ以上選択</translation>
+    </message>
+    <message id="importSourceFolder">
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message id="importSourceFolderBody">
+        <source>All .eml files in a folder and its subfolders</source>
+        <translation>フォルダーとそのサブフォルダー内のすべての .eml ファイル</translation>
+    </message>
+    <message id="importSourceZip">
+        <source>ZIP archive</source>
+        <translation>ZIP アーカイブ</translation>
+    </message>
+    <message id="importSourceZipBody">
+        <source>All .eml files inside a ZIP archive</source>
+        <translation>ZIP アーカイブ内のすべての .eml ファイル</translation>
+    </message>
+    <message id="importSourceMbox">
+        <source>MBOX file</source>
+        <translation>MBOX ファイル</translation>
+    </message>
+    <message id="importSourceMboxBody">
+        <source>All messages in an .mbox file</source>
+        <translation>.mbox ファイル内のすべてのメッセージ</translation>
+    </message>
 </context>
 </TS>

@@ -1328,5 +1328,41 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Geen programma op deze computer opent dit bestandstype. Gebruik ‘Opslaan als…’ om een kopie te bewaren.</translation>
     </message>
+    <message id="importSourceTitle">
+        <source>Import emails</source>
+        <translation>E-mails importeren</translation>
+    </message>
+    <message id="importSourceFiles">
+        <source>Individual EML files</source>
+        <translation>Losse EML-bestanden</translation>
+    </message>
+    <message id="importSourceFilesBody">
+        <source>Choose one or more .eml files</source>
+        <translation>Kies een of meer .eml-bestanden</translation>
+    </message>
+    <message id="importSourceFolder">
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message id="importSourceFolderBody">
+        <source>All .eml files in a folder and its subfolders</source>
+        <translation>Alle .eml-bestanden in een map en de submappen</translation>
+    </message>
+    <message id="importSourceZip">
+        <source>ZIP archive</source>
+        <translation>ZIP-archief</translation>
+    </message>
+    <message id="importSourceZipBody">
+        <source>All .eml files inside a ZIP archive</source>
+        <translation>Alle .eml-bestanden in een ZIP-archief</translation>
+    </message>
+    <message id="importSourceMbox">
+        <source>MBOX file</source>
+        <translation>MBOX-bestand</translation>
+    </message>
+    <message id="importSourceMboxBody">
+        <source>All messages in an .mbox file</source>
+        <translation>Alle berichten in een .mbox-bestand</translation>
+    </message>
 </context>
 </TS>

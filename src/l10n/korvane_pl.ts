@@ -1328,5 +1328,41 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Żaden program na tym komputerze nie otwiera tego typu pliku. Użyj „Zapisz jako…”, aby zachować kopię.</translation>
     </message>
+    <message id="importSourceTitle">
+        <source>Import emails</source>
+        <translation>Importuj e-maile</translation>
+    </message>
+    <message id="importSourceFiles">
+        <source>Individual EML files</source>
+        <translation>Pojedyncze pliki EML</translation>
+    </message>
+    <message id="importSourceFilesBody">
+        <source>Choose one or more .eml files</source>
+        <translation>Wybierz jeden lub więcej plików .eml</translation>
+    </message>
+    <message id="importSourceFolder">
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message id="importSourceFolderBody">
+        <source>All .eml files in a folder and its subfolders</source>
+        <translation>Wszystkie pliki .eml z folderu i jego podfolderów</translation>
+    </message>
+    <message id="importSourceZip">
+        <source>ZIP archive</source>
+        <translation>Archiwum ZIP</translation>
+    </message>
+    <message id="importSourceZipBody">
+        <source>All .eml files inside a ZIP archive</source>
+        <translation>Wszystkie pliki .eml z archiwum ZIP</translation>
+    </message>
+    <message id="importSourceMbox">
+        <source>MBOX file</source>
+        <translation>Plik MBOX</translation>
+    </message>
+    <message id="importSourceMboxBody">
+        <source>All messages in an .mbox file</source>
+        <translation>Wszystkie wiadomości z pliku .mbox</translation>
+    </message>
 </context>
 </TS>

@@ -1328,5 +1328,41 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Nenhum programa neste computador abre este tipo de ficheiro. Use «Guardar como…» para guardar uma cópia.</translation>
     </message>
+    <message id="importSourceTitle">
+        <source>Import emails</source>
+        <translation>Importar e-mails</translation>
+    </message>
+    <message id="importSourceFiles">
+        <source>Individual EML files</source>
+        <translation>Ficheiros EML individuais</translation>
+    </message>
+    <message id="importSourceFilesBody">
+        <source>Choose one or more .eml files</source>
+        <translation>Escolha um ou mais ficheiros .eml</translation>
+    </message>
+    <message id="importSourceFolder">
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message id="importSourceFolderBody">
+        <source>All .eml files in a folder and its subfolders</source>
+        <translation>Todos os ficheiros .eml de uma pasta e das suas subpastas</translation>
+    </message>
+    <message id="importSourceZip">
+        <source>ZIP archive</source>
+        <translation>Arquivo ZIP</translation>
+    </message>
+    <message id="importSourceZipBody">
+        <source>All .eml files inside a ZIP archive</source>
+        <translation>Todos os ficheiros .eml de um arquivo ZIP</translation>
+    </message>
+    <message id="importSourceMbox">
+        <source>MBOX file</source>
+        <translation>Ficheiro MBOX</translation>
+    </message>
+    <message id="importSourceMboxBody">
+        <source>All messages in an .mbox file</source>
+        <translation>Todas as mensagens de um ficheiro .mbox</translation>
+    </message>
 </context>
 </TS>

@@ -445,9 +445,9 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(child("importButton"), "clicked");
         auto *sources = w.window->findChild<QObject *>(QStringLiteral("importSourceDialog"));
         QVERIFY(waitUntil([&] { return sources->property("opened").toBool(); }));
-        QCOMPARE(sources->property("title").toString(), QStringLiteral("EML-Import"));
+        QCOMPARE(sources->property("title").toString(), QStringLiteral("Import emails"));
         QVERIFY(w.shows("sourceMbox"));
-        QCOMPARE(w.item("sourceMbox")->property("title").toString(), QStringLiteral("MBOX-Datei"));
+        QCOMPARE(w.item("sourceMbox")->property("title").toString(), QStringLiteral("MBOX file"));
         QCOMPARE(w.focusedName(), QStringLiteral("sourceFiles"));
         QTest::keyClick(w.window, Qt::Key_Escape);
         QVERIFY(waitUntil([&] { return !sources->property("visible").toBool(); }));

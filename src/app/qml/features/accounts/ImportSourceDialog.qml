@@ -3,8 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane
 
-// What to import: files, a folder, a ZIP archive or an mbox file. Its texts
-// are fixed German texts in every interface language.
+// What to import: files, a folder, a ZIP archive or an mbox file.
 AppDialog {
     id: dialog
 
@@ -22,7 +21,7 @@ AppDialog {
     }
 
     objectName: "importSourceDialog"
-    title: "EML-Import"
+    title: qsTrId("importSourceTitle")
     width: Math.min(parent.width - 48, 440)
     onOpened: first.forceActiveFocus()
     onClosed: App.dialogs.answer(requestId, choice)
@@ -36,8 +35,8 @@ AppDialog {
             id: first
             objectName: "sourceFiles"
             iconName: "mail"
-            title: "Einzelne EML-Dateien"
-            body: "Eine oder mehrere .eml-Dateien auswählen"
+            title: qsTrId("importSourceFiles")
+            body: qsTrId("importSourceFilesBody")
             onClicked: dialog.choose(ImportWorkflow.Files)
         }
         ChoiceRow {
@@ -46,8 +45,8 @@ AppDialog {
             hoverColor: Theme.surfaceContainer
             objectName: "sourceFolder"
             iconName: "folder"
-            title: "Ordner"
-            body: "Alle .eml-Dateien aus einem Ordner (rekursiv)"
+            title: qsTrId("importSourceFolder")
+            body: qsTrId("importSourceFolderBody")
             onClicked: dialog.choose(ImportWorkflow.Folder)
         }
         ChoiceRow {
@@ -56,8 +55,8 @@ AppDialog {
             hoverColor: Theme.surfaceContainer
             objectName: "sourceZip"
             iconName: "folder_zip"
-            title: "ZIP-Archiv"
-            body: "Alle .eml-Dateien aus einem ZIP extrahieren"
+            title: qsTrId("importSourceZip")
+            body: qsTrId("importSourceZipBody")
             onClicked: dialog.choose(ImportWorkflow.Zip)
         }
         ChoiceRow {
@@ -66,8 +65,8 @@ AppDialog {
             hoverColor: Theme.surfaceContainer
             objectName: "sourceMbox"
             iconName: "inventory_2"
-            title: "MBOX-Datei"
-            body: "Alle Nachrichten aus einer .mbox-Datei"
+            title: qsTrId("importSourceMbox")
+            body: qsTrId("importSourceMboxBody")
             onClicked: dialog.choose(ImportWorkflow.Mbox)
         }
     }
