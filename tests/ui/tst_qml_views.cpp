@@ -421,7 +421,10 @@ private Q_SLOTS:
         const qint64 id = awaitTask(w.context->registry->appDatabase()->insertAccount(values));
         const QByteArray card = "accountCard" + QByteArray::number(id);
         QVERIFY(waitUntil([&] { return w.shows(card.constData()); }));
-        QVERIFY(w.shows("syncHint"));
+        // "Start archiving again" only once there was a first run.
+        QVERIFY(!w.shows("syncHint"));
+        awaitTask(w.context->registry->appDatabase()->updateLastSync(id));
+        QVERIFY(waitUntil([&] { return w.shows("syncHint"); }));
         auto *cardItem = w.item(card.constData());
         auto child = [&](const char *name) { return Window::find(cardItem, QLatin1String(name)); };
         QCOMPARE(child("cardSubtitle")->property("text").toString(), QStringLiteral("bert@example.org"));

@@ -18,6 +18,8 @@ class AccountsViewModel : public QAbstractListModel {
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
+    // Some account was archived before: only then is "archiving again" a thing to mention.
+    Q_PROPERTY(bool anyArchived READ anyArchived NOTIFY stateChanged)
 
 public:
     enum class State { Loading, Failed, Ready };
@@ -43,6 +45,10 @@ public:
     State state() const { return m_state; }
     QString errorText() const { return m_errorText; }
     int count() const { return int(m_accounts.size()); }
+    bool anyArchived() const
+    {
+        return std::any_of(m_accounts.cbegin(), m_accounts.cend(), [](const Account &a) { return a.lastSyncAt.has_value(); });
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -97,9 +97,10 @@ Item {
             ScrollBar.vertical: ScrollBar {}
             header: Item {
                 width: list.width
-                height: hint.implicitHeight + 16
+                height: hint.visible ? hint.implicitHeight + 16 : 0
                 HintBox {
                     id: hint
+                    visible: vm.anyArchived
                     objectName: "syncHint"
                     x: Math.max(24, (list.width - width) / 2)
                     width: Math.min(list.width - 48, 760)
