@@ -134,6 +134,15 @@ def every_control_has_a_name(app):
         ui.press(role="list item", name=view)
         time.sleep(1.0)
         missing += [f"{view}: {m}" for m in unnamed_controls(ui)]
+    # The sheet that asks which kind of account to add.
+    ui.press(role="list item", name="Accounts")
+    ui.press(name="Add account")
+    ui.wait("list item", "Add import account")
+    missing += [f"Add account: {m}" for m in unnamed_controls(ui)]
+    keys("Escape")
+    ui.wait("list item", "Add import account", gone=True)
+    # The sheet's closing animation still holds the window's keys for a moment.
+    time.sleep(1.0)
     if missing:
         raise JourneyError("controls without an accessible name:\n  " + "\n  ".join(missing))
 

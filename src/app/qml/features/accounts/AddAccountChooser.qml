@@ -23,6 +23,8 @@ Drawer {
     }
 
     objectName: "addAccountChooser"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTrId("accountsAddAction")
     edge: Qt.BottomEdge
     width: parent.width
     height: column.implicitHeight + 32
