@@ -18,7 +18,7 @@ class AccountsViewModel : public QAbstractListModel {
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
-    // Some account was archived before: only then is "archiving again" a thing to mention.
+    // Some server account was archived before: only then is "archiving again" a thing to mention.
     Q_PROPERTY(bool anyArchived READ anyArchived NOTIFY stateChanged)
 
 public:
@@ -47,7 +47,9 @@ public:
     int count() const { return int(m_accounts.size()); }
     bool anyArchived() const
     {
-        return std::any_of(m_accounts.cbegin(), m_accounts.cend(), [](const Account &a) { return a.lastSyncAt.has_value(); });
+        return std::any_of(m_accounts.cbegin(), m_accounts.cend(), [](const Account &a) {
+            return a.lastSyncAt.has_value() && a.protocol != MailProtocol::local;
+        });
     }
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -23,8 +23,8 @@ Drawer {
     }
 
     objectName: "addAccountChooser"
-    Accessible.role: Accessible.Dialog
-    Accessible.name: qsTrId("accountsAddAction")
+    // A popup takes no attached Accessible; its item, which screen readers see as the dialog, does.
+    Component.onCompleted: contentItem.parent.Accessible.name = Qt.binding(() => qsTrId("accountsAddAction"))
     edge: Qt.BottomEdge
     width: parent.width
     height: column.implicitHeight + 32
