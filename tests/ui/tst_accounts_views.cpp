@@ -77,6 +77,19 @@ class TestAccountsViews : public QObject {
             v.useSsl = true;
             return awaitTask(db().insertAccount(v));
         }
+        // A server account with its password, and its folder selection shown (as `folders`).
+        qint64 openFolderSelection(const DovecotServer &server, const QString &user)
+        {
+            const qint64 id = serverAccount(server, user);
+            awaitTask(registry->secureStorageService()->savePassword(id, QStringLiteral("pw")));
+            env->navigation()->push(QStringLiteral("folderSelection"));
+            folders = std::make_unique<FolderSelectionModel>(env.get());
+            folderTester = std::make_unique<QAbstractItemModelTester>(folders.get());
+            folders->setAccountId(id);
+            return id;
+        }
+        std::unique_ptr<FolderSelectionModel> folders;
+        std::unique_ptr<QAbstractItemModelTester> folderTester;
         qint64 count(const QString &sql)
         {
             SQLite::Database reader((storage + QStringLiteral("/korvane.sqlite")).toStdString(), SQLite::OPEN_READONLY);
@@ -816,12 +829,8 @@ private Q_SLOTS:
     void folderSelection()
     {
         Fixture f(m_server);
-        const qint64 id = f.serverAccount(m_server, QStringLiteral("folders@example.org"));
-        awaitTask(f.registry->secureStorageService()->savePassword(id, QStringLiteral("pw")));
-        f.env->navigation()->push(QStringLiteral("folderSelection"));
-        FolderSelectionModel vm(f.env.get());
-        QAbstractItemModelTester tester(&vm);
-        vm.setAccountId(id);
+        const qint64 id = f.openFolderSelection(m_server, QStringLiteral("folders@example.org"));
+        FolderSelectionModel &vm = *f.folders;
         QVERIFY(waitUntil([&] { return vm.loaded(); }));
         QCOMPARE(vm.count(), 0);
         QCOMPARE(vm.dateText(), QDateTime::currentDateTime().addSecs(-31536000).toString(QStringLiteral("d.M.yyyy")));
@@ -853,12 +862,8 @@ private Q_SLOTS:
     void folderSelectionShowsTheHierarchy()
     {
         Fixture f(m_server);
-        const qint64 id = f.serverAccount(m_server, QStringLiteral("tree@example.org"));
-        awaitTask(f.registry->secureStorageService()->savePassword(id, QStringLiteral("pw")));
-        f.env->navigation()->push(QStringLiteral("folderSelection"));
-        FolderSelectionModel vm(f.env.get());
-        QAbstractItemModelTester tester(&vm);
-        vm.setAccountId(id);
+        f.openFolderSelection(m_server, QStringLiteral("tree@example.org"));
+        FolderSelectionModel &vm = *f.folders;
         QVERIFY(waitUntil([&] { return vm.loaded(); }));
         vm.refresh();
         QVERIFY(waitUntil([&] { return !vm.refreshing(); }, 20000));
