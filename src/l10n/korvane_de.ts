@@ -1364,5 +1364,26 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <source>All messages in an .mbox file</source>
         <translation>Alle Nachrichten aus einer .mbox-Datei</translation>
     </message>
+    <message id="updateAvailableTitle">
+        <source>Update available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>Version %1 ist verfügbar.</translation>
+    </message>
+    <message id="updateInstallHint">
+        <source>Download the installer and run it — your data is kept.</source>
+        <translation>Lade den Installer herunter und starte ihn — deine Daten bleiben erhalten.</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message id="updateDownloadNow">
+        <source>Download now</source>
+        <translation>Jetzt herunterladen</translation>
+    </message>
 </context>
 </TS>

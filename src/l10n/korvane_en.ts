@@ -1364,5 +1364,26 @@ Please select folders to archive first.</translation>
         <source>All messages in an .mbox file</source>
         <translation>All messages in an .mbox file</translation>
     </message>
+    <message id="updateAvailableTitle">
+        <source>Update available</source>
+        <translation>Update available</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>Version %1 is available.</translation>
+    </message>
+    <message id="updateInstallHint">
+        <source>Download the installer and run it — your data is kept.</source>
+        <translation>Download the installer and run it — your data is kept.</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message id="updateDownloadNow">
+        <source>Download now</source>
+        <translation>Download now</translation>
+    </message>
 </context>
 </TS>

@@ -1364,5 +1364,26 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <source>All messages in an .mbox file</source>
         <translation>Todos los mensajes de un archivo .mbox</translation>
     </message>
+    <message id="updateAvailableTitle">
+        <source>Update available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>La versión %1 está disponible.</translation>
+    </message>
+    <message id="updateInstallHint">
+        <source>Download the installer and run it — your data is kept.</source>
+        <translation>Descarga el instalador y ejecútalo; tus datos se conservan.</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message id="updateDownloadNow">
+        <source>Download now</source>
+        <translation>Descargar ahora</translation>
+    </message>
 </context>
 </TS>

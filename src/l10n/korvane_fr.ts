@@ -1364,5 +1364,26 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <source>All messages in an .mbox file</source>
         <translation>Tous les messages d’un fichier .mbox</translation>
     </message>
+    <message id="updateAvailableTitle">
+        <source>Update available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>La version %1 est disponible.</translation>
+    </message>
+    <message id="updateInstallHint">
+        <source>Download the installer and run it — your data is kept.</source>
+        <translation>Téléchargez le programme d’installation et lancez-le — vos données sont conservées.</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message id="updateDownloadNow">
+        <source>Download now</source>
+        <translation>Télécharger maintenant</translation>
+    </message>
 </context>
 </TS>

@@ -1364,5 +1364,26 @@ Seleziona prima le cartelle da archiviare.</translation>
         <source>All messages in an .mbox file</source>
         <translation>Tutti i messaggi di un file .mbox</translation>
     </message>
+    <message id="updateAvailableTitle">
+        <source>Update available</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>È disponibile la versione %1.</translation>
+    </message>
+    <message id="updateInstallHint">
+        <source>Download the installer and run it — your data is kept.</source>
+        <translation>Scarica il programma di installazione e avvialo: i tuoi dati restano.</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message id="updateDownloadNow">
+        <source>Download now</source>
+        <translation>Scarica ora</translation>
+    </message>
 </context>
 </TS>

@@ -1364,5 +1364,26 @@ Please select folders to archive first.</source>
         <source>All messages in an .mbox file</source>
         <translation>.mbox ファイル内のすべてのメッセージ</translation>
     </message>
+    <message id="updateAvailableTitle">
+        <source>Update available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>バージョン %1 が利用可能です。</translation>
+    </message>
+    <message id="updateInstallHint">
+        <source>Download the installer and run it — your data is kept.</source>
+        <translation>インストーラーをダウンロードして実行してください。データはそのまま残ります。</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message id="updateDownloadNow">
+        <source>Download now</source>
+        <translation>今すぐダウンロード</translation>
+    </message>
 </context>
 </TS>

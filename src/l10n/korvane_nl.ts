@@ -1364,5 +1364,26 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <source>All messages in an .mbox file</source>
         <translation>Alle berichten in een .mbox-bestand</translation>
     </message>
+    <message id="updateAvailableTitle">
+        <source>Update available</source>
+        <translation>Update beschikbaar</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>Versie %1 is beschikbaar.</translation>
+    </message>
+    <message id="updateInstallHint">
+        <source>Download the installer and run it — your data is kept.</source>
+        <translation>Download het installatieprogramma en start het — je gegevens blijven behouden.</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message id="updateDownloadNow">
+        <source>Download now</source>
+        <translation>Nu downloaden</translation>
+    </message>
 </context>
 </TS>

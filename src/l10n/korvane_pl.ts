@@ -1364,5 +1364,26 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <source>All messages in an .mbox file</source>
         <translation>Wszystkie wiadomości z pliku .mbox</translation>
     </message>
+    <message id="updateAvailableTitle">
+        <source>Update available</source>
+        <translation>Dostępna aktualizacja</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>Dostępna jest wersja %1.</translation>
+    </message>
+    <message id="updateInstallHint">
+        <source>Download the installer and run it — your data is kept.</source>
+        <translation>Pobierz instalator i uruchom go — Twoje dane zostaną zachowane.</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message id="updateDownloadNow">
+        <source>Download now</source>
+        <translation>Pobierz teraz</translation>
+    </message>
 </context>
 </TS>

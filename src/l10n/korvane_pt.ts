@@ -1364,5 +1364,26 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <source>All messages in an .mbox file</source>
         <translation>Todas as mensagens de um ficheiro .mbox</translation>
     </message>
+    <message id="updateAvailableTitle">
+        <source>Update available</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>A versão %1 está disponível.</translation>
+    </message>
+    <message id="updateInstallHint">
+        <source>Download the installer and run it — your data is kept.</source>
+        <translation>Transfira o instalador e execute-o — os seus dados são mantidos.</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message id="updateDownloadNow">
+        <source>Download now</source>
+        <translation>Transferir agora</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Korvane
 
-// The notice of a newer build. Its texts are fixed German texts in every language.
+// The notice of a newer build.
 AppDialog {
     id: dialog
 
@@ -24,7 +24,7 @@ AppDialog {
         Label {
             Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
-            text: "Update verfügbar"
+            text: qsTrId("updateAvailableTitle")
             font.pixelSize: Theme.headlineSmall
             color: Theme.surfaceForeground
         }
@@ -36,7 +36,7 @@ AppDialog {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: "Version " + dialog.version + " ist verfügbar."
+            text: App.catalogue.format(qsTrId("updateAvailableBody"), [dialog.version])
             font.pixelSize: Theme.bodyLarge
             color: Theme.surfaceForeground
         }
@@ -55,7 +55,7 @@ AppDialog {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: "Lade den Installer herunter und starte ihn — deine Daten bleiben erhalten."
+            text: qsTrId("updateInstallHint")
             font.pixelSize: Theme.bodySmall
             color: Theme.surfaceVariantForeground
         }
@@ -64,12 +64,12 @@ AppDialog {
     footer: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
-        BusyButton { kind: "text"; text: "Später"; Layout.bottomMargin: 16; onClicked: dialog.later() }
+        BusyButton { kind: "text"; text: qsTrId("updateLater"); Layout.bottomMargin: 16; onClicked: dialog.later() }
         BusyButton {
             id: downloadButton
             objectName: "downloadButton"
             iconName: "download"
-            text: "Jetzt herunterladen"
+            text: qsTrId("updateDownloadNow")
             Layout.bottomMargin: 16
             Layout.rightMargin: 16
             onClicked: dialog.download()
