@@ -1385,5 +1385,24 @@ Seleziona prima le cartelle da archiviare.</translation>
         <source>Download now</source>
         <translation>Scarica ora</translation>
     </message>
+    <message id="syncProgressLoading">
+        <source>Loading messages...</source>
+        <translation>Caricamento dei messaggi...</translation>
+    </message>
+    <message id="syncProgressBatch">
+        <source>Batch %1 / %2 ...</source>
+        <extracomment>%1 = batch number, %2 = batches</extracomment>
+        <translation>Blocco %1 / %2 ...</translation>
+    </message>
+    <message id="syncProgressCount">
+        <source>%1 / %2</source>
+        <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="syncProgressCancelled">
+        <source>Cancelled after %1 / %2</source>
+        <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
+        <translation>Annullato dopo %1 / %2</translation>
+    </message>
 </context>
 </TS>

@@ -1385,5 +1385,24 @@ Please select folders to archive first.</source>
         <source>Download now</source>
         <translation>今すぐダウンロード</translation>
     </message>
+    <message id="syncProgressLoading">
+        <source>Loading messages...</source>
+        <translation>メッセージを読み込んでいます...</translation>
+    </message>
+    <message id="syncProgressBatch">
+        <source>Batch %1 / %2 ...</source>
+        <extracomment>%1 = batch number, %2 = batches</extracomment>
+        <translation>バッチ %1 / %2 ...</translation>
+    </message>
+    <message id="syncProgressCount">
+        <source>%1 / %2</source>
+        <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="syncProgressCancelled">
+        <source>Cancelled after %1 / %2</source>
+        <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
+        <translation>%1 / %2 で中止しました</translation>
+    </message>
 </context>
 </TS>

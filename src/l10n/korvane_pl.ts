@@ -1385,5 +1385,24 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <source>Download now</source>
         <translation>Pobierz teraz</translation>
     </message>
+    <message id="syncProgressLoading">
+        <source>Loading messages...</source>
+        <translation>Wczytywanie wiadomości...</translation>
+    </message>
+    <message id="syncProgressBatch">
+        <source>Batch %1 / %2 ...</source>
+        <extracomment>%1 = batch number, %2 = batches</extracomment>
+        <translation>Partia %1 / %2 ...</translation>
+    </message>
+    <message id="syncProgressCount">
+        <source>%1 / %2</source>
+        <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="syncProgressCancelled">
+        <source>Cancelled after %1 / %2</source>
+        <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
+        <translation>Anulowano po %1 / %2</translation>
+    </message>
 </context>
 </TS>

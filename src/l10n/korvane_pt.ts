@@ -1385,5 +1385,24 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <source>Download now</source>
         <translation>Transferir agora</translation>
     </message>
+    <message id="syncProgressLoading">
+        <source>Loading messages...</source>
+        <translation>A carregar mensagens...</translation>
+    </message>
+    <message id="syncProgressBatch">
+        <source>Batch %1 / %2 ...</source>
+        <extracomment>%1 = batch number, %2 = batches</extracomment>
+        <translation>Lote %1 / %2 ...</translation>
+    </message>
+    <message id="syncProgressCount">
+        <source>%1 / %2</source>
+        <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="syncProgressCancelled">
+        <source>Cancelled after %1 / %2</source>
+        <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
+        <translation>Cancelado após %1 / %2</translation>
+    </message>
 </context>
 </TS>

@@ -479,6 +479,34 @@ private Q_SLOTS:
         dialog->close();
     }
 
+    // The service's progress in the interface language; German keeps the service's own words.
+    void progressInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        using Kind = SyncProgress::Kind;
+        QTest::newRow("en loading") << "en" << int(Kind::Loading) << "Loading messages...";
+        QTest::newRow("en batch") << "en" << int(Kind::Batch) << "Batch 4 / 8 ...";
+        QTest::newRow("en cancelled") << "en" << int(Kind::Cancelled) << "Cancelled after 4 / 8";
+        QTest::newRow("de loading") << "de" << int(Kind::Loading) << "Lade Nachrichten...";
+        QTest::newRow("de cancelled") << "de" << int(Kind::Cancelled) << "Abgebrochen nach 4 / 8";
+        QTest::newRow("ja count") << "ja" << int(Kind::Count) << "4 / 8";
+    }
+    void progressInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        Fixture f(m_server, 100, false);
+        f.catalogue->setLanguage(language);
+        SyncProgress progress;
+        progress.kind = SyncProgress::Kind(kind);
+        progress.done = 4;
+        progress.total = 8;
+        QCOMPARE(SyncDialogModel::progressText(progress), text);
+    }
+
     // Cancel while it connects and counts: the dialog goes, and so does the
     // connection that was still being made.
     void cancelWhileCounting()

@@ -296,7 +296,7 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
     m_cancel = false;
     ArchiveResult result;
 
-    _emitProgress(0, QStringLiteral("Lade Nachrichten..."));
+    _emitProgress(0, QStringLiteral("Lade Nachrichten..."), SyncProgress::Kind::Loading, 0, 0);
     const ServerFolder selected = co_await mail->selectMailbox(folder);
     // A UID names a message only within one UID validity of its folder.
     if (folder.uidValidity != 0 && selected.uidValidity != 0 && folder.uidValidity != selected.uidValidity)
@@ -316,7 +316,8 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
         _requireOpenArchive(processed, total);
         if (m_cancel) {
             qCInfo(lcSync).noquote() << QStringLiteral("Sync cancelled after %1 / %2 messages").arg(processed).arg(total);
-            _emitProgress(processed, QStringLiteral("Abgebrochen nach %1 / %2").arg(processed).arg(total));
+            _emitProgress(processed, QStringLiteral("Abgebrochen nach %1 / %2").arg(processed).arg(total),
+                          SyncProgress::Kind::Cancelled, processed, total);
             co_await database->updateLastSync(account.id);
             result.cancelled = true;
             co_return result;
@@ -338,7 +339,7 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                                     .arg(folder.name));
             }
         }
-        _emitProgress(processed, QStringLiteral("Batch %1 / %2 ...").arg(b).arg(batches));
+        _emitProgress(processed, QStringLiteral("Batch %1 / %2 ...").arg(b).arg(batches), SyncProgress::Kind::Batch, b, batches);
         qCInfo(lcSync).noquote() << QStringLiteral("Processing batch %1/%2 (%3-%4 of %5) for %6")
                                           .arg(b)
                                           .arg(batches)
@@ -409,7 +410,8 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                 qCWarning(lcSync).noquote() << QStringLiteral("Failed to process message: %1").arg(failure);
             ++processed;
             if (processed % 10 == 0 || processed == total)
-                _emitProgress(processed, QStringLiteral("%1 / %2").arg(processed).arg(total));
+                _emitProgress(processed, QStringLiteral("%1 / %2").arg(processed).arg(total), SyncProgress::Kind::Count,
+                              processed, total);
         };
         bool archiveClosed = false;
         int i = start;
@@ -614,13 +616,13 @@ void SyncService::dispose()
     Q_EMIT progressClosed();
 }
 
-void SyncService::_emitProgress(int processed, const QString &text)
+void SyncService::_emitProgress(int processed, const QString &text, SyncProgress::Kind kind, int done, int total)
 {
     if (m_disposed)
         return;
     QMetaObject::invokeMethod(
         this,
-        [this, event = SyncProgress{processed, text}] {
+        [this, event = SyncProgress{processed, text, kind, done, total}] {
             if (!m_disposed)
                 Q_EMIT progressUpdates(event);
         },

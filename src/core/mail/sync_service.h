@@ -18,8 +18,13 @@ class MailService;
 class OAuthTokenService;
 
 struct SyncProgress {
+    // What the event says, for a view that words it in the user's language.
+    enum class Kind { Loading, Batch, Count, Cancelled };
     int processed = 0;
-    QString message;
+    QString message; // the service's own (German) wording
+    Kind kind = Kind::Count;
+    int done = 0;  // batch or message number
+    int total = 0; // batches or messages
 
     bool operator==(const SyncProgress &) const = default;
 };
@@ -112,7 +117,7 @@ private:
                                        bool alreadyStored);
     // Throws when the archive this service writes to was closed meanwhile.
     void _requireOpenArchive(int processed, int total) const;
-    void _emitProgress(int processed, const QString &text);
+    void _emitProgress(int processed, const QString &text, SyncProgress::Kind kind, int done, int total);
 
     std::shared_ptr<AppDatabase> m_database;
     std::shared_ptr<MailService> m_mail;

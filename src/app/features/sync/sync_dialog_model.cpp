@@ -67,6 +67,17 @@ QString SyncDialogModel::title() const
     return text("syncDialogTitle", {m_account.displayName});
 }
 
+QString SyncDialogModel::progressText(const SyncProgress &p)
+{
+    switch (p.kind) {
+    case SyncProgress::Kind::Loading: return qtTrId("syncProgressLoading");
+    case SyncProgress::Kind::Batch: return text("syncProgressBatch", {number(p.done), number(p.total)});
+    case SyncProgress::Kind::Count: return text("syncProgressCount", {number(p.done), number(p.total)});
+    case SyncProgress::Kind::Cancelled: return text("syncProgressCancelled", {number(p.done), number(p.total)});
+    }
+    return p.message;
+}
+
 QString SyncDialogModel::summary() const
 {
     if (m_step != Step::Done || !m_resultMessage.isEmpty())
@@ -300,7 +311,7 @@ QCoro::Task<void> SyncDialogModel::runBatch()
         if (m_step != Step::Downloading)
             return;
         m_progressDone = m_archivedTotal + p.processed;
-        m_statusText = p.message;
+        m_statusText = progressText(p);
         if (!m_progressRedraw.isActive())
             m_progressRedraw.start();
     });

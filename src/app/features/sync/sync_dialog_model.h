@@ -2,6 +2,7 @@
 
 #include "database/records.h"
 #include "mail/mail_types.h"
+#include "mail/sync_service.h"
 #include "shared/view_model.h"
 
 #include <QTimer>
@@ -62,6 +63,8 @@ public:
     Step step() const { return m_step; }
     QString title() const;
     QString summary() const;
+    // The archiving service's progress in the interface language.
+    static QString progressText(const SyncProgress &progress);
     // Cancelled, or finished before the last batch: the next run goes on from here.
     bool endedEarly() const { return m_endedEarly; }
     QString statusText() const { return m_statusText; }
