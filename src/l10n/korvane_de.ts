@@ -1404,5 +1404,93 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
         <translation>Abgebrochen nach %1 / %2</translation>
     </message>
+    <message id="accountsFailureCertificateChanged">
+        <source>The server shows another certificate than the one you trusted for it. It may have been renewed, or someone may be intercepting the connection: trust the new one only if you can confirm its fingerprint. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>Der Server zeigt ein anderes Zertifikat als das, dem Sie für ihn vertraut haben. Es kann erneuert worden sein, oder jemand fängt die Verbindung ab: Vertrauen Sie dem neuen nur, wenn Sie seinen Fingerabdruck bestätigen können. Ausgestellt von: %1. SHA-256-Fingerabdruck: %2</translation>
+    </message>
+    <message id="accountsTrustCertificate">
+        <source>Trust this certificate</source>
+        <extracomment>button</extracomment>
+        <translation>Diesem Zertifikat vertrauen</translation>
+    </message>
+    <message id="accountsTrustCertificateTitle">
+        <source>Trust this certificate?</source>
+        <translation>Diesem Zertifikat vertrauen?</translation>
+    </message>
+    <message id="accountsTrustCertificateBody">
+        <source>Your system does not trust the certificate of %1. Trust it only if you know that this server uses a certificate of its own (a server at home or at work, for example) and the fingerprint below is the one its administrator gave you. Korvane will then accept exactly this certificate for %1, port %2, and refuse any other.</source>
+        <extracomment>%1 = server name, %2 = port</extracomment>
+        <translation>Ihr System vertraut dem Zertifikat von %1 nicht. Vertrauen Sie ihm nur, wenn Sie wissen, dass dieser Server ein eigenes Zertifikat verwendet (etwa ein Server zu Hause oder in der Firma) und der Fingerabdruck unten der ist, den Ihnen sein Administrator genannt hat. Korvane akzeptiert dann genau dieses Zertifikat für %1, Port %2, und lehnt jedes andere ab.</translation>
+    </message>
+    <message id="accountsTrustCertificateDetails">
+        <source>Issued to: %1
+Issued by: %2
+Valid until: %3
+SHA-256: %4</source>
+        <extracomment>%1 = certificate subject, %2 = issuer, %3 = expiry date, %4 = SHA-256 fingerprint</extracomment>
+        <translation>Ausgestellt für: %1
+Ausgestellt von: %2
+Gültig bis: %3
+SHA-256: %4</translation>
+    </message>
+    <message id="folderPickerParent">
+        <source>Parent folder</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message id="folderPickerHome">
+        <source>Home folder</source>
+        <translation>Persönlicher Ordner</translation>
+    </message>
+    <message id="folderPickerLocation">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="folderPickerSubfolders">
+        <source>Subfolders</source>
+        <translation>Unterordner</translation>
+    </message>
+    <message id="folderPickerEmpty">
+        <source>This folder has no subfolders. Choose it, or make a new one in it.</source>
+        <translation>Dieser Ordner hat keine Unterordner. Wählen Sie ihn, oder legen Sie darin einen neuen an.</translation>
+    </message>
+    <message id="folderPickerNewFolder">
+        <source>New folder</source>
+        <extracomment>button</extracomment>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message id="folderPickerNewFolderName">
+        <source>Name of the new folder</source>
+        <translation>Name des neuen Ordners</translation>
+    </message>
+    <message id="folderPickerCreate">
+        <source>Create</source>
+        <extracomment>button</extracomment>
+        <translation>Anlegen</translation>
+    </message>
+    <message id="folderPickerChoose">
+        <source>Choose this folder</source>
+        <extracomment>button</extracomment>
+        <translation>Diesen Ordner wählen</translation>
+    </message>
+    <message id="folderPickerNameInvalid">
+        <source>A folder name cannot be empty, "." or "..", nor contain / or \.</source>
+        <translation>Ein Ordnername darf nicht leer, "." oder ".." sein und weder / noch \ enthalten.</translation>
+    </message>
+    <message id="folderPickerNotFound">
+        <source>There is no folder %1.</source>
+        <extracomment>%1 = the typed path</extracomment>
+        <translation>Es gibt keinen Ordner %1.</translation>
+    </message>
+    <message id="folderPickerExists">
+        <source>%1 already exists here.</source>
+        <extracomment>%1 = folder name</extracomment>
+        <translation>%1 gibt es hier bereits.</translation>
+    </message>
+    <message id="folderPickerCreateFailed">
+        <source>The folder %1 could not be created here. Check the name and your access rights.</source>
+        <extracomment>%1 = folder name</extracomment>
+        <translation>Der Ordner %1 konnte hier nicht angelegt werden. Prüfen Sie den Namen und Ihre Zugriffsrechte.</translation>
+    </message>
 </context>
 </TS>

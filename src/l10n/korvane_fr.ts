@@ -1404,5 +1404,93 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
         <translation>Annulé après %1 / %2</translation>
     </message>
+    <message id="accountsFailureCertificateChanged">
+        <source>The server shows another certificate than the one you trusted for it. It may have been renewed, or someone may be intercepting the connection: trust the new one only if you can confirm its fingerprint. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>Le serveur présente un autre certificat que celui auquel vous avez fait confiance pour lui. Il a peut-être été renouvelé, ou quelqu'un intercepte la connexion : ne faites confiance au nouveau que si vous pouvez confirmer son empreinte. Émis par : %1. Empreinte SHA-256 : %2</translation>
+    </message>
+    <message id="accountsTrustCertificate">
+        <source>Trust this certificate</source>
+        <extracomment>button</extracomment>
+        <translation>Faire confiance à ce certificat</translation>
+    </message>
+    <message id="accountsTrustCertificateTitle">
+        <source>Trust this certificate?</source>
+        <translation>Faire confiance à ce certificat ?</translation>
+    </message>
+    <message id="accountsTrustCertificateBody">
+        <source>Your system does not trust the certificate of %1. Trust it only if you know that this server uses a certificate of its own (a server at home or at work, for example) and the fingerprint below is the one its administrator gave you. Korvane will then accept exactly this certificate for %1, port %2, and refuse any other.</source>
+        <extracomment>%1 = server name, %2 = port</extracomment>
+        <translation>Votre système ne fait pas confiance au certificat de %1. Ne lui faites confiance que si vous savez que ce serveur utilise son propre certificat (un serveur à la maison ou au travail, par exemple) et que l'empreinte ci-dessous est celle que son administrateur vous a donnée. Korvane acceptera alors exactement ce certificat pour %1, port %2, et refusera tout autre.</translation>
+    </message>
+    <message id="accountsTrustCertificateDetails">
+        <source>Issued to: %1
+Issued by: %2
+Valid until: %3
+SHA-256: %4</source>
+        <extracomment>%1 = certificate subject, %2 = issuer, %3 = expiry date, %4 = SHA-256 fingerprint</extracomment>
+        <translation>Émis pour : %1
+Émis par : %2
+Valide jusqu'au : %3
+SHA-256 : %4</translation>
+    </message>
+    <message id="folderPickerParent">
+        <source>Parent folder</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message id="folderPickerHome">
+        <source>Home folder</source>
+        <translation>Dossier personnel</translation>
+    </message>
+    <message id="folderPickerLocation">
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message id="folderPickerSubfolders">
+        <source>Subfolders</source>
+        <translation>Sous-dossiers</translation>
+    </message>
+    <message id="folderPickerEmpty">
+        <source>This folder has no subfolders. Choose it, or make a new one in it.</source>
+        <translation>Ce dossier n'a pas de sous-dossier. Choisissez-le ou créez-en un nouveau à l'intérieur.</translation>
+    </message>
+    <message id="folderPickerNewFolder">
+        <source>New folder</source>
+        <extracomment>button</extracomment>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message id="folderPickerNewFolderName">
+        <source>Name of the new folder</source>
+        <translation>Nom du nouveau dossier</translation>
+    </message>
+    <message id="folderPickerCreate">
+        <source>Create</source>
+        <extracomment>button</extracomment>
+        <translation>Créer</translation>
+    </message>
+    <message id="folderPickerChoose">
+        <source>Choose this folder</source>
+        <extracomment>button</extracomment>
+        <translation>Choisir ce dossier</translation>
+    </message>
+    <message id="folderPickerNameInvalid">
+        <source>A folder name cannot be empty, "." or "..", nor contain / or \.</source>
+        <translation>Un nom de dossier ne peut être ni vide, ni "." ou "..", ni contenir / ou \.</translation>
+    </message>
+    <message id="folderPickerNotFound">
+        <source>There is no folder %1.</source>
+        <extracomment>%1 = the typed path</extracomment>
+        <translation>Le dossier %1 n'existe pas.</translation>
+    </message>
+    <message id="folderPickerExists">
+        <source>%1 already exists here.</source>
+        <extracomment>%1 = folder name</extracomment>
+        <translation>%1 existe déjà ici.</translation>
+    </message>
+    <message id="folderPickerCreateFailed">
+        <source>The folder %1 could not be created here. Check the name and your access rights.</source>
+        <extracomment>%1 = folder name</extracomment>
+        <translation>Le dossier %1 n'a pas pu être créé ici. Vérifiez le nom et vos droits d'accès.</translation>
+    </message>
 </context>
 </TS>

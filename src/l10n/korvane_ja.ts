@@ -1404,5 +1404,93 @@ Please select folders to archive first.</source>
         <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
         <translation>%1 / %2 で中止しました</translation>
     </message>
+    <message id="accountsFailureCertificateChanged">
+        <source>The server shows another certificate than the one you trusted for it. It may have been renewed, or someone may be intercepting the connection: trust the new one only if you can confirm its fingerprint. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>サーバーは、信頼済みのものとは異なる証明書を提示しています。更新された可能性も、接続が傍受されている可能性もあります。フィンガープリントを確認できる場合にのみ新しい証明書を信頼してください。発行者: %1。SHA-256 フィンガープリント: %2</translation>
+    </message>
+    <message id="accountsTrustCertificate">
+        <source>Trust this certificate</source>
+        <extracomment>button</extracomment>
+        <translation>この証明書を信頼</translation>
+    </message>
+    <message id="accountsTrustCertificateTitle">
+        <source>Trust this certificate?</source>
+        <translation>この証明書を信頼しますか?</translation>
+    </message>
+    <message id="accountsTrustCertificateBody">
+        <source>Your system does not trust the certificate of %1. Trust it only if you know that this server uses a certificate of its own (a server at home or at work, for example) and the fingerprint below is the one its administrator gave you. Korvane will then accept exactly this certificate for %1, port %2, and refuse any other.</source>
+        <extracomment>%1 = server name, %2 = port</extracomment>
+        <translation>お使いのシステムは %1 の証明書を信頼していません。このサーバーが独自の証明書を使っていること(自宅や職場のサーバーなど)、そして下のフィンガープリントが管理者から伝えられたものと一致することが分かっている場合にのみ信頼してください。Korvane は %1 のポート %2 についてこの証明書だけを受け入れ、それ以外はすべて拒否します。</translation>
+    </message>
+    <message id="accountsTrustCertificateDetails">
+        <source>Issued to: %1
+Issued by: %2
+Valid until: %3
+SHA-256: %4</source>
+        <extracomment>%1 = certificate subject, %2 = issuer, %3 = expiry date, %4 = SHA-256 fingerprint</extracomment>
+        <translation>発行先: %1
+発行者: %2
+有効期限: %3
+SHA-256: %4</translation>
+    </message>
+    <message id="folderPickerParent">
+        <source>Parent folder</source>
+        <translation>親フォルダー</translation>
+    </message>
+    <message id="folderPickerHome">
+        <source>Home folder</source>
+        <translation>ホームフォルダー</translation>
+    </message>
+    <message id="folderPickerLocation">
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message id="folderPickerSubfolders">
+        <source>Subfolders</source>
+        <translation>サブフォルダー</translation>
+    </message>
+    <message id="folderPickerEmpty">
+        <source>This folder has no subfolders. Choose it, or make a new one in it.</source>
+        <translation>このフォルダーにはサブフォルダーがありません。このフォルダーを選ぶか、中に新しいフォルダーを作成してください。</translation>
+    </message>
+    <message id="folderPickerNewFolder">
+        <source>New folder</source>
+        <extracomment>button</extracomment>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message id="folderPickerNewFolderName">
+        <source>Name of the new folder</source>
+        <translation>新しいフォルダーの名前</translation>
+    </message>
+    <message id="folderPickerCreate">
+        <source>Create</source>
+        <extracomment>button</extracomment>
+        <translation>作成</translation>
+    </message>
+    <message id="folderPickerChoose">
+        <source>Choose this folder</source>
+        <extracomment>button</extracomment>
+        <translation>このフォルダーを選択</translation>
+    </message>
+    <message id="folderPickerNameInvalid">
+        <source>A folder name cannot be empty, "." or "..", nor contain / or \.</source>
+        <translation>フォルダー名を空、"."、".." にすることはできず、/ や \ を含めることもできません。</translation>
+    </message>
+    <message id="folderPickerNotFound">
+        <source>There is no folder %1.</source>
+        <extracomment>%1 = the typed path</extracomment>
+        <translation>フォルダー %1 はありません。</translation>
+    </message>
+    <message id="folderPickerExists">
+        <source>%1 already exists here.</source>
+        <extracomment>%1 = folder name</extracomment>
+        <translation>%1 はここに既にあります。</translation>
+    </message>
+    <message id="folderPickerCreateFailed">
+        <source>The folder %1 could not be created here. Check the name and your access rights.</source>
+        <extracomment>%1 = folder name</extracomment>
+        <translation>ここにフォルダー %1 を作成できませんでした。名前とアクセス権を確認してください。</translation>
+    </message>
 </context>
 </TS>

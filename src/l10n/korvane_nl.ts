@@ -1404,5 +1404,93 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
         <translation>Geannuleerd na %1 / %2</translation>
     </message>
+    <message id="accountsFailureCertificateChanged">
+        <source>The server shows another certificate than the one you trusted for it. It may have been renewed, or someone may be intercepting the connection: trust the new one only if you can confirm its fingerprint. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>De server toont een ander certificaat dan het certificaat dat u voor deze server vertrouwde. Het kan vernieuwd zijn, of iemand onderschept de verbinding: vertrouw het nieuwe alleen als u de vingerafdruk kunt bevestigen. Uitgegeven door: %1. SHA-256-vingerafdruk: %2</translation>
+    </message>
+    <message id="accountsTrustCertificate">
+        <source>Trust this certificate</source>
+        <extracomment>button</extracomment>
+        <translation>Dit certificaat vertrouwen</translation>
+    </message>
+    <message id="accountsTrustCertificateTitle">
+        <source>Trust this certificate?</source>
+        <translation>Dit certificaat vertrouwen?</translation>
+    </message>
+    <message id="accountsTrustCertificateBody">
+        <source>Your system does not trust the certificate of %1. Trust it only if you know that this server uses a certificate of its own (a server at home or at work, for example) and the fingerprint below is the one its administrator gave you. Korvane will then accept exactly this certificate for %1, port %2, and refuse any other.</source>
+        <extracomment>%1 = server name, %2 = port</extracomment>
+        <translation>Uw systeem vertrouwt het certificaat van %1 niet. Vertrouw het alleen als u weet dat deze server een eigen certificaat gebruikt (bijvoorbeeld een server thuis of op het werk) en de vingerafdruk hieronder die is die de beheerder u gaf. Korvane accepteert dan precies dit certificaat voor %1, poort %2, en weigert elk ander.</translation>
+    </message>
+    <message id="accountsTrustCertificateDetails">
+        <source>Issued to: %1
+Issued by: %2
+Valid until: %3
+SHA-256: %4</source>
+        <extracomment>%1 = certificate subject, %2 = issuer, %3 = expiry date, %4 = SHA-256 fingerprint</extracomment>
+        <translation>Uitgegeven aan: %1
+Uitgegeven door: %2
+Geldig tot: %3
+SHA-256: %4</translation>
+    </message>
+    <message id="folderPickerParent">
+        <source>Parent folder</source>
+        <translation>Bovenliggende map</translation>
+    </message>
+    <message id="folderPickerHome">
+        <source>Home folder</source>
+        <translation>Persoonlijke map</translation>
+    </message>
+    <message id="folderPickerLocation">
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message id="folderPickerSubfolders">
+        <source>Subfolders</source>
+        <translation>Submappen</translation>
+    </message>
+    <message id="folderPickerEmpty">
+        <source>This folder has no subfolders. Choose it, or make a new one in it.</source>
+        <translation>Deze map heeft geen submappen. Kies hem, of maak er een nieuwe in.</translation>
+    </message>
+    <message id="folderPickerNewFolder">
+        <source>New folder</source>
+        <extracomment>button</extracomment>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message id="folderPickerNewFolderName">
+        <source>Name of the new folder</source>
+        <translation>Naam van de nieuwe map</translation>
+    </message>
+    <message id="folderPickerCreate">
+        <source>Create</source>
+        <extracomment>button</extracomment>
+        <translation>Maken</translation>
+    </message>
+    <message id="folderPickerChoose">
+        <source>Choose this folder</source>
+        <extracomment>button</extracomment>
+        <translation>Deze map kiezen</translation>
+    </message>
+    <message id="folderPickerNameInvalid">
+        <source>A folder name cannot be empty, "." or "..", nor contain / or \.</source>
+        <translation>Een mapnaam mag niet leeg, "." of ".." zijn en geen / of \ bevatten.</translation>
+    </message>
+    <message id="folderPickerNotFound">
+        <source>There is no folder %1.</source>
+        <extracomment>%1 = the typed path</extracomment>
+        <translation>Er is geen map %1.</translation>
+    </message>
+    <message id="folderPickerExists">
+        <source>%1 already exists here.</source>
+        <extracomment>%1 = folder name</extracomment>
+        <translation>%1 bestaat hier al.</translation>
+    </message>
+    <message id="folderPickerCreateFailed">
+        <source>The folder %1 could not be created here. Check the name and your access rights.</source>
+        <extracomment>%1 = folder name</extracomment>
+        <translation>De map %1 kon hier niet worden gemaakt. Controleer de naam en uw toegangsrechten.</translation>
+    </message>
 </context>
 </TS>

@@ -1404,5 +1404,93 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <extracomment>%1 = messages done, %2 = messages in the batch</extracomment>
         <translation>Cancelado após %1 / %2</translation>
     </message>
+    <message id="accountsFailureCertificateChanged">
+        <source>The server shows another certificate than the one you trusted for it. It may have been renewed, or someone may be intercepting the connection: trust the new one only if you can confirm its fingerprint. Issued by: %1. SHA-256 fingerprint: %2</source>
+        <extracomment>%1 = issuer, %2 = SHA-256 fingerprint</extracomment>
+        <translation>O servidor apresenta um certificado diferente daquele em que você confiou para ele. Pode ter sido renovado, ou alguém pode estar interceptando a conexão: confie no novo somente se puder confirmar a sua impressão digital. Emitido por: %1. Impressão digital SHA-256: %2</translation>
+    </message>
+    <message id="accountsTrustCertificate">
+        <source>Trust this certificate</source>
+        <extracomment>button</extracomment>
+        <translation>Confiar neste certificado</translation>
+    </message>
+    <message id="accountsTrustCertificateTitle">
+        <source>Trust this certificate?</source>
+        <translation>Confiar neste certificado?</translation>
+    </message>
+    <message id="accountsTrustCertificateBody">
+        <source>Your system does not trust the certificate of %1. Trust it only if you know that this server uses a certificate of its own (a server at home or at work, for example) and the fingerprint below is the one its administrator gave you. Korvane will then accept exactly this certificate for %1, port %2, and refuse any other.</source>
+        <extracomment>%1 = server name, %2 = port</extracomment>
+        <translation>O seu sistema não confia no certificado de %1. Confie nele somente se souber que este servidor usa um certificado próprio (um servidor em casa ou no trabalho, por exemplo) e que a impressão digital abaixo é a que o administrador lhe deu. O Korvane aceitará então exatamente este certificado para %1, porta %2, e recusará qualquer outro.</translation>
+    </message>
+    <message id="accountsTrustCertificateDetails">
+        <source>Issued to: %1
+Issued by: %2
+Valid until: %3
+SHA-256: %4</source>
+        <extracomment>%1 = certificate subject, %2 = issuer, %3 = expiry date, %4 = SHA-256 fingerprint</extracomment>
+        <translation>Emitido para: %1
+Emitido por: %2
+Válido até: %3
+SHA-256: %4</translation>
+    </message>
+    <message id="folderPickerParent">
+        <source>Parent folder</source>
+        <translation>Pasta superior</translation>
+    </message>
+    <message id="folderPickerHome">
+        <source>Home folder</source>
+        <translation>Pasta pessoal</translation>
+    </message>
+    <message id="folderPickerLocation">
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message id="folderPickerSubfolders">
+        <source>Subfolders</source>
+        <translation>Subpastas</translation>
+    </message>
+    <message id="folderPickerEmpty">
+        <source>This folder has no subfolders. Choose it, or make a new one in it.</source>
+        <translation>Esta pasta não tem subpastas. Escolha-a ou crie uma nova dentro dela.</translation>
+    </message>
+    <message id="folderPickerNewFolder">
+        <source>New folder</source>
+        <extracomment>button</extracomment>
+        <translation>Nova pasta</translation>
+    </message>
+    <message id="folderPickerNewFolderName">
+        <source>Name of the new folder</source>
+        <translation>Nome da nova pasta</translation>
+    </message>
+    <message id="folderPickerCreate">
+        <source>Create</source>
+        <extracomment>button</extracomment>
+        <translation>Criar</translation>
+    </message>
+    <message id="folderPickerChoose">
+        <source>Choose this folder</source>
+        <extracomment>button</extracomment>
+        <translation>Escolher esta pasta</translation>
+    </message>
+    <message id="folderPickerNameInvalid">
+        <source>A folder name cannot be empty, "." or "..", nor contain / or \.</source>
+        <translation>O nome de uma pasta não pode ser vazio, "." ou "..", nem conter / ou \.</translation>
+    </message>
+    <message id="folderPickerNotFound">
+        <source>There is no folder %1.</source>
+        <extracomment>%1 = the typed path</extracomment>
+        <translation>Não existe a pasta %1.</translation>
+    </message>
+    <message id="folderPickerExists">
+        <source>%1 already exists here.</source>
+        <extracomment>%1 = folder name</extracomment>
+        <translation>%1 já existe aqui.</translation>
+    </message>
+    <message id="folderPickerCreateFailed">
+        <source>The folder %1 could not be created here. Check the name and your access rights.</source>
+        <extracomment>%1 = folder name</extracomment>
+        <translation>Não foi possível criar aqui a pasta %1. Verifique o nome e as suas permissões.</translation>
+    </message>
 </context>
 </TS>

@@ -364,6 +364,106 @@ private Q_SLOTS:
         QVERIFY(!awaitTask(s->listMailboxes()).isEmpty());
     }
 
+    // A certificate the system does not trust passes only when it is exactly
+    // the one the user confirmed for that host and port.
+    void pinnedCertificate_data()
+    {
+        QTest::addColumn<bool>("imap");
+        QTest::addColumn<bool>("ssl");
+        QTest::addColumn<QString>("pin"); // "none", "server", "other port", "other certificate"
+        QTest::addColumn<bool>("viaAccount");
+        QTest::addColumn<int>("cause"); // -1: logged in
+        const int certificate = int(MailProtocolError::Cause::Certificate);
+        const int changed = int(MailProtocolError::Cause::CertificateChanged);
+        QTest::addRow("IMAP over TLS, nothing trusted") << true << true << "none" << false << certificate;
+        QTest::addRow("IMAP over TLS, pinned") << true << true << "server" << false << -1;
+        QTest::addRow("IMAP with STARTTLS, pinned") << true << false << "server" << false << -1;
+        QTest::addRow("POP3 over TLS, pinned") << false << true << "server" << false << -1;
+        QTest::addRow("POP3 with STLS, pinned") << false << false << "server" << false << -1;
+        QTest::addRow("pinned for another port") << true << true << "other port" << false << certificate;
+        QTest::addRow("another certificate pinned") << true << true << "other certificate" << false << changed;
+        QTest::addRow("POP3, another certificate pinned") << false << true << "other certificate" << false << changed;
+        QTest::addRow("account's pin, IMAP") << true << true << "server" << true << -1;
+        QTest::addRow("account's pin, POP3 with STLS") << false << false << "server" << true << -1;
+        QTest::addRow("account's other certificate") << true << true << "other certificate" << true << changed;
+    }
+    void pinnedCertificate()
+    {
+        QFETCH(bool, imap);
+        QFETCH(bool, ssl);
+        QFETCH(QString, pin);
+        QFETCH(bool, viaAccount);
+        QFETCH(int, cause);
+        MailService untrusting{MailServiceOptions()};
+        const auto ports = m_server.ports();
+        const int port = imap ? (ssl ? ports.imaps : ports.imap) : (ssl ? ports.pop3s : ports.pop3);
+        // What the server shows, as the user would see it in the refusal.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Connection test failed: "));
+        const auto refused = awaitTask(untrusting.checkConnection("127.0.0.2", port, "popper", "pw", imap, ssl));
+        QCOMPARE(int(refused.cause), int(MailProtocolError::Cause::Certificate));
+        QVERIFY(!refused.certificate.isNull());
+        CertificatePin trusted = CertificatePin::of("127.0.0.2", port, refused.certificate);
+        if (pin == "other port")
+            trusted.port = quint16(port + 1);
+        if (pin == "other certificate")
+            trusted.sha256 = QCryptographicHash::hash("another certificate", QCryptographicHash::Sha256);
+        const QString pinText = pin == "none" ? QString() : trusted.toString();
+        QCOMPARE(CertificatePin::parse(pinText).toString(), pinText);
+        if (cause >= 0 && !viaAccount)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Connection test failed: "));
+        if (!viaAccount) {
+            const auto check = awaitTask(untrusting.checkConnection("127.0.0.2", port, "popper", "pw", imap, ssl, pinText));
+            QCOMPARE(check.ok, cause < 0);
+            if (cause >= 0) {
+                QCOMPARE(int(check.cause), cause);
+                QCOMPARE(check.certificate, refused.certificate);
+            }
+            return;
+        }
+        Account a = account("popper", "127.0.0.2", quint16(port), ssl);
+        a.protocol = imap ? MailProtocol::imap : MailProtocol::pop3;
+        a.trustedCertificate = pinText;
+        if (cause < 0) {
+            awaitTask(untrusting.connect(a, "pw"));
+            QVERIFY(untrusting.isConnected());
+            return;
+        }
+        try {
+            awaitTask(untrusting.connect(a, "pw"));
+            QFAIL("connected with a certificate that is not the pinned one");
+        } catch (const MailProtocolError &e) {
+            QCOMPARE(int(e.cause()), cause);
+            QVERIFY2(e.message().contains("not the one trusted"), qPrintable(e.message()));
+        }
+    }
+
+    void pinParsing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        const QString hex(64, QLatin1Char('a'));
+        QTest::addRow("host and port") << "mail.example.org:993 " + hex << true;
+        QTest::addRow("IPv6 literal") << "[::1]:993 " + hex << true;
+        QTest::addRow("empty") << "" << false;
+        QTest::addRow("no port") << "mail.example.org " + hex << false;
+        QTest::addRow("port 0") << "mail.example.org:0 " + hex << false;
+        QTest::addRow("port too big") << "mail.example.org:70000 " + hex << false;
+        QTest::addRow("short digest") << "mail.example.org:993 abcd" << false;
+        QTest::addRow("not hex") << "mail.example.org:993 " + QString(64, QLatin1Char('z')) << false;
+    }
+    void pinParsing()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        const CertificatePin pin = CertificatePin::parse(text);
+        QCOMPARE(!pin.isNull(), valid);
+        if (valid) {
+            QCOMPARE(pin.toString(), text);
+            QVERIFY(pin.appliesTo(pin.host.toUpper(), pin.port));
+            QVERIFY(!pin.appliesTo(pin.host, pin.port + 1));
+        }
+    }
+
     void xoauth2Login()
     {
         auto s = service();

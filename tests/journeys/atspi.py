@@ -126,10 +126,27 @@ class App:
                                    + self.describe())
             time.sleep(0.2)
 
+    def scroll_down(self, under=None):
+        """Turns the mouse wheel over the middle of the window (or of under)."""
+        area = under or self.root.getChildAtIndex(0)
+        x, y, w, h = area.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+        xdotool("click", "--repeat", "3", "--delay", "40", "5")
+        time.sleep(0.3)
+
     def press(self, role="push button", name=None, contains=None, timeout=DEFAULT_TIMEOUT, under=None):
         """Clicks the control with the mouse, as a person does (Qt 6.4's Quick
-        controls ignore the accessibility press action)."""
-        node = self.wait(role, name, contains, timeout, under)
+        controls ignore the accessibility press action); a control below the
+        visible part of a view is scrolled to with the wheel first."""
+        end = time.time() + timeout
+        while True:
+            try:
+                node = self.wait(role, name, contains, min(2.0, max(0.1, end - time.time())), under)
+                break
+            except JourneyError:
+                if time.time() > end:
+                    raise
+                self.scroll_down(under)
         end = time.time() + timeout
         while not enabled(node):
             if time.time() > end:

@@ -3,6 +3,9 @@ takes them: every control is found by its accessible role and name, pressed
 with the mouse, typed into with the keyboard, and files and folders are picked
 in the application's real pickers. Run through run-journeys."""
 
+import base64
+import imaplib
+import json
 import os
 import sqlite3
 import subprocess
@@ -10,13 +13,65 @@ import sys
 import time
 import traceback
 
-from atspi import App, JourneyError, keys, walk, xdotool
+from atspi import App, JourneyError, checked, click, keys, walk, xdotool
 
 WORK = os.environ["JOURNEY_WORK"]
 APP = os.environ["JOURNEY_APP"]
 HOME = os.environ["HOME"]
 DOCUMENTS = os.path.join(HOME, "Documents")
 STORAGE = os.path.join(DOCUMENTS, "Mail archive")
+
+
+class MailServer:
+    """The private Dovecot of the journeys (tests/tools/journey_server.cpp)."""
+
+    def __init__(self):
+        self.process = subprocess.Popen([os.environ["JOURNEY_SERVER"], os.environ["JOURNEY_DATA"]],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        line = self.process.stdout.readline()
+        if not line:
+            raise JourneyError("the mail server did not start")
+        self.ports = json.loads(line)
+
+    def count(self, folder):
+        """Messages in a folder, as a plain IMAP client sees them."""
+        with imaplib.IMAP4("127.0.0.1", self.ports["imap"]) as imap:
+            imap.login("anna", "journey-pw")
+            status, data = imap.select(f'"{imap_utf7(folder)}"', readonly=True)
+            if status != "OK":
+                raise JourneyError(f"{folder}: {data}")
+            return int(data[0])
+
+    def stop(self):
+        self.process.stdin.close()
+        try:
+            self.process.wait(30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+SERVER = None
+
+
+def imap_utf7(name):
+    """A folder name as IMAP spells it (RFC 3501, 5.1.3)."""
+    out, pending = [], ""
+
+    def flush():
+        if pending:
+            encoded = base64.b64encode(pending.encode("utf-16-be")).decode().rstrip("=").replace("/", ",")
+            out.append("&" + encoded + "-")
+
+    for ch in name:
+        if 0x20 <= ord(ch) <= 0x7e:
+            flush()
+            pending = ""
+            out.append("&-" if ch == "&" else ch)
+        else:
+            pending += ch
+    flush()
+    return "".join(out)
 
 
 class Running:
@@ -60,8 +115,8 @@ def archive_rows(sql):
 
 
 def first_start(app):
-    """A new user: introduction, then the storage folder chosen in the real
-    folder picker, which opens in Documents and accepts an empty folder."""
+    """A new user: introduction, then the storage folder made and chosen in
+    the folder picker, which opens in Documents and takes an empty folder."""
     ui = app.ui
     ui.wait("label", "Welcome to Korvane")
     for _ in range(3):
@@ -69,16 +124,20 @@ def first_start(app):
             break
         ui.press(name="Next")
         time.sleep(0.6)
-    os.makedirs(STORAGE)
     ui.press(name="Choose storage location")
     dialog = ui.wait("dialog", "Choose the storage location for your email archive")
-    # The picker starts in the user's Documents folder.
-    bar = ui.find_all("page tab list", under=dialog)[0]
-    crumbs = [b.name for b in ui.find_all("push button", under=bar) if b.name]
-    if crumbs[-2:] != ["home", "Documents"]:
-        raise JourneyError(f"the folder picker opened at {crumbs}, not in Documents")
-    ui.press_item("Mail archive", under=dialog)
-    ui.press(name="Open", under=dialog)
+    path = ui.wait("text", "Folder", under=dialog)
+    if ui.text_of(path) != DOCUMENTS:
+        raise JourneyError(f"the folder picker opened at {ui.text_of(path)!r}, not in Documents")
+    ui.press(name="New folder", under=dialog)
+    ui.type_into("Name of the new folder", "Mail archive", under=dialog)
+    keys("Return")
+    end = time.time() + 10
+    while ui.text_of(ui.wait("text", "Folder", under=dialog)) != STORAGE:
+        if time.time() > end:
+            raise JourneyError("the new folder was not made and entered\n" + ui.describe(dialog))
+        time.sleep(0.2)
+    ui.press(name="Choose this folder", under=dialog)
     ui.wait("list item", "Accounts", timeout=60)
     if not os.path.exists(os.path.join(STORAGE, "korvane.sqlite")):
         raise JourneyError("no archive in the chosen folder")
@@ -112,6 +171,79 @@ def import_mbox(app):
         raise JourneyError(f"the import says {notice.name!r}, the archive holds {imported}")
 
 
+def type_password(ui, label, text):
+    """Qt 6.4 reports a password field without a name; its labelled group names it."""
+    end = time.time() + 30
+    while True:
+        fields = [n for n in ui.find_all("password text") if n.parent is not None and n.parent.name == label]
+        if fields:
+            break
+        if time.time() > end:
+            raise JourneyError(f"no password field described as {label!r}\n" + ui.describe())
+        time.sleep(0.2)
+    click(fields[0])
+    keys("ctrl+a")
+    xdotool("type", "--delay", "5", text)
+
+
+def server_account(app):
+    """An IMAP account on a server with a certificate of its own, whose login
+    is not the address: the trial login says why it fails, the certificate is
+    trusted once its fingerprint was shown, the folders come as a hierarchy
+    whose parent cannot be chosen, and the run archives every message and
+    moves it to the server's trash."""
+    global SERVER
+    SERVER = SERVER or MailServer()
+    before = {f: SERVER.count(f) for f in ("INBOX", "Geschäftlich/Kunden")}
+    ui = app.ui
+    ui.press(role="list item", name="Accounts")
+    ui.press(name="Add account")
+    ui.press(contains="Add email account", role=None)
+    ui.type_into("Email address", "anna@example.org")
+    ui.type_into("Server", "127.0.0.1")
+    ui.type_into("Port", str(SERVER.ports["imaps"]))
+    type_password(ui, "Password", "journey-pw")
+    ui.press(name="Test connection")
+    cause = ui.wait("label", contains="certificate is not trusted", timeout=60)
+    fingerprint = cause.name.split("SHA-256 fingerprint: ")[1]
+    ui.press(name="Trust this certificate")
+    dialog = ui.wait("dialog", "Trust this certificate?")
+    if not ui.find_all("label", contains="SHA-256: " + fingerprint, under=dialog):
+        raise JourneyError("the confirmation does not show the refused certificate's fingerprint\n" + ui.describe(dialog))
+    ui.press(name="Trust this certificate", under=dialog)
+    ui.wait("dialog", "Trust this certificate?", gone=True)
+    # Now the certificate passes and the address is refused as the login.
+    ui.wait("label", contains="does not accept this user name and password", timeout=60)
+    ui.type_into("User name", "anna")
+    ui.press(name="Test connection")
+    ui.wait("label", "✓ Connection successful!", timeout=60)
+    ui.press(name="Save & select folders")
+    parent = ui.wait("check box", "Geschäftlich", timeout=60)
+    if ui.find_all("check box", "Kunden") == [] or ui.find_all("check box", "INBOX") == []:
+        raise JourneyError("the folder selection lacks the server's folders\n" + ui.describe())
+    ui.press(name="Select all")
+    time.sleep(0.5)
+    if checked(ui.wait("check box", "Geschäftlich")) or not checked(ui.wait("check box", "Kunden")):
+        raise JourneyError("Select all ticked the parent that cannot be opened, or missed its child")
+    ui.press(name="Save selection")
+    ui.press(name="Synchronize", timeout=30)
+    ui.press(name="Download", timeout=60)
+    ui.press(name="Trash & finish", timeout=120)
+    done = ui.wait("label", contains="archived", timeout=120)
+    total = sum(before.values())
+    archived = archive_rows("SELECT COUNT(*) FROM emails e JOIN accounts a ON a.id = e.account_id "
+                            "WHERE a.email = 'anna@example.org'")[0][0]
+    if archived != total or str(total) not in done.name:
+        raise JourneyError(f"{total} messages on the server, {archived} archived; the dialog says {done.name!r}")
+    after = {f: SERVER.count(f) for f in before}
+    if any(after.values()) or SERVER.count("Trash") != total:
+        raise JourneyError(f"after the run the server holds {after} and {SERVER.count('Trash')} in the trash")
+    pin = archive_rows("SELECT trusted_certificate FROM accounts WHERE email = 'anna@example.org'")[0][0]
+    if not pin or pin.split(" ")[1] != fingerprint.replace(":", "").lower():
+        raise JourneyError(f"the account keeps {pin!r} as its trusted certificate")
+    ui.press(name="Close")
+
+
 INTERACTIVE = {"push button", "toggle button", "check box", "radio button", "combo box", "text", "password text",
                "list item", "menu item", "slider", "spin button", "page tab", "dialog", "link"}
 
@@ -120,7 +252,9 @@ def unnamed_controls(ui):
     found = []
     for node in walk(ui.root):
         role = node.getRoleName()
-        if role in INTERACTIVE and not (node.name or "").strip():
+        # Qt 6.4 drops a password field's own name; its group carries it.
+        label = node.parent.name if role == "password text" and node.parent is not None else node.name
+        if role in INTERACTIVE and not (label or "").strip():
             parent = node.parent
             found.append(f"{role} in {parent.getRoleName() if parent else '?'} {parent.name if parent else ''!r}")
     return found
@@ -139,15 +273,17 @@ def every_control_has_a_name(app):
     ui.press(name="Add account")
     ui.wait("list item", "Add import account")
     missing += [f"Add account: {m}" for m in unnamed_controls(ui)]
-    keys("Escape")
-    ui.wait("list item", "Add import account", gone=True)
-    # The sheet's closing animation still holds the window's keys for a moment.
-    time.sleep(1.0)
+    # The form of a server account.
+    ui.press(contains="Add email account", role=None)
+    ui.wait("text", "Email address")
+    missing += [f"Server account form: {m}" for m in unnamed_controls(ui)]
+    ui.press(name="Back")
+    ui.wait("text", "Email address", gone=True)
     if missing:
         raise JourneyError("controls without an accessible name:\n  " + "\n  ".join(missing))
 
 
-JOURNEYS = [first_start, import_mbox, every_control_has_a_name]
+JOURNEYS = [first_start, import_mbox, server_account, every_control_has_a_name]
 
 
 def main(names):
@@ -168,6 +304,8 @@ def main(names):
                 subprocess.run(f"xwd -root -silent > '{WORK}/{journey.__name__}.xwd'", shell=True)
                 break
     finally:
+        if SERVER:
+            SERVER.stop()
         if not app.close() and not failed:
             failed += 1
             print("FAIL!  : the application did not end on Ctrl+Q", flush=True)

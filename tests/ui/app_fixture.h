@@ -70,9 +70,11 @@ struct AppFixture {
                              answerLater(id);
                          });
         QObject::connect(dialogs, &DialogService::questionRequested, &context,
-                         [this](int id, const QString &title, const QString &body, const QVariantList &) {
+                         [this](int id, const QString &title, const QString &body, const QVariantList &, bool,
+                                const QString &note) {
                              asked << title;
                              questionBodies << body;
+                             questionNotes << note;
                              answerLater(id);
                          });
         QObject::connect(dialogs, &DialogService::dialogRequested, &context,
@@ -114,6 +116,7 @@ struct AppFixture {
     std::function<QVariant(QObject *)> onDialog;
     QStringList asked;
     QStringList questionBodies;
+    QStringList questionNotes;
     QStringList fileFilters;
     QStringList notices;
     QList<bool> errorNotices;

@@ -577,6 +577,94 @@ private Q_SLOTS:
         QVERIFY(std::any_of(stored.begin(), stored.end(), [](const Folder &folder) { return folder.path == "Rechnungen"; }));
     }
 
+    // A self-signed certificate: trusted only after the user saw it and said
+    // so, then for exactly that server and port, and saved with the account.
+    void trustingACertificate_data()
+    {
+        QTest::addColumn<QVariant>("answer"); // the pressed button; invalid dismisses
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("confirmed") << QVariant(1) << true;
+        QTest::newRow("cancelled") << QVariant(0) << false;
+        QTest::newRow("dismissed") << QVariant() << false;
+    }
+    void trustingACertificate()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(bool, trusted);
+        Fixture f(m_server);
+        f.registry->useMailService(std::make_shared<MailService>(MailServiceOptions()));
+        f.env->navigation()->push(QStringLiteral("addAccount"));
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("cause@example.org"));
+        vm.setProperty("server", QStringLiteral("127.0.0.1"));
+        vm.setProperty("port", QString::number(m_server.ports().imaps));
+        vm.setProperty("password", QStringLiteral("pw"));
+        QVERIFY(!vm.canTrustCertificate());
+        vm.testConnection();
+        QVERIFY(waitUntil([&] { return !vm.testing(); }, 20000));
+        QVERIFY(vm.canTrustCertificate());
+        const QString refusal = vm.testCause();
+        f.answers << answer;
+        vm.trustCertificate();
+        QVERIFY(waitUntil([&] { return !f.asked.isEmpty(); }));
+        QCOMPARE(f.asked, QStringList{"Trust this certificate?"});
+        QVERIFY2(f.questionBodies.value(0).contains("127.0.0.1, port " + QString::number(m_server.ports().imaps)),
+                 qPrintable(f.questionBodies.value(0)));
+        // The fingerprint shown is the one the refusal named.
+        const QString fingerprint = refusal.section(QStringLiteral("SHA-256 fingerprint: "), 1);
+        QCOMPARE(fingerprint.size(), 95);
+        QVERIFY2(f.questionNotes.value(0).endsWith("SHA-256: " + fingerprint), qPrintable(f.questionNotes.value(0)));
+        QVERIFY(f.questionNotes.value(0).contains("Issued by: "));
+        if (trusted) {
+            QVERIFY(waitUntil([&] { return vm.testing(); }));
+            QVERIFY(waitUntil([&] { return !vm.testing(); }, 20000));
+            QCOMPARE(vm.testResult(), QStringLiteral("✓ Connection successful!"));
+            QVERIFY(!vm.canTrustCertificate());
+        } else {
+            settle(100);
+            QCOMPARE(vm.testResult(), QStringLiteral("✗ Connection failed"));
+            QVERIFY(vm.canTrustCertificate());
+        }
+        vm.save();
+        QVERIFY(waitUntil([&] { return f.env->navigation()->views() == QStringList{"folderSelection"}; }, 20000));
+        const auto account = awaitTask(f.db().getAccountByEmail(QStringLiteral("cause@example.org")));
+        QVERIFY(account);
+        if (!trusted) {
+            QCOMPARE(account->trustedCertificate, std::nullopt);
+            QVERIFY2(f.notices.value(0).contains("certificate is not trusted"), qPrintable(f.notices.value(0)));
+            return;
+        }
+        const CertificatePin pin = CertificatePin::parse(account->trustedCertificate.value_or(QString()));
+        QVERIFY(pin.appliesTo(QStringLiteral("127.0.0.1"), m_server.ports().imaps));
+        QCOMPARE(QString::fromLatin1(pin.sha256.toHex(':').toUpper()), fingerprint);
+        // The folders were listed through the pinned certificate.
+        QVERIFY(!awaitTask(f.db().getFoldersForAccount(account->id)).isEmpty());
+    }
+
+    // A pin confirmed for one server and port is not carried to another.
+    void trustedCertificateStaysWithItsServer()
+    {
+        Fixture f(m_server);
+        f.registry->useMailService(std::make_shared<MailService>(MailServiceOptions()));
+        AddAccountViewModel vm(f.env.get());
+        vm.setEmail(QStringLiteral("cause@example.org"));
+        vm.setProperty("server", QStringLiteral("127.0.0.1"));
+        vm.setProperty("port", QString::number(m_server.ports().imaps));
+        vm.setProperty("password", QStringLiteral("pw"));
+        vm.testConnection();
+        QVERIFY(waitUntil([&] { return !vm.testing(); }, 20000));
+        f.answers << 1;
+        vm.trustCertificate();
+        QVERIFY(waitUntil([&] { return vm.testResult() == QStringLiteral("✓ Connection successful!"); }, 20000));
+        // The same server by another name shows the same certificate, yet asks again.
+        vm.setProperty("server", QStringLiteral("127.0.0.2"));
+        vm.testConnection();
+        QVERIFY(waitUntil([&] { return !vm.testing(); }, 20000));
+        QCOMPARE(vm.testResult(), QStringLiteral("✗ Connection failed"));
+        QVERIFY(vm.testCause().startsWith(QStringLiteral("The server's certificate is not trusted.")));
+        QVERIFY(vm.canTrustCertificate());
+    }
+
     // Without a client id the Microsoft card offers no sign-in and keeps its
     // security page; its text no longer asks for an app password.
     void noSignInWithoutClientId()

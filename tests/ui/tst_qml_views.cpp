@@ -732,6 +732,75 @@ private Q_SLOTS:
         QCOMPARE(dialogs->pendingCount(), 0);
     }
 
+    // The folder picker chooses the folder it shows, so an empty one can be
+    // chosen, makes a new folder only right inside the shown one, and goes to
+    // a typed path; every step with the keyboard.
+    void folderPickerChoosesAndMakesFolders_data()
+    {
+        QTest::addColumn<QString>("step");   // "empty", "new", "bad name", "typed", "typed missing"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen"); // relative to the temporary folder
+        QTest::addColumn<QString>("problem");
+        QTest::addRow("an empty folder") << "empty" << "" << "Leer" << "";
+        QTest::addRow("a new folder") << "new" << "Mail archive" << "Mail archive" << "";
+        QTest::addRow("a name that leaves the folder")
+            << "new" << "../outside" << "" << "A folder name cannot be empty, \".\" or \"..\", nor contain / or \\.";
+        QTest::addRow("a folder that is there") << "new" << "Leer" << "" << "Leer already exists here.";
+        QTest::addRow("a typed path") << "typed" << "Leer" << "Leer" << "";
+        QTest::addRow("a typed path that is not there") << "typed" << "Fehlt" << "" << "There is no folder ";
+    }
+    void folderPickerChoosesAndMakesFolders()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QFETCH(QString, problem);
+        QTemporaryDir storage;
+        QTemporaryDir places;
+        QVERIFY(QDir(places.path()).mkdir(QStringLiteral("Leer")));
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.item("mainShell"); }));
+        w.activate();
+        auto *dialogs = w.context->environment->dialogs();
+        std::optional<QString> picked;
+        bool done = false;
+        auto pick = [dialogs](std::optional<QString> *answer, bool *finished) -> QCoro::Task<void> {
+            *answer = co_await dialogs->pickFolder(QStringLiteral("Choose a folder"));
+            *finished = true;
+        };
+        auto picker = pick(&picked, &done);
+        auto *dialog = w.window->findChild<QObject *>(QStringLiteral("folderDialog"));
+        QVERIFY(waitUntil([&] { return dialog->property("opened").toBool(); }));
+        const QString root = QDir(places.path()).canonicalPath();
+        QMetaObject::invokeMethod(dialog, "go", Q_ARG(QVariant, QUrl::fromLocalFile(step == "empty" ? root + "/Leer" : root)));
+        if (step == "new") {
+            QVERIFY(w.tabTo(QStringLiteral("folderPickerNew")));
+            QTest::keyClick(w.window, Qt::Key_Space);
+            QVERIFY(waitUntil([&] { return w.focusedName() == QLatin1String("folderPickerNewName"); }));
+            for (const QChar c : typed)
+                QTest::keyClick(w.window, c.toLatin1());
+            QTest::keyClick(w.window, Qt::Key_Return);
+        } else if (step == "typed") {
+            QVERIFY(w.tabTo(QStringLiteral("folderPickerPath")));
+            QTest::keyClick(w.window, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar c : root + "/" + typed)
+                QTest::keyClick(w.window, c.toLatin1());
+            QTest::keyClick(w.window, Qt::Key_Return);
+        }
+        const QString shown = dialog->property("problem").toString();
+        QVERIFY2(problem.isEmpty() ? shown.isEmpty() : shown.startsWith(problem), qPrintable(shown));
+        if (!problem.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(root + "/../outside"));
+            QCOMPARE(dialog->property("folder").toUrl(), QUrl::fromLocalFile(root));
+        }
+        QVERIFY(w.tabTo(QStringLiteral("folderPickerChoose")));
+        QTest::keyClick(w.window, Qt::Key_Return);
+        awaitTask(std::move(picker));
+        QVERIFY(done);
+        QCOMPARE(picked, std::optional<QString>(chosen.isEmpty() ? root : root + "/" + chosen));
+        QVERIFY(QFileInfo(*picked).isDir());
+    }
+
     // The file picker's choice reaches the view model as paths, in both modes:
     // QML hands its answer over as a JavaScript array, not as a list.
     void filePickerAnswersWithTheChosenFile_data()

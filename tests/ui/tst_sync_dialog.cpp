@@ -118,7 +118,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         for (const char *user : {"nopass", "nofolder", "batches", "auto", "cancel", "paged", "gone", "nomove", "nouidplus",
-                                 "refused", "unstored", "parents"})
+                                 "refused", "unstored", "parents", "renewed"})
             m_server.addUser(user, "pw");
         // "Geschäftlich" only holds other folders: the server lists it as a parent that cannot be opened.
         for (int i = 1; i <= 4; ++i)
@@ -138,6 +138,8 @@ private Q_SLOTS:
             m_server.addMessage("cancel", "INBOX", plain(i), kOld + i);
         for (int i = 1; i <= 25; ++i)
             m_server.addMessage("paged", "INBOX", plain(i), kOld + i);
+        for (int i = 1; i <= 3; ++i)
+            m_server.addMessage("renewed", "INBOX", plain(i), kOld + i);
         for (int i = 1; i <= 10; ++i)
             m_server.addMessage("gone", "INBOX", plain(i), kOld + i);
         for (const char *user : {"nomove", "nouidplus"})
@@ -197,6 +199,54 @@ private Q_SLOTS:
         QCOMPARE(provider.tokenRequests().size(), 1);
         QVERIFY(!f.registry->mailService()->isConnected());
         awaitTask(f.registry->secureStorageService()->deleteCredentials(account.id));
+    }
+
+    // The server shows another certificate than the one trusted for the
+    // account (renewed, or someone in between): refused, said so, and trusted
+    // only when the user confirms the new one, after which the run goes on.
+    void changedCertificate_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::newRow("trusted again") << QVariant(1);
+        QTest::newRow("cancelled") << QVariant(0);
+    }
+    void changedCertificate()
+    {
+        QFETCH(QVariant, answer);
+        Fixture f(m_server, 100, true);
+        f.registry->useMailService(std::make_shared<MailService>(MailServiceOptions()));
+        Account account = f.account(m_server, QStringLiteral("renewed"), {QStringLiteral("INBOX")});
+        CertificatePin old{QStringLiteral("127.0.0.1"), quint16(account.imapPort),
+                           QCryptographicHash::hash("the certificate before", QCryptographicHash::Sha256)};
+        AccountValues pinned;
+        pinned.trustedCertificate.emplace(old.toString());
+        awaitTask(f.db().updateAccount(account.id, pinned));
+        account = awaitTask(f.db().getAccount(account.id));
+        auto dialog = f.dialog(account);
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 20000));
+        QVERIFY2(dialog->resultMessage().startsWith(
+                     QStringLiteral("Connection error: The server shows another certificate than the one you trusted")),
+                 qPrintable(dialog->resultMessage()));
+        QVERIFY(dialog->canTrustCertificate());
+        f.answers << answer;
+        dialog->trustCertificate();
+        QVERIFY(waitUntil([&] { return !f.asked.isEmpty(); }));
+        QCOMPARE(f.asked, QStringList{"Trust this certificate?"});
+        if (answer.toInt() != 1) {
+            settle(100);
+            QCOMPARE(dialog->step(), Step::Done);
+            QCOMPARE(awaitTask(f.db().getAccount(account.id)).trustedCertificate, old.toString());
+            dialog->close();
+            return;
+        }
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Counted; }, 20000));
+        QCOMPARE(dialog->foundTotal(), 3);
+        QVERIFY(!dialog->canTrustCertificate());
+        const CertificatePin now = CertificatePin::parse(awaitTask(f.db().getAccount(account.id)).trustedCertificate.value());
+        QVERIFY(now.appliesTo(QStringLiteral("127.0.0.1"), account.imapPort));
+        QVERIFY(now.sha256 != old.sha256);
+        dialog->close();
     }
 
     // Two folders with 0 and 120 matches in batches of 100: 100 and 20, the

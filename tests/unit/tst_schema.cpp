@@ -79,7 +79,8 @@ private Q_SLOTS:
                               "idx_emails_folder_list", "idx_emails_message_id", "idx_folders_account"}));
         QCOMPARE(names(path, "SELECT name FROM pragma_table_info('accounts')"),
                  (QStringList{"id", "email", "display_name", "imap_server", "imap_port", "protocol", "auth_type",
-                              "archive_from_date", "use_ssl", "last_sync_at", "created_at", "login_name"}));
+                              "archive_from_date", "use_ssl", "last_sync_at", "created_at", "login_name",
+                              "trusted_certificate"}));
         QCOMPARE(names(path, "SELECT name FROM pragma_table_info('email_fts')"),
                  (QStringList{"subject", "body_text", "sender", "sender_name", "recipients"}));
         // The check constraints of a new file refuse other booleans.
@@ -150,6 +151,11 @@ private Q_SLOTS:
             login.loginName.emplace(QStringLiteral("b.login"));
             awaitTask(db.updateAccount(7, login));
             QCOMPARE(awaitTask(db.getAccount(7)).login(), QStringLiteral("b.login"));
+            QCOMPARE(accounts[1].trustedCertificate, std::nullopt);
+            AccountValues pin;
+            pin.trustedCertificate.emplace(QStringLiteral("mail.example.org:993 ") + QString(64, QLatin1Char('a')));
+            awaitTask(db.updateAccount(7, pin));
+            QCOMPARE(awaitTask(db.getAccount(7)).trustedCertificate, *pin.trustedCertificate);
             const auto folders = awaitTask(db.getFoldersForAccount(1));
             QCOMPARE(folders.size(), 1);
             QCOMPARE(int(folders[0].shouldSync), inboxShouldSync);

@@ -82,6 +82,39 @@ QUrl DialogService::startFolder() const
     return QUrl::fromLocalFile(QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
+QString DialogService::displayPath(const QUrl &folder) const
+{
+    return folder.isLocalFile() ? QDir::toNativeSeparators(folder.toLocalFile()) : QString();
+}
+
+QUrl DialogService::folderAt(const QString &typedPath) const
+{
+    QString path = typedPath.trimmed();
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isAbsolute() || !info.isDir())
+        return {};
+    return QUrl::fromLocalFile(info.canonicalFilePath());
+}
+
+QVariantMap DialogService::createFolder(const QUrl &parent, const QString &name) const
+{
+    const QString trimmed = name.trimmed();
+    // One new folder directly inside the shown one, never a path elsewhere.
+    if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..")
+        || trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('\\')))
+        return {{QStringLiteral("error"), qtTrId("folderPickerNameInvalid")}};
+    const QDir dir(parent.toLocalFile());
+    if (!parent.isLocalFile() || !dir.exists())
+        return {{QStringLiteral("error"), MessageCatalogue::compose(qtTrId("folderPickerNotFound"), {displayPath(parent)})}};
+    if (dir.exists(trimmed))
+        return {{QStringLiteral("error"), MessageCatalogue::compose(qtTrId("folderPickerExists"), {trimmed})}};
+    if (!dir.mkdir(trimmed))
+        return {{QStringLiteral("error"), MessageCatalogue::compose(qtTrId("folderPickerCreateFailed"), {trimmed})}};
+    return {{QStringLiteral("url"), QUrl::fromLocalFile(dir.filePath(trimmed))}};
+}
+
 QCoro::Task<std::optional<QString>> DialogService::pickFolder(QString title)
 {
     const int id = m_nextId++;

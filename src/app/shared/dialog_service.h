@@ -86,6 +86,14 @@ public:
     // else the user's Documents folder.
     Q_INVOKABLE QUrl startFolder() const;
 
+    // For the folder picker: a folder's path as the user reads it, the
+    // folder a typed path names (invalid when there is none), and a new
+    // folder inside another one.
+    Q_INVOKABLE QString displayPath(const QUrl &folder) const;
+    Q_INVOKABLE QUrl folderAt(const QString &typedPath) const;
+    // The new folder's URL, or an invalid one with the reason in error.
+    Q_INVOKABLE QVariantMap createFolder(const QUrl &parent, const QString &name) const;
+
     // Called by the dialog host. An invalid answer means dismissed.
     Q_INVOKABLE void answer(int requestId, const QVariant &value);
     // Called by the dialog host when the dialog cannot be shown: the request

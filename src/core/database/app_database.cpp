@@ -42,7 +42,7 @@ QList<Account> readAccounts(SQLite::Statement &s)
               server = column(s, "imap_server"), port = column(s, "imap_port"), protocol = column(s, "protocol"),
               authType = column(s, "auth_type"), archiveFrom = column(s, "archive_from_date"),
               useSsl = column(s, "use_ssl"), lastSync = column(s, "last_sync_at"), created = column(s, "created_at"),
-              login = column(s, "login_name");
+              login = column(s, "login_name"), trusted = column(s, "trusted_certificate");
     QList<Account> out;
     while (s.executeStep()) {
         Account a;
@@ -59,6 +59,8 @@ QList<Account> readAccounts(SQLite::Statement &s)
         a.createdAt = fromUnixSeconds(s.getColumn(created).getInt64());
         if (!s.getColumn(login).isNull())
             a.loginName = columnText(s.getColumn(login));
+        if (!s.getColumn(trusted).isNull())
+            a.trustedCertificate = columnText(s.getColumn(trusted));
         out.append(std::move(a));
     }
     return out;

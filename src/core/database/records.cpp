@@ -98,6 +98,7 @@ QList<ColumnValue> AccountValues::presentSlots() const
     add(out, "last_sync_at", lastSyncAt);
     add(out, "created_at", createdAt);
     add(out, "login_name", loginName);
+    add(out, "trusted_certificate", trustedCertificate);
     return out;
 }
 

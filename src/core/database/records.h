@@ -37,6 +37,8 @@ struct Account {
     QDateTime createdAt;
     // The server's login where it differs from the address.
     std::optional<QString> loginName;
+    // The certificate the user trusted for the server: "host:port sha256-hex".
+    std::optional<QString> trustedCertificate;
 
     // What the server is told as the user: the login name, else the address.
     QString login() const { return loginName && !loginName->trimmed().isEmpty() ? loginName->trimmed() : email; }
@@ -166,6 +168,7 @@ struct AccountValues {
     NullableSlot<QDateTime> lastSyncAt;
     Slot<QDateTime> createdAt;
     NullableSlot<QString> loginName;
+    NullableSlot<QString> trustedCertificate;
 
     QList<ColumnValue> presentSlots() const;
     QStringList missingForInsert() const;

@@ -153,6 +153,9 @@ void prepareSchema(SqliteConnection &c)
     // written before log in with the address, as they always did.
     if (!hasColumn(c, "accounts", "login_name"))
         c.exec("ALTER TABLE accounts ADD COLUMN login_name TEXT NULL");
+    // A certificate the user trusted for the account's server ("host:port sha256-hex").
+    if (!hasColumn(c, "accounts", "trusted_certificate"))
+        c.exec("ALTER TABLE accounts ADD COLUMN trusted_certificate TEXT NULL");
     for (const char *sql : kIndexes)
         c.exec(sql);
     for (const char *sql : kConnectionSettings)

@@ -113,6 +113,15 @@ imap::ImapClient &MailService::imapConnection()
     return *m_imap;
 }
 
+namespace {
+// The digest of the certificate trusted for exactly this server, if any.
+QByteArray pinFor(const QString &trusted, const QString &host, int port)
+{
+    const CertificatePin pin = CertificatePin::parse(trusted);
+    return pin.appliesTo(host, port) ? pin.sha256 : QByteArray();
+}
+} // namespace
+
 QCoro::Task<void> MailService::connect(Account account, QString secret, bool isOAuth)
 {
     // A previous connection is dropped without logging out.
@@ -121,6 +130,7 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
     if (account.protocol != MailProtocol::imap) {
         pop3::ClientOptions options;
         options.caCertificates = m_options.caCertificates;
+        options.pinnedCertificate = pinFor(account.trustedCertificate.value_or(QString()), host, account.imapPort);
         auto client = std::make_unique<pop3::Pop3Client>(options);
         co_await client->connectToServer(host, quint16(account.imapPort), account.useSsl);
         if (!account.useSsl)
@@ -134,6 +144,7 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
     }
     imap::ClientOptions options;
     options.caCertificates = m_options.caCertificates;
+    options.pinnedCertificate = pinFor(account.trustedCertificate.value_or(QString()), host, account.imapPort);
     auto client = std::make_unique<imap::ImapClient>(options);
     co_await client->connectToServer(host, quint16(account.imapPort), account.useSsl);
     if (!account.useSsl) {
@@ -572,11 +583,13 @@ QCoro::Task<void> MailService::moveMessageToTrash(ParsedMessage m)
 }
 
 QCoro::Task<void> MailService::trialLogin(QString host, int port, QString user, QString password, bool imap,
-                                          bool useSsl)
+                                          bool useSsl, QString trustedCertificate)
 {
+    const QByteArray pin = pinFor(trustedCertificate, host, port);
     if (imap) {
         imap::ClientOptions options;
         options.caCertificates = m_options.caCertificates;
+        options.pinnedCertificate = pin;
         imap::ImapClient client(options);
         co_await client.connectToServer(host, quint16(port), useSsl);
         if (!useSsl) {
@@ -591,6 +604,7 @@ QCoro::Task<void> MailService::trialLogin(QString host, int port, QString user, 
     }
     pop3::ClientOptions options;
     options.caCertificates = m_options.caCertificates;
+    options.pinnedCertificate = pin;
     pop3::Pop3Client client(options);
     co_await client.connectToServer(host, quint16(port), useSsl);
     if (!useSsl)
@@ -617,15 +631,16 @@ QCoro::Task<std::optional<ServerSettings>> MailService::discover(QString address
 QCoro::Task<bool> MailService::testConnection(QString host, int port, QString user, QString password, bool imap,
                                               bool useSsl)
 {
-    co_return (co_await checkConnection(host, port, user, password, imap, useSsl)).ok;
+    co_return (co_await checkConnection(host, port, user, password, imap, useSsl, {})).ok;
 }
 
 QCoro::Task<MailService::ConnectionCheck> MailService::checkConnection(QString host, int port, QString user,
-                                                                       QString password, bool imap, bool useSsl)
+                                                                       QString password, bool imap, bool useSsl,
+                                                                       QString trustedCertificate)
 {
     ConnectionCheck check;
     try {
-        co_await trialLogin(host, port, user, password, imap, useSsl);
+        co_await trialLogin(host, port, user, password, imap, useSsl, trustedCertificate);
         check.ok = true;
     } catch (const MailProtocolError &e) {
         qCWarning(lcMail).noquote() << QStringLiteral("Connection test failed: %1").arg(e.message());

@@ -125,14 +125,15 @@ public:
 
     // A trial login on a connection of its own; false (and a logged warning) on any failure.
     QCoro::Task<bool> testConnection(QString host, int port, QString user, QString password, bool imap, bool useSsl);
-    // The same trial login, with the reason of a failure.
+    // The same trial login, with the reason of a failure; trustedCertificate
+    // is a pin as CertificatePin writes it, used when it names host and port.
     struct ConnectionCheck {
         bool ok = false;
         MailProtocolError::Cause cause = MailProtocolError::Cause::Other;
-        QSslCertificate certificate; // the untrusted one, for Cause::Certificate
+        QSslCertificate certificate; // the refused one, for the certificate causes
     };
     QCoro::Task<ConnectionCheck> checkConnection(QString host, int port, QString user, QString password, bool imap,
-                                                 bool useSsl);
+                                                 bool useSsl, QString trustedCertificate = {});
 
     // "d-Mon-yyyy" of the local calendar day, as SEARCH BEFORE takes it.
     static QByteArray imapDate(const QDateTime &dateTime);
@@ -146,7 +147,8 @@ private:
     QCoro::Task<QList<ParsedMessage>> fetchPage(std::shared_ptr<SearchPaging> paging);
     imap::ImapClient &imapConnection();
     void requireConnection() const;
-    QCoro::Task<void> trialLogin(QString host, int port, QString user, QString password, bool imap, bool useSsl);
+    QCoro::Task<void> trialLogin(QString host, int port, QString user, QString password, bool imap, bool useSsl,
+                                 QString trustedCertificate);
 
     MailServiceOptions m_options;
     std::unique_ptr<imap::ImapClient> m_imap;

@@ -12,8 +12,46 @@ std::chrono::milliseconds remaining(MailSocket::Clock::time_point deadline)
 }
 } // namespace
 
-MailSocket::MailSocket(QList<QSslCertificate> extraAuthorities, QObject *parent)
-    : QObject(parent), m_authorities(std::move(extraAuthorities))
+bool CertificatePin::appliesTo(const QString &otherHost, int otherPort) const
+{
+    return !isNull() && port == otherPort && host.compare(otherHost.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool CertificatePin::matches(const QSslCertificate &certificate) const
+{
+    return !isNull() && !certificate.isNull() && certificate.digest(QCryptographicHash::Sha256) == sha256;
+}
+
+QString CertificatePin::toString() const
+{
+    if (isNull())
+        return {};
+    return QStringLiteral("%1:%2 %3").arg(host).arg(port).arg(QString::fromLatin1(sha256.toHex()));
+}
+
+CertificatePin CertificatePin::parse(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return {};
+    const qsizetype colon = parts[0].lastIndexOf(QLatin1Char(':'));
+    bool portOk = false;
+    const uint port = colon > 0 ? parts[0].mid(colon + 1).toUInt(&portOk) : 0;
+    const QByteArray digest = QByteArray::fromHex(parts[1].toLatin1());
+    if (!portOk || port == 0 || port > 65535 || digest.size() != 32 || digest.toHex() != parts[1].toLower().toLatin1())
+        return {};
+    return {parts[0].left(colon), quint16(port), digest};
+}
+
+CertificatePin CertificatePin::of(const QString &host, int port, const QSslCertificate &certificate)
+{
+    if (certificate.isNull() || port <= 0 || port > 65535 || host.trimmed().isEmpty())
+        return {};
+    return {host.trimmed(), quint16(port), certificate.digest(QCryptographicHash::Sha256)};
+}
+
+MailSocket::MailSocket(QList<QSslCertificate> extraAuthorities, QByteArray pinnedSha256, QObject *parent)
+    : QObject(parent), m_authorities(std::move(extraAuthorities)), m_pinnedSha256(std::move(pinnedSha256))
 {
     m_activityTimer.setSingleShot(true);
     connect(&m_activityTimer, &QTimer::timeout, this, &MailSocket::onActivity);
@@ -94,7 +132,8 @@ bool MailSocket::isEncrypted() const
 void MailSocket::fail(const QString &why, MailProtocolError::Cause cause)
 {
     using Cause = MailProtocolError::Cause;
-    const QSslCertificate certificate = cause == Cause::Certificate ? m_peerCertificate : QSslCertificate();
+    const QSslCertificate certificate =
+        cause == Cause::Certificate || cause == Cause::CertificateChanged ? m_peerCertificate : QSslCertificate();
     if (m_socket)
         m_socket->abort();
     throw MailProtocolError(why, cause, certificate);
@@ -103,6 +142,8 @@ void MailSocket::fail(const QString &why, MailProtocolError::Cause cause)
 MailProtocolError::Cause MailSocket::tlsFailureCause() const
 {
     using Cause = MailProtocolError::Cause;
+    if (m_pinMismatch)
+        return Cause::CertificateChanged;
     if (!m_sslErrors.isEmpty())
         return Cause::Certificate;
     if (!m_socket)
@@ -129,6 +170,9 @@ MailProtocolError::Cause MailSocket::tlsFailureCause() const
 
 QString MailSocket::tlsFailure() const
 {
+    if (m_pinMismatch)
+        return QStringLiteral("the certificate is not the one trusted for this server (%1)")
+            .arg(m_sslErrors.join(QStringLiteral("; ")));
     if (!m_sslErrors.isEmpty())
         return QStringLiteral("certificate not accepted: %1").arg(m_sslErrors.join(QStringLiteral("; ")));
     return m_socket ? m_socket->errorString() : QString();
@@ -151,6 +195,7 @@ QCoro::Task<void> MailSocket::open(QString host, quint16 port, bool tls, Clock::
     }
     m_host = host;
     m_sslErrors.clear();
+    m_pinMismatch = false;
     m_peerCertificate.clear();
     m_socket = std::make_unique<QSslSocket>();
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
@@ -166,10 +211,20 @@ QCoro::Task<void> MailSocket::open(QString host, quint16 port, bool tls, Clock::
     connect(socket, &QAbstractSocket::errorOccurred, this, &MailSocket::onActivity);
     connect(socket, &QSslSocket::encrypted, this, &MailSocket::onActivity);
     connect(socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) {
+        if (!m_socket)
+            return;
+        m_peerCertificate = m_socket->peerCertificate();
+        // Only the very certificate the user confirmed passes, for whatever
+        // reason the system's trust refused it; anything else stays refused.
+        if (!m_pinnedSha256.isEmpty()) {
+            if (!m_peerCertificate.isNull() && m_peerCertificate.digest(QCryptographicHash::Sha256) == m_pinnedSha256) {
+                m_socket->ignoreSslErrors(errors);
+                return;
+            }
+            m_pinMismatch = true;
+        }
         for (const QSslError &e : errors)
             m_sslErrors << e.errorString();
-        if (m_socket)
-            m_peerCertificate = m_socket->peerCertificate();
     });
     if (tls)
         socket->connectToHostEncrypted(host, port);

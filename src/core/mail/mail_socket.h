@@ -20,14 +20,14 @@ namespace korvane {
 class MailProtocolError : public Error {
 public:
     // Why a connection or sign-in failed, in the terms the user is told.
-    enum class Cause { Other, Credentials, Unreachable, NoTls, Certificate, TimedOut };
+    enum class Cause { Other, Credentials, Unreachable, NoTls, Certificate, CertificateChanged, TimedOut };
 
     explicit MailProtocolError(QString message, Cause cause = Cause::Other, QSslCertificate certificate = QSslCertificate())
         : Error(std::move(message)), m_cause(cause), m_certificate(std::move(certificate))
     {
     }
     Cause cause() const { return m_cause; }
-    // The certificate the server showed, when it was not trusted.
+    // The certificate the server showed, when it was not trusted (or not the trusted one).
     const QSslCertificate &certificate() const { return m_certificate; }
 
 private:
@@ -41,16 +41,34 @@ public:
     using MailProtocolError::MailProtocolError;
 };
 
+// One certificate the user trusted for one server after seeing its
+// fingerprint; kept in the account as "host:port sha256-hex".
+struct CertificatePin {
+    QString host;
+    quint16 port = 0;
+    QByteArray sha256; // the raw digest of the DER certificate
+
+    bool isNull() const { return sha256.isEmpty(); }
+    bool appliesTo(const QString &otherHost, int otherPort) const;
+    bool matches(const QSslCertificate &certificate) const;
+    QString toString() const;
+    // A null pin for text that is not one.
+    static CertificatePin parse(const QString &text);
+    static CertificatePin of(const QString &host, int port, const QSslCertificate &certificate);
+};
+
 // The socket under one IMAP or POP3 connection: TLS verified by Qt against
-// the system's trust plus the given authorities, awaitable activity with
-// deadlines, and turns so that one command runs at a time.
+// the system's trust plus the given authorities (or one certificate the user
+// pinned), awaitable activity with deadlines, and turns so that one command
+// runs at a time.
 class MailSocket : public QObject {
     Q_OBJECT
 
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit MailSocket(QList<QSslCertificate> extraAuthorities, QObject *parent = nullptr);
+    explicit MailSocket(QList<QSslCertificate> extraAuthorities, QByteArray pinnedSha256 = {},
+                        QObject *parent = nullptr);
     ~MailSocket() override;
 
     // Connects (TLS from the start when tls) within the deadline.
@@ -109,6 +127,8 @@ private:
     QString tlsFailure() const;
 
     QList<QSslCertificate> m_authorities;
+    QByteArray m_pinnedSha256;
+    bool m_pinMismatch = false;
     std::unique_ptr<QSslSocket> m_socket;
     QString m_host;
     QStringList m_sslErrors;

@@ -8,6 +8,8 @@
 #include "mail/oauth_tokens.h"
 #include "mail/sync_service.h"
 #include "settings/service_registry.h"
+#include "shared/certificate_trust.h"
+#include "shared/dialog_service.h"
 #include "storage/secure_storage.h"
 
 #include <QPointer>
@@ -164,6 +166,7 @@ void AddAccountViewModel::testConnection()
     m_testing = true;
     m_testResult.clear();
     m_testCause.clear();
+    m_refusedCertificate.clear();
     Q_EMIT busyChanged();
     Q_EMIT testResultChanged();
     run(tryLogin(), [this](const Error &e) {
@@ -181,34 +184,42 @@ QCoro::Task<void> AddAccountViewModel::tryLogin()
     const MailService::ConnectionCheck check =
         co_await mail->checkConnection(m_server.trimmed(), m_port.trimmed().toInt(),
                                        m_userName.trimmed().isEmpty() ? m_email.trimmed() : m_userName.trimmed(), m_password,
-                                       m_protocol == QLatin1String("imap"), m_useSsl);
+                                       m_protocol == QLatin1String("imap"), m_useSsl, trustedCertificate());
     if (!self)
         co_return;
     m_testResult = check.ok ? qtTrId("accountsConnectionSuccess") : qtTrId("accountsConnectionFailed");
-    m_testCause = check.ok ? QString() : describeFailure(check.cause, check.certificate);
+    m_testCause = check.ok ? QString() : describeConnectionFailure(check.cause, check.certificate);
+    if (!check.ok && (check.cause == MailProtocolError::Cause::Certificate ||
+                      check.cause == MailProtocolError::Cause::CertificateChanged))
+        m_refusedCertificate = check.certificate;
     m_testing = false;
     Q_EMIT testResultChanged();
     Q_EMIT busyChanged();
 }
 
-QString AddAccountViewModel::describeFailure(MailProtocolError::Cause cause, const QSslCertificate &certificate)
+void AddAccountViewModel::trustCertificate()
 {
-    using Cause = MailProtocolError::Cause;
-    switch (cause) {
-    case Cause::Credentials: return qtTrId("accountsFailureCredentials");
-    case Cause::Unreachable: return qtTrId("accountsFailureUnreachable");
-    case Cause::NoTls: return qtTrId("accountsFailureNoTls");
-    case Cause::TimedOut: return qtTrId("accountsFailureTimedOut");
-    case Cause::Certificate: {
-        const QString issuer = certificate.issuerDisplayName();
-        const QString fingerprint =
-            QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
-        return MessageCatalogue::compose(qtTrId("accountsFailureCertificate"),
-                                         {issuer.isEmpty() ? QStringLiteral("?") : issuer, fingerprint});
-    }
-    case Cause::Other: break;
-    }
-    return qtTrId("accountsFailureOther");
+    if (m_refusedCertificate.isNull() || m_testing)
+        return;
+    run(confirmCertificate());
+}
+
+QCoro::Task<void> AddAccountViewModel::confirmCertificate()
+{
+    QPointer<AddAccountViewModel> self(this);
+    const std::optional<CertificatePin> pin = co_await askToTrustCertificate(
+        environment()->dialogs(), m_server.trimmed(), m_port.trimmed().toInt(), m_refusedCertificate);
+    if (!self || !pin)
+        co_return;
+    m_trustedCertificate = pin->toString();
+    testConnection();
+}
+
+QString AddAccountViewModel::trustedCertificate() const
+{
+    return CertificatePin::parse(m_trustedCertificate).appliesTo(m_server.trimmed(), m_port.trimmed().toInt())
+               ? m_trustedCertificate
+               : QString();
 }
 
 void AddAccountViewModel::save()
@@ -237,6 +248,8 @@ AccountValues AddAccountViewModel::formValues(AuthType authType) const
     values.useSsl = m_useSsl;
     const QString login = m_userName.trimmed();
     values.loginName.emplace(login.isEmpty() ? std::nullopt : std::optional<QString>(login));
+    const QString trusted = trustedCertificate();
+    values.trustedCertificate.emplace(trusted.isEmpty() ? std::nullopt : std::optional<QString>(trusted));
     return values;
 }
 
@@ -285,7 +298,7 @@ QCoro::Task<void> AddAccountViewModel::continueToFolders(qint64 accountId, QStri
     } catch (const Error &e) {
         env->registry()->syncService()->disconnectMail();
         if (self)
-            notify(MessageCatalogue::compose(qtTrId("accountsFolderFetchFailed"), {e.message()}), true);
+            notify(MessageCatalogue::compose(qtTrId("accountsFolderFetchFailed"), {describeError(e)}), true);
     }
     if (self)
         env->navigation()->replace(QStringLiteral("folderSelection"), {{QStringLiteral("accountId"), accountId}});

@@ -40,6 +40,8 @@ class AddAccountViewModel : public ViewModel {
     Q_PROPERTY(QString testResult READ testResult NOTIFY testResultChanged)
     // Why the trial login failed, in the user's words; empty otherwise.
     Q_PROPERTY(QString testCause READ testCause NOTIFY testResultChanged)
+    // The trial login was refused a certificate the user may choose to trust.
+    Q_PROPERTY(bool canTrustCertificate READ canTrustCertificate NOTIFY testResultChanged)
     Q_PROPERTY(QString emailError READ emailError NOTIFY validated)
     Q_PROPERTY(QString nameError READ nameError NOTIFY validated)
     Q_PROPERTY(QString serverError READ serverError NOTIFY validated)
@@ -67,8 +69,7 @@ public:
     bool saving() const { return m_saving; }
     QString testResult() const { return m_testResult; }
     QString testCause() const { return m_testCause; }
-    // The reason of a failed trial login as the user is told it.
-    static QString describeFailure(MailProtocolError::Cause cause, const QSslCertificate &certificate);
+    bool canTrustCertificate() const { return !m_refusedCertificate.isNull() && !m_testing; }
     QString emailError() const { return m_emailError; }
     QString nameError() const { return m_nameError; }
     QString serverError() const { return m_serverError; }
@@ -78,6 +79,9 @@ public:
     Q_INVOKABLE void openPresetPage();
     Q_INVOKABLE void autoDiscover();
     Q_INVOKABLE void testConnection();
+    // Shows the refused certificate and, once the user confirms, trusts
+    // exactly it for this server and port and tries again.
+    Q_INVOKABLE void trustCertificate();
     Q_INVOKABLE void save();
     // Signs in with the preset's provider in the browser and saves the
     // account with the tokens; nothing is stored when it does not complete.
@@ -95,6 +99,9 @@ private:
     bool validate(bool needsPassword = true);
     QCoro::Task<void> discover(QString address);
     QCoro::Task<void> tryLogin();
+    QCoro::Task<void> confirmCertificate();
+    // The confirmed pin, while it still names the server and port of the form.
+    QString trustedCertificate() const;
     QCoro::Task<void> store();
     QCoro::Task<void> signInAndStore(std::shared_ptr<OAuthSignIn> signIn);
     AccountValues formValues(AuthType authType) const;
@@ -119,6 +126,8 @@ private:
     bool m_saving = false;
     QString m_testResult;
     QString m_testCause;
+    QSslCertificate m_refusedCertificate;
+    QString m_trustedCertificate;
     QString m_emailError;
     QString m_nameError;
     QString m_serverError;

@@ -9,6 +9,7 @@
 #include "platform/wake_lock.h"
 #include "settings/service_registry.h"
 #include "settings/setting_holders.h"
+#include "shared/certificate_trust.h"
 #include "storage/secure_storage.h"
 
 #include <QPointer>
@@ -173,14 +174,48 @@ QString SyncDialogModel::failureText(const char *key, const Error &e) const
     // A refused renewal needs the user to sign in again; trying later would not help.
     if (const auto *oauth = dynamic_cast<const OAuthError *>(&e); oauth && oauth->kind() == OAuthError::Kind::Refused)
         return text("oauthSignInAgain", {m_account.email});
-    return text(key, {e.message()});
+    return text(key, {describeError(e)});
+}
+
+void SyncDialogModel::trustCertificate()
+{
+    if (!canTrustCertificate() || m_closed)
+        return;
+    run(confirmCertificate(), [this](const Error &e) { finishWith(failureText("syncConnectionError", e)); });
+}
+
+QCoro::Task<void> SyncDialogModel::confirmCertificate()
+{
+    QPointer<SyncDialogModel> self(this);
+    const auto database = environment()->registry()->appDatabase();
+    const Account account = m_account;
+    const std::optional<CertificatePin> pin =
+        co_await askToTrustCertificate(environment()->dialogs(), account.imapServer, account.imapPort, m_refusedCertificate);
+    if (!self || !pin || m_closed)
+        co_return;
+    AccountValues values;
+    values.trustedCertificate.emplace(pin->toString());
+    co_await database->updateAccount(account.id, values);
+    if (!self || m_closed)
+        co_return;
+    m_account.trustedCertificate = pin->toString();
+    m_refusedCertificate.clear();
+    m_resultMessage.clear();
+    setStep(Step::Connecting);
+    start();
 }
 
 void SyncDialogModel::start()
 {
     if (m_step != Step::Connecting || m_closed)
         return;
-    run(connectAndCount(), [this](const Error &e) { finishWith(failureText("syncConnectionError", e)); });
+    run(connectAndCount(), [this](const Error &e) {
+        if (const auto *failure = dynamic_cast<const MailProtocolError *>(&e);
+            failure && (failure->cause() == MailProtocolError::Cause::Certificate ||
+                        failure->cause() == MailProtocolError::Cause::CertificateChanged))
+            m_refusedCertificate = failure->certificate();
+        finishWith(failureText("syncConnectionError", e));
+    });
 }
 
 QCoro::Task<void> SyncDialogModel::connectAndCount()

@@ -49,6 +49,8 @@ class SyncDialogModel : public ViewModel {
     Q_PROPERTY(int progressTotal READ progressTotal NOTIFY changed)
     Q_PROPERTY(int autoTrashSeconds READ autoTrashSeconds NOTIFY changed)
     Q_PROPERTY(int nextBatchSeconds READ nextBatchSeconds NOTIFY changed)
+    // The connection was refused a certificate the user may choose to trust.
+    Q_PROPERTY(bool canTrustCertificate READ canTrustCertificate NOTIFY changed)
 
 public:
     enum class Step { Connecting, Counted, Downloading, BatchDone, Flagging, TrashDone, Done };
@@ -91,6 +93,7 @@ public:
     int autoTrashSeconds() const { return m_autoTrashSeconds; }
     int nextBatchSeconds() const { return m_nextBatchSeconds; }
     bool holdsWakeLock() const { return m_wakeLock != nullptr; }
+    bool canTrustCertificate() const { return m_step == Step::Done && !m_refusedCertificate.isNull(); }
 
     // Right after the dialog was first drawn.
     Q_INVOKABLE void start();
@@ -104,6 +107,9 @@ public:
     Q_INVOKABLE void cancelFromCountdown();
     // "Close", and "Cancel" before the download: the dialog goes.
     Q_INVOKABLE void close();
+    // After the connection refused the server's certificate: shows it and,
+    // once the user confirms, trusts exactly it for the account and connects again.
+    Q_INVOKABLE void trustCertificate();
 
 Q_SIGNALS:
     void changed();
@@ -111,6 +117,7 @@ Q_SIGNALS:
 
 private:
     QString failureText(const char *key, const Error &e) const;
+    QCoro::Task<void> confirmCertificate();
     struct FolderInfo {
         ServerFolder folder;
         QString name;
@@ -150,6 +157,7 @@ private:
     // Chosen folders the server would not open: name and the server's answer.
     QList<std::pair<QString, QString>> m_skippedFolders;
     QString m_resultMessage;
+    QSslCertificate m_refusedCertificate;
     bool m_endedEarly = false;
     QList<FolderInfo> m_folders;
     qint64 m_foundTotal = 0;

@@ -11,16 +11,7 @@ Item {
     Connections {
         target: App.dialogs
         function onFolderPickRequested(requestId, title) {
-            folderDialog.requestId = requestId
-            folderDialog.title = title
-            folderDialog.currentFolder = App.dialogs.startFolder()
-            folderDialog.open()
-            // A picker whose implementation cannot load stays closed: the
-            // request fails instead of leaving its view busy.
-            Qt.callLater(function() {
-                if (!folderDialog.visible && folderDialog.requestId === requestId)
-                    App.dialogs.fail(requestId, "The folder picker cannot be opened")
-            })
+            folderDialog.show(requestId, title, App.dialogs.startFolder())
         }
         function onFilePickRequested(requestId, title, nameFilters, multiple) {
             fileDialog.requestId = requestId
@@ -57,13 +48,8 @@ Item {
         }
     }
 
-    FolderDialog {
-        id: folderDialog
-        objectName: "folderDialog"
-        property int requestId: 0
-        onAccepted: App.dialogs.answer(requestId, selectedFolder)
-        onRejected: App.dialogs.answer(requestId, undefined)
-    }
+    // Our own: Qt's folder dialog cannot choose an empty folder nor make one.
+    FolderPickerDialog { id: folderDialog }
 
     FileDialog {
         id: fileDialog

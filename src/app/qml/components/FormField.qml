@@ -22,6 +22,10 @@ ColumnLayout {
 
     Layout.fillWidth: true
     spacing: 4
+    // A labelled group: Qt 6.4's AT-SPI bridge drops the name of a password
+    // field, so a screen reader learns the field from its group.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: field.label
 
     Label {
         textFormat: Text.PlainText

@@ -80,7 +80,7 @@ QString describe(const Response &r)
 } // namespace
 
 ImapClient::ImapClient(ClientOptions options, QObject *parent)
-    : QObject(parent), m_options(options), m_socket(options.caCertificates)
+    : QObject(parent), m_options(options), m_socket(options.caCertificates, options.pinnedCertificate)
 {
 }
 

@@ -30,6 +30,8 @@ struct Timeouts {
 struct ClientOptions {
     // Certificate authorities trusted in addition to the system's (tests use their own CA).
     QList<QSslCertificate> caCertificates;
+    // SHA-256 of the one certificate the user trusted for this server, if any.
+    QByteArray pinnedCertificate;
     // Receives every line sent and received, with secrets blanked out.
     std::function<void(const QByteArray &line, bool outgoing)> trace;
     std::chrono::milliseconds connectTimeout = 20s;

@@ -13,7 +13,7 @@ void requireSafeArgument(const QString &value)
 } // namespace
 
 Pop3Client::Pop3Client(ClientOptions options, QObject *parent)
-    : QObject(parent), m_options(options), m_socket(options.caCertificates)
+    : QObject(parent), m_options(options), m_socket(options.caCertificates, options.pinnedCertificate)
 {
 }
 

@@ -14,6 +14,8 @@ using namespace std::chrono_literals;
 
 struct ClientOptions {
     QList<QSslCertificate> caCertificates;
+    // SHA-256 of the one certificate the user trusted for this server, if any.
+    QByteArray pinnedCertificate;
     std::chrono::milliseconds connectTimeout = 20s;
 };
 

@@ -14,6 +14,8 @@ PushedPage {
 
     AddAccountViewModel { id: vm }
 
+    FocusScroller { flickable: scroll.contentItem }
+
     ScrollView {
         id: scroll
         anchors.fill: parent
@@ -213,6 +215,15 @@ PushedPage {
                 textFormat: Text.PlainText
                 text: vm.testCause
                 color: Theme.surfaceForeground
+            }
+            BusyButton {
+                objectName: "trustCertificateButton"
+                visible: vm.canTrustCertificate
+                Layout.alignment: Qt.AlignHCenter
+                kind: "outlined"
+                iconName: "verified_user"
+                text: qsTrId("accountsTrustCertificate")
+                onClicked: vm.trustCertificate()
             }
             BusyButton {
                 objectName: "saveButton"

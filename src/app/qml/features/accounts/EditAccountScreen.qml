@@ -25,6 +25,8 @@ PushedPage {
         color: Theme.surfaceVariantForeground
     }
 
+    FocusScroller { flickable: scroll.contentItem }
+
     ScrollView {
         id: scroll
         anchors.fill: parent

@@ -61,6 +61,8 @@ Item {
             }
         }
 
+        FocusScroller { flickable: scroll.contentItem }
+
         ScrollView {
             id: scroll
             Layout.fillWidth: true

@@ -274,6 +274,14 @@ AppDialog {
             onClicked: dialog.model.close()
         }
         BusyButton {
+            objectName: "syncTrustCertificate"
+            visible: dialog.step === SyncDialogModel.Done && dialog.model !== null && dialog.model.canTrustCertificate
+            kind: "outlined"
+            iconName: "verified_user"
+            text: qsTrId("accountsTrustCertificate")
+            onClicked: dialog.model.trustCertificate()
+        }
+        BusyButton {
             id: downloadButton
             objectName: "syncDownload"
             visible: dialog.step === SyncDialogModel.Counted

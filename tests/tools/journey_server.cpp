@@ -1,0 +1,57 @@
+// The mail server of the user journeys: the private Dovecot with one user
+// whose login differs from the address, holding real third-party messages
+// in INBOX, in a folder under a parent that cannot be opened, and in a
+// second folder. Prints the ports as JSON on one line, then serves until its
+// standard input closes.
+#include "common/dovecot_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <iostream>
+
+using namespace korvane::test;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s TEST-DATA-DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir data(QString::fromLocal8Bit(argv[1]));
+    DovecotServer server;
+    server.addUser(QStringLiteral("anna"), QStringLiteral("journey-pw"));
+    // Old enough for any archive date the journeys choose.
+    qint64 date = 1483228800; // 2017-01-01
+    const auto seed = [&](const QString &subdir, const QString &folder) {
+        const QDir dir(data.filePath(subdir));
+        for (const QString &name : dir.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                server.addMessage(QStringLiteral("anna"), folder, file.readAll(), date += 86400);
+        }
+    };
+    seed(QStringLiteral("body-fidelity"), QStringLiteral("INBOX"));
+    seed(QStringLiteral("mail-view"), QStringLiteral("Geschäftlich.Kunden"));
+    QString error;
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "Dovecot did not start: %s\n", qPrintable(error));
+        return 1;
+    }
+    const auto ports = server.ports();
+    const QJsonObject out{{QStringLiteral("imap"), ports.imap},
+                          {QStringLiteral("imaps"), ports.imaps},
+                          {QStringLiteral("pop3"), ports.pop3},
+                          {QStringLiteral("pop3s"), ports.pop3s},
+                          {QStringLiteral("root"), server.root()}};
+    std::cout << QJsonDocument(out).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    while (std::cin.get() != EOF) {
+    }
+    server.stop();
+    return 0;
+}
