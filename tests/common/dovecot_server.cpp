@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -215,7 +216,8 @@ bool DovecotServer::start(QString *error)
         return true;
     if (m_ca.isEmpty() && !makeCertificates(error))
         return false;
-    if (!m_ports.imap)
+    // Four different ports: the system may hand out a just-freed port twice.
+    while (!m_ports.imap || QSet<quint16>{m_ports.imap, m_ports.imaps, m_ports.pop3, m_ports.pop3s}.size() < 4)
         m_ports = {freePort(), freePort(), freePort(), freePort()};
     writeConfig();
     for (const auto &[user, password] : m_users) {

@@ -1,6 +1,7 @@
 """Drives the application as a person does, through the accessibility tree
 (AT-SPI): finds controls by role and name, presses, types and reads them."""
 
+import os
 import subprocess
 import time
 
@@ -90,6 +91,18 @@ def click(node):
     time.sleep(0.15)
 
 
+def settle(node, timeout=3.0):
+    """Waits until a control stops moving (a view scrolled by the wheel glides on)."""
+    end = time.time() + timeout
+    last = None
+    while time.time() < end:
+        place = tuple(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+        if place == last:
+            return
+        last = place
+        time.sleep(0.25)
+
+
 class App:
     def __init__(self, name):
         self.root = application(name)
@@ -102,9 +115,14 @@ class App:
         fresh(self.root)
         out = []
         for n in walk(under or self.root):
-            if role is not None and n.getRoleName() != role:
+            # A node can vanish between listing and reading while the view changes.
+            try:
+                node_role = n.getRoleName()
+                label = n.name or ""
+            except Exception:
                 continue
-            label = n.name or ""
+            if role is not None and node_role != role:
+                continue
             if name is not None and label != name:
                 continue
             if contains is not None and contains not in label:
@@ -114,6 +132,7 @@ class App:
 
     def wait(self, role=None, name=None, contains=None, timeout=DEFAULT_TIMEOUT, under=None, gone=False):
         end = time.time() + timeout
+        turns = 0
         while True:
             found = self.find_all(role, name, contains, under)
             if gone and not found:
@@ -126,32 +145,65 @@ class App:
                                    + self.describe())
             time.sleep(0.2)
 
-    def scroll_down(self, under=None):
+    def inside_window(self, node):
+        fx, fy, fw, fh = self.root.getChildAtIndex(0).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return w > 0 and h > 0 and fy + 8 <= y + h // 2 <= fy + fh - 8 and fx <= x + w // 2 <= fx + fw
+
+    def scroll(self, under=None, clicks=1, up=False):
         """Turns the mouse wheel over the middle of the window (or of under)."""
         area = under or self.root.getChildAtIndex(0)
         x, y, w, h = area.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
-        xdotool("click", "--repeat", "3", "--delay", "40", "5")
-        time.sleep(0.3)
+        xdotool("click", "--repeat", str(clicks), "--delay", "40", "4" if up else "5")
+        # The view glides on for a while after the wheel.
+        time.sleep(0.7)
+
+    def bring_into_window(self, node, attempts=12):
+        """Qt reports a control scrolled out of its view as shown: turn the
+        wheel over it until it lies inside the window."""
+        frame = self.root.getChildAtIndex(0)
+        fx, fy, fw, fh = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for _ in range(attempts):
+            if self.inside_window(node):
+                return
+            x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            column = min(max(x + w // 2, fx + 8), fx + fw - 8)
+            xdotool("mousemove", "--sync", str(column), str(fy + fh // 2))
+            xdotool("click", "--repeat", "2", "--delay", "40", "5" if y + h // 2 > fy + fh - 8 else "4")
+            time.sleep(0.3)
+            settle(node)
+        raise JourneyError(f"{node.getRoleName()} {node.name!r} stays outside the window")
 
     def press(self, role="push button", name=None, contains=None, timeout=DEFAULT_TIMEOUT, under=None):
         """Clicks the control with the mouse, as a person does (Qt 6.4's Quick
-        controls ignore the accessibility press action); a control below the
+        controls ignore the accessibility press action); a control outside the
         visible part of a view is scrolled to with the wheel first."""
         end = time.time() + timeout
+        started = time.time()
+        turns = 0
         while True:
-            try:
-                node = self.wait(role, name, contains, min(2.0, max(0.1, end - time.time())), under)
+            found = self.find_all(role, name, contains, under)
+            if found:
+                node = found[0]
                 break
-            except JourneyError:
-                if time.time() > end:
-                    raise
-                self.scroll_down(under)
-        end = time.time() + timeout
+            if time.time() > end:
+                self.wait(role, name, contains, 0, under)
+            # Give what is coming a moment, then look down the view and back up.
+            if time.time() < started + 2.0:
+                time.sleep(0.2)
+                continue
+            turns += 1
+            self.scroll(under, up=(turns % 60) >= 20)
+        # A control that just appeared may still be placed by its layout.
+        settle(node)
+        self.bring_into_window(node)
         while not enabled(node):
             if time.time() > end:
                 raise JourneyError(f"{role} {name or contains!r} stays disabled")
             time.sleep(0.2)
+        if os.environ.get("JOURNEY_DEBUG"):
+            subprocess.run(f"xwd -root -silent > '{os.environ['JOURNEY_WORK']}/before-{node.name}.xwd'", shell=True)
         click(node)
         return node
 

@@ -4,10 +4,14 @@ with the mouse, typed into with the keyboard, and files and folders are picked
 in the application's real pickers. Run through run-journeys."""
 
 import base64
+import glob
 import imaplib
 import json
+import mailbox
 import os
+import shutil
 import sqlite3
+import zipfile
 import subprocess
 import sys
 import time
@@ -78,9 +82,19 @@ class Running:
     """The application, started as the user starts it."""
 
     def __init__(self):
+        self.start()
+
+    def start(self):
         self.log = open(os.path.join(WORK, "app.log"), "ab")
         self.process = subprocess.Popen([APP], cwd=WORK, stdout=self.log, stderr=subprocess.STDOUT)
         self.ui = App("Korvane")
+
+    def restart(self):
+        if not self.close():
+            raise JourneyError("the application did not end on Ctrl+Q")
+        # The old window leaves the accessibility bus before the new one comes.
+        time.sleep(1.0)
+        self.start()
 
     def close(self):
         """Ctrl+Q, as a user ends the program from its window; whether it ended."""
@@ -244,6 +258,157 @@ def server_account(app):
     ui.press(name="Close")
 
 
+MAIL_VIEW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "mail-view")
+
+
+def account_card(ui, name):
+    """The card of an account: the control named after it that holds its buttons."""
+    end = time.time() + 30
+    while True:
+        for node in ui.find_all(name=name):
+            if ui.find_all("push button", "Import EML", under=node):
+                return node
+        if time.time() > end:
+            raise JourneyError(f"no account card {name!r}\n" + ui.describe())
+        time.sleep(0.2)
+
+
+def import_into_old_mail(ui, source, title, pick):
+    """Starts an import of the kind source into "Old mail", picks in the
+    picker titled title, and returns the notice."""
+    ui.press(role="list item", name="Accounts")
+    ui.press(name="Import EML", under=account_card(ui, "Old mail"))
+    ui.press(name=source, role=None)
+    pick(title)
+    return ui.wait("label", contains="Import finished", timeout=120).name
+
+
+def import_other_sources(app):
+    """The three other import sources, each picked in the real pickers: one
+    EML file, a ZIP archive, a folder; messages already archived are skipped."""
+    ui = app.ui
+    names = sorted(n for n in os.listdir(MAIL_VIEW) if n.endswith(".eml"))
+
+    def pick_file(name):
+        def pick(title):
+            dialog = pick_in_dialog(ui, title, WORK)
+            ui.press_item(name, under=dialog)
+            ui.press(name="Open", under=dialog)
+        return pick
+
+    shutil.copy(os.path.join(MAIL_VIEW, "enmime-mail-attachment.eml"), os.path.join(WORK, "Anhang.eml"))
+    notice = import_into_old_mail(ui, "Individual EML files", "Select EML files", pick_file("Anhang.eml"))
+    if "1 imported, 0 skipped, 0 failed" not in notice:
+        raise JourneyError(f"one EML file: {notice!r}")
+    ui.wait("label", contains="Import finished", gone=True, timeout=30)
+
+    archive = os.path.join(WORK, "Kunden.zip")
+    with zipfile.ZipFile(archive, "w") as z:
+        for name in names:
+            z.write(os.path.join(MAIL_VIEW, name), name)
+    notice = import_into_old_mail(ui, "ZIP archive", "Choose ZIP archive", pick_file("Kunden.zip"))
+    # The EML file above, and a message the MBOX import brought, are in the archive already.
+    if f"{len(names) - 2} imported, 2 skipped, 0 failed" not in notice:
+        raise JourneyError(f"a ZIP archive of {len(names)} messages, two of them archived: {notice!r}")
+    ui.wait("label", contains="Import finished", gone=True, timeout=30)
+
+    folder = os.path.join(DOCUMENTS, "Saved messages")
+    os.makedirs(folder)
+    for name in names:
+        shutil.copy(os.path.join(MAIL_VIEW, name), folder)
+
+    def pick_folder(title):
+        dialog = ui.wait("dialog", title)
+        ui.type_into("Folder", folder, under=dialog)
+        keys("Return")
+        time.sleep(0.5)
+        ui.press(name="Choose this folder", under=dialog)
+
+    notice = import_into_old_mail(ui, "Folder", "Choose a folder of EML files", pick_folder)
+    if f"0 imported, {len(names)} skipped, 0 failed" not in notice:
+        raise JourneyError(f"a folder of messages all archived already: {notice!r}")
+
+
+def search_and_read(app):
+    """A word of a subject finds the mail in both accounts that hold it; the
+    first result opens with its subject."""
+    ui = app.ui
+    ui.press(role="list item", name="Search")
+    ui.type_into("Search emails...", "Papertrail")
+    ui.wait(contains="2 results", role=None, timeout=30)
+    result = ui.wait("list item", contains="Welcome to Papertrail")
+    click(result)
+    # What a screen reader reads of the open mail: its subject and its sender.
+    ui.wait(None, "Welcome to Papertrail", timeout=30)
+    if not ui.find_all(contains="@", role="label"):
+        raise JourneyError("the open mail does not tell its sender\n" + ui.describe())
+    keys("Escape")
+    ui.wait("list item", contains="Welcome to Papertrail", timeout=30)
+
+
+def export_mbox(app):
+    """The server account's INBOX exported as MBOX into a new folder made in
+    the folder picker; Python's mailbox reads every message of it."""
+    ui = app.ui
+    ui.press(role="list item", name="Mailbox")
+    ui.press(role="list item", name="Settings")
+    ui.press(name="As .mbox")
+    dialog = ui.wait("dialog", "Select folder to export")
+    ui.press(role="combo box", name="Account", under=dialog)
+    ui.press(role="list item", contains="anna@example.org")
+    time.sleep(0.5)
+    ui.press(role="combo box", name="Folder", under=dialog)
+    ui.press(role="list item", contains="INBOX (")
+    time.sleep(0.5)
+    ui.press(name="Export", under=dialog)
+    picker = ui.wait("dialog", "Choose destination folder for export")
+    ui.type_into("Folder", DOCUMENTS, under=picker)
+    keys("Return")
+    time.sleep(0.5)
+    ui.press(name="New folder", under=picker)
+    ui.type_into("Name of the new folder", "Export", under=picker)
+    keys("Return")
+    time.sleep(0.5)
+    ui.press(name="Choose this folder", under=picker)
+    notice = ui.wait("label", contains="exported to", timeout=120).name
+    exported = int(notice.split(" ")[0])
+    files = glob.glob(os.path.join(DOCUMENTS, "Export", "**", "*.mbox"), recursive=True)
+    read = sum(len(mailbox.mbox(f)) for f in files)
+    inbox = archive_rows("SELECT COUNT(*) FROM emails e JOIN folders f ON f.id = e.folder_id "
+                         "JOIN accounts a ON a.id = e.account_id "
+                         "WHERE a.email = 'anna@example.org' AND f.path = 'INBOX'")[0][0]
+    if not files or exported != inbox or read != inbox:
+        raise JourneyError(f"{inbox} in INBOX, the notice says {notice!r}, Python reads {read} in {files}")
+
+
+def languages(app):
+    """The interface in German and in Japanese, then back in English."""
+    ui = app.ui
+    for rail, box, choice in (("Settings", "Language", "Deutsch"), ("Einstellungen", "Sprache", "日本語"),
+                              ("設定", "言語", "English")):
+        ui.press(role="list item", name=rail)
+        ui.press(role="combo box", name=box)
+        ui.press(role="list item", name=choice)
+        expected = {"Deutsch": "Konten", "日本語": "アカウント", "English": "Accounts"}[choice]
+        ui.wait("list item", expected, timeout=30)
+
+
+def reopen(app):
+    """Closed and started again: the archive opens at once, without the
+    introduction, with every account and its mail."""
+    app.restart()
+    ui = app.ui
+    ui.wait("list item", "Accounts", timeout=60)
+    if ui.find_all("label", "Welcome to Korvane"):
+        raise JourneyError("the introduction came back after a restart")
+    ui.press(role="list item", name="Accounts")
+    ui.wait("label", contains="anna@example.org")
+    ui.wait("label", contains="Old mail")
+    ui.press(role="list item", name="Search")
+    ui.type_into("Search emails...", "Papertrail")
+    ui.wait(contains="2 results", role=None, timeout=30)
+
+
 INTERACTIVE = {"push button", "toggle button", "check box", "radio button", "combo box", "text", "password text",
                "list item", "menu item", "slider", "spin button", "page tab", "dialog", "link"}
 
@@ -283,7 +448,8 @@ def every_control_has_a_name(app):
         raise JourneyError("controls without an accessible name:\n  " + "\n  ".join(missing))
 
 
-JOURNEYS = [first_start, import_mbox, server_account, every_control_has_a_name]
+JOURNEYS = [first_start, import_mbox, server_account, import_other_sources, search_and_read, languages,
+            export_mbox, every_control_has_a_name, reopen]
 
 
 def main(names):

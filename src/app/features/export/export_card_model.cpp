@@ -22,7 +22,10 @@ QStringList ExportSelectionModel::accountLabels() const
 {
     QStringList labels;
     for (const auto &account : m_accounts)
-        labels.append(QStringLiteral("%1 (%2)").arg(account.displayName, account.email));
+        // An import account's address is an internal name the user never gave.
+        labels.append(account.protocol == MailProtocol::local
+                          ? account.displayName
+                          : QStringLiteral("%1 (%2)").arg(account.displayName, account.email));
     return labels;
 }
 

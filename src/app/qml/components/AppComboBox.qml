@@ -17,10 +17,12 @@ ComboBox {
         required property var modelData
         required property int index
         width: ListView.view.width
+        readonly property string entry: control.textRole !== "" ? modelData[control.textRole] : modelData
         highlighted: control.highlightedIndex === index
+        Accessible.name: entry
         contentItem: Label {
             textFormat: Text.PlainText
-            text: control.textRole !== "" ? modelData[control.textRole] : modelData
+            text: parent.entry
             elide: Text.ElideRight
         }
     }

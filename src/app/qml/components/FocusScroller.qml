@@ -15,6 +15,12 @@ Item {
         const item = flickable ? flickable.Window.activeFocusItem : null
         if (!item || !flickable.visible)
             return
+        // Only focus that the keyboard moved: a control that takes the focus
+        // from a mouse press must not slide away under the pointer before the
+        // release, or the click is lost.
+        const reason = item.focusReason
+        if (reason !== Qt.TabFocusReason && reason !== Qt.BacktabFocusReason)
+            return
         let inside = item
         while (inside && inside !== flickable.contentItem)
             inside = inside.parent
@@ -31,6 +37,7 @@ Item {
 
     Connections {
         target: scroller.flickable ? scroller.flickable.Window.window : null
-        function onActiveFocusItemChanged() { scroller.follow() }
+        // Later: the control learns why it got the focus only after this signal.
+        function onActiveFocusItemChanged() { Qt.callLater(scroller.follow) }
     }
 }

@@ -38,6 +38,9 @@ AppDialog {
         id: scroll
         implicitHeight: texts.implicitHeight
         contentWidth: availableWidth
+        // Nothing scrolls sideways; a hidden horizontal bar would still take the
+        // clicks meant for the controls along the bottom edge.
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
         Column {
             id: texts
             width: scroll.availableWidth

@@ -20,6 +20,9 @@ PushedPage {
         id: scroll
         anchors.fill: parent
         contentWidth: availableWidth
+        // Nothing scrolls sideways; a hidden horizontal bar would still take the
+        // clicks meant for the controls along the bottom edge.
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
         ColumnLayout {
             width: Math.min(scroll.availableWidth - 48, 560)

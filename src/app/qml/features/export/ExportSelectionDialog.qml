@@ -40,6 +40,7 @@ AppDialog {
         AppComboBox {
             objectName: "accountBox"
             Layout.fillWidth: true
+            Accessible.name: qsTrId("exportAccount")
             model: dialog.model ? dialog.model.accountLabels : []
             currentIndex: dialog.model ? dialog.model.accountIndex : -1
             displayText: currentIndex < 0 ? "" : currentText
@@ -61,6 +62,7 @@ AppDialog {
             id: folderBox
             objectName: "folderBox"
             Layout.fillWidth: true
+            Accessible.name: qsTrId("exportFolder")
             visible: dialog.model !== null && !dialog.model.loading && dialog.model.folderLabels.length > 0
             model: dialog.model ? dialog.model.folderLabels : []
             currentIndex: dialog.model ? dialog.model.folderIndex : -1

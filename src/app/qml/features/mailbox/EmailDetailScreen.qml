@@ -69,6 +69,8 @@ PushedPage {
             required property string modelData
             required property int index
             objectName: "plainBody" + index
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             x: 24
             width: scroll.width - 48
             readOnly: true
@@ -106,6 +108,9 @@ PushedPage {
             TextEdit {
                 objectName: "subject"
                 Layout.fillWidth: true
+                // A bare text item is invisible to screen readers until it says what it is.
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 readOnly: true
                 selectByMouse: true
                 wrapMode: TextEdit.Wrap
@@ -236,6 +241,8 @@ PushedPage {
     }
     component HeaderValue: TextEdit {
         Layout.fillWidth: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         readOnly: true
         selectByMouse: true
         wrapMode: TextEdit.Wrap

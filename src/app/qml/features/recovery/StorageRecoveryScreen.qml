@@ -61,6 +61,8 @@ Item {
                 TextEdit {
                     id: pathText
                     objectName: "recoveryPath"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.fill: parent
                     anchors.margins: 12
                     textFormat: TextEdit.PlainText
@@ -105,6 +107,8 @@ Item {
                     }
                     TextEdit {
                         objectName: "recoveryErrorText"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         Layout.fillWidth: true
                         textFormat: TextEdit.PlainText
                         text: screen.error

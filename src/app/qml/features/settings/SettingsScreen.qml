@@ -68,6 +68,9 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
+            // Nothing scrolls sideways; a hidden horizontal bar would still take the
+            // clicks meant for the controls along the bottom edge.
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
             ColumnLayout {
                 width: Math.min(scroll.availableWidth - 48, 760)
@@ -95,6 +98,7 @@ Item {
                     AppComboBox {
                         id: languageBox
                         objectName: "languagePicker"
+                        Accessible.name: qsTrId("settingsLanguage")
                         Layout.fillWidth: true
                         Layout.maximumWidth: 360
                         model: vm.languages
@@ -110,6 +114,7 @@ Item {
                             required property int index
                             width: ListView.view.width
                             highlighted: languageBox.highlightedIndex === index
+                            Accessible.name: languageBox.labelOf(modelData)
                             contentItem: RowLayout {
                                 spacing: 12
                                 Label { textFormat: Text.PlainText; text: modelData.flag; font.pixelSize: 20 }
