@@ -37,10 +37,10 @@ class MailServer:
             raise JourneyError("the mail server did not start")
         self.ports = json.loads(line)
 
-    def count(self, folder):
+    def count(self, folder, user="anna"):
         """Messages in a folder, as a plain IMAP client sees them."""
         with imaplib.IMAP4("127.0.0.1", self.ports["imap"]) as imap:
-            imap.login("anna", "journey-pw")
+            imap.login(user, "journey-pw")
             status, data = imap.select(f'"{imap_utf7(folder)}"', readonly=True)
             if status != "OK":
                 raise JourneyError(f"{folder}: {data}")
@@ -283,6 +283,70 @@ def import_into_old_mail(ui, source, title, pick):
     return ui.wait("label", contains="Import finished", timeout=120).name
 
 
+def archive_in_batches(app):
+    """Batches of 100 over STARTTLS: "Keep & continue" once, "Trash &
+    continue" once, "Done" at the last; then a second run stores nothing
+    twice, and the auto trash timer ends it. Counted on the server and in
+    the archive after each run."""
+    global SERVER
+    SERVER = SERVER or MailServer()
+    user = "bert@example.org"
+    ui = app.ui
+    ui.press(role="list item", name="Settings")
+    ui.press(role=None, name="100")
+    ui.press(role="list item", name="Accounts")
+    ui.press(name="Add account")
+    ui.press(contains="Add email account", role=None)
+    ui.type_into("Email address", user)
+    ui.type_into("Server", "127.0.0.1")
+    switch = ui.wait("check box", "Use SSL/TLS")
+    if checked(switch):
+        click(switch)
+    ui.type_into("Port", str(SERVER.ports["imap"]))
+    type_password(ui, "Password", "journey-pw")
+    ui.press(name="Test connection")
+    # The plain port goes over to TLS with STARTTLS: the same certificate question.
+    ui.wait("label", contains="certificate is not trusted", timeout=60)
+    ui.press(name="Trust this certificate")
+    dialog = ui.wait("dialog", "Trust this certificate?")
+    ui.press(name="Trust this certificate", under=dialog)
+    ui.wait("label", "✓ Connection successful!", timeout=60)
+    ui.press(name="Save & select folders")
+    inbox = ui.wait("check box", "INBOX", timeout=60)
+    if not checked(inbox):
+        click(inbox)
+    ui.press(name="Save selection")
+
+    def stored():
+        return archive_rows("SELECT COUNT(*) FROM emails e JOIN accounts a ON a.id = e.account_id "
+                            f"WHERE a.email = '{user}'")[0][0]
+
+    card = account_card(ui, "bert")
+    ui.press(name="Synchronize", under=card, timeout=30)
+    ui.press(name="Download", timeout=60)
+    ui.press(name="Keep & continue", timeout=120)
+    ui.press(contains="Trash & continue", timeout=120)
+    ui.wait("push button", "Trash & finish", timeout=120)
+    ui.press(name="Done")
+    # "Done" at the last batch keeps it: every batch was handled, so the run is complete.
+    done = ui.wait("label", contains="of them moved to the trash", timeout=60).name
+    inbox, trash = SERVER.count("INBOX", user), SERVER.count("Trash", user)
+    if stored() != 230 or (inbox, trash) != (130, 100) or "230 emails archived successfully, 100 of them" not in done:
+        raise JourneyError(f"first run: archive {stored()}, server INBOX {inbox} and Trash {trash}; says {done!r}")
+    ui.press(name="Close")
+
+    ui.press(name="Synchronize", under=account_card(ui, "bert"), timeout=30)
+    ui.press(name="Download", timeout=60)
+    ui.press(contains="Trash & continue", timeout=120)
+    # The last batch is left to the auto trash timer (on by default): ten
+    # seconds after it is stored it goes to the trash and the run ends.
+    done = ui.wait("label", contains="of them moved to the trash", timeout=120).name
+    inbox, trash = SERVER.count("INBOX", user), SERVER.count("Trash", user)
+    if stored() != 230 or (inbox, trash) != (0, 230) or "130 emails archived successfully, 130 of them" not in done:
+        raise JourneyError(f"second run: archive {stored()}, server INBOX {inbox} and Trash {trash}; says {done!r}")
+    ui.press(name="Close")
+
+
 def import_other_sources(app):
     """The three other import sources, each picked in the real pickers: one
     EML file, a ZIP archive, a folder; messages already archived are skipped."""
@@ -409,6 +473,31 @@ def reopen(app):
     ui.wait(contains="2 results", role=None, timeout=30)
 
 
+def cleanup_by_age(app):
+    """Clean-up by age in Settings: the mails older than ten years are gone
+    from the archive, and so are their attachment files."""
+    ui = app.ui
+    # Well inside or well outside the period, whatever the hour of the run.
+    doomed = archive_rows("SELECT id, account_id FROM emails WHERE date < strftime('%s', 'now', '-10 years', '-7 days')")
+    kept = archive_rows("SELECT COUNT(*) FROM emails WHERE date > strftime('%s', 'now', '-10 years', '+7 days')")[0][0]
+    folders = [os.path.join(STORAGE, "attachments", str(account), str(email)) for email, account in doomed]
+    with_files = [f for f in folders if os.path.isdir(f)]
+    if not doomed or not with_files:
+        raise JourneyError(f"nothing to show: {len(doomed)} old mails, {len(with_files)} with attachment files")
+    ui.press(role="list item", name="Settings")
+    ui.press(name="Older than 10 years")
+    dialog = ui.wait("dialog", "Delete emails permanently?")
+    ui.press(name="Delete permanently", under=dialog)
+    notice = ui.wait("label", contains="email(s) deleted.", timeout=60).name
+    left = archive_rows("SELECT COUNT(*) FROM emails WHERE date < strftime('%s', 'now', '-10 years', '-7 days')")[0][0]
+    still = [f for f in with_files if os.path.exists(f)]
+    after = archive_rows("SELECT COUNT(*) FROM emails WHERE date > strftime('%s', 'now', '-10 years', '+7 days')")[0][0]
+    deleted = int(notice.split(" ")[0])
+    if left or still or after != kept or deleted < len(doomed):
+        raise JourneyError(f"{notice!r}: {left} old mails left, {len(still)} attachment folders left, "
+                           f"{after} of {kept} newer mails kept")
+
+
 INTERACTIVE = {"push button", "toggle button", "check box", "radio button", "combo box", "text", "password text",
                "list item", "menu item", "slider", "spin button", "page tab", "dialog", "link"}
 
@@ -448,8 +537,8 @@ def every_control_has_a_name(app):
         raise JourneyError("controls without an accessible name:\n  " + "\n  ".join(missing))
 
 
-JOURNEYS = [first_start, import_mbox, server_account, import_other_sources, search_and_read, languages,
-            export_mbox, every_control_has_a_name, reopen]
+JOURNEYS = [first_start, import_mbox, server_account, archive_in_batches, import_other_sources, search_and_read, languages,
+            export_mbox, every_control_has_a_name, reopen, cleanup_by_age]
 
 
 def main(names):

@@ -1,8 +1,8 @@
-// The mail server of the user journeys: the private Dovecot with one user
+// The mail server of the user journeys: the private Dovecot with a user
 // whose login differs from the address, holding real third-party messages
-// in INBOX, in a folder under a parent that cannot be opened, and in a
-// second folder. Prints the ports as JSON on one line, then serves until its
-// standard input closes.
+// in INBOX and in a folder under a parent that cannot be opened, and a user
+// with enough messages for several batches. Prints the ports as JSON on one
+// line, then serves until its standard input closes.
 #include "common/dovecot_server.h"
 
 #include <QCoreApplication>
@@ -38,6 +38,16 @@ int main(int argc, char **argv)
     };
     seed(QStringLiteral("body-fidelity"), QStringLiteral("INBOX"));
     seed(QStringLiteral("mail-view"), QStringLiteral("Geschäftlich.Kunden"));
+    // Enough for three batches of the smallest size.
+    server.addUser(QStringLiteral("bert@example.org"), QStringLiteral("journey-pw"));
+    for (int i = 1; i <= 230; ++i) {
+        const QByteArray mail = QStringLiteral("From: Buchhaltung <buchhaltung@example.net>\r\nTo: bert@example.org\r\n"
+                                               "Subject: Rechnung %1\r\nDate: Mon, 3 Jul 2017 10:00:00 +0000\r\n"
+                                               "Message-ID: <rechnung-%1@example.net>\r\n\r\nRechnung Nummer %1.\r\n")
+                                    .arg(i)
+                                    .toUtf8();
+        server.addMessage(QStringLiteral("bert@example.org"), QStringLiteral("INBOX"), mail, 1499000000 + i);
+    }
     QString error;
     if (!server.start(&error)) {
         std::fprintf(stderr, "Dovecot did not start: %s\n", qPrintable(error));

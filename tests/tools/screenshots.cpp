@@ -10,6 +10,7 @@
 #include "common/dovecot_server.h"
 #include "features/accounts/import_workflow.h"
 #include "features/sync/sync_dialog_model.h"
+#include "shared/dialog_service.h"
 #include "mail/mail_service.h"
 #include "mail/oauth_tokens.h"
 #include "settings/setting_holders.h"
@@ -452,6 +453,37 @@ int main(int argc, char *argv[])
     auto syncStorage = [&syncDemo, syncWork] { return syncDemo.storage(syncWork); };
     auto withPassword = [&syncDemo](AppContext &c) { syncDemo.setup(c, true); };
     auto withoutPassword = [&syncDemo](AppContext &c) { syncDemo.setup(c, false); };
+    // The add-account form after a trial login against the demo server; the
+    // service trusts its test authority or not.
+    auto trialLogin = [push, &syncDemo](QString password, bool trustCertificate) {
+        return [push, &syncDemo, password, trustCertificate](QObject *root) {
+            push("addAccount", {})(root);
+            pump(600);
+            auto *screen = findItem(root, QStringLiteral("addAccountScreen"));
+            QObject *vm = screen ? screen->property("model").value<QObject *>() : nullptr;
+            if (!vm)
+                return;
+            vm->setProperty("email", QStringLiteral("demo0@example.org"));
+            vm->setProperty("server", QStringLiteral("127.0.0.1"));
+            vm->setProperty("port", QString::number(syncDemo.server.ports().imaps));
+            vm->setProperty("password", password);
+            QMetaObject::invokeMethod(vm, "testConnection");
+            pumpUntil([vm] { return !vm->property("testing").toBool(); });
+            pump(300);
+            if (trustCertificate) {
+                QMetaObject::invokeMethod(vm, "trustCertificate");
+                pump(800);
+            }
+        };
+    };
+    auto untrusting = [](AppContext &c) { c.registry->useMailService(std::make_shared<MailService>(MailServiceOptions())); };
+    auto trusting = [&syncDemo](AppContext &c) { syncDemo.setup(c, true); };
+    auto folderPicker = [shellDestination](QObject *root) {
+        shellDestination(3)(root);
+        pump(400);
+        Q_EMIT AppEnvironment::current()->dialogs()->folderPickRequested(
+            999, QStringLiteral("Choose destination folder for export"));
+    };
     const QSize window(1200, 800);
     const QSize small(800, 600);
     const QList<Shot> shots = {
@@ -532,6 +564,18 @@ int main(int argc, char *argv[])
         {QStringLiteral("37-search-no-results"), demo, window, search(QStringLiteral("zebra"), false)},
         {QStringLiteral("38-add-account-microsoft"), demo, window, microsoftAddress(false), {}, withMicrosoftSignIn},
         {QStringLiteral("39-add-account-signing-in"), demo, window, microsoftAddress(true), {}, withMicrosoftSignIn},
+        {QStringLiteral("40-trial-login-certificate"), demo, window, trialLogin(QStringLiteral("pw"), false), {}, untrusting},
+        {QStringLiteral("41-trust-certificate-question"), demo, window, trialLogin(QStringLiteral("pw"), true), {}, untrusting},
+        {QStringLiteral("42-trial-login-password"), demo, window, trialLogin(QStringLiteral("wrong"), false), {}, trusting},
+        {QStringLiteral("43-folder-picker"), demo, window, folderPicker},
+        {QStringLiteral("44-sync-cancelled"), {}, window,
+         syncShot([](SyncDialogModel *m) {
+             m->download();
+             pumpUntil([m] { return m->step() == Step::Downloading && m->progressDone() >= 3; });
+             m->cancelDownload();
+             pumpUntil([m] { return m->step() == Step::Done; });
+         }),
+         syncStorage, withPassword},
         {QStringLiteral("14-cleanup-question"), demo, window,
          then(shellDestination(3), [](QObject *root) {
              if (auto *button = findItem(root, QStringLiteral("cleanupButton6")))
