@@ -9,6 +9,11 @@ AbstractButton {
 
     property bool selected: false
 
+    // A screen reader tells which choice is the current one.
+    Accessible.role: Accessible.RadioButton
+    Accessible.checkable: true
+    Accessible.checked: selected
+
     implicitHeight: 32
     implicitWidth: row.implicitWidth + 24
     background: Rectangle {
