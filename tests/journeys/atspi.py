@@ -1,7 +1,6 @@
 """Drives the application as a person does, through the accessibility tree
 (AT-SPI): finds controls by role and name, presses, types and reads them."""
 
-import os
 import subprocess
 import time
 
@@ -202,8 +201,6 @@ class App:
             if time.time() > end:
                 raise JourneyError(f"{role} {name or contains!r} stays disabled")
             time.sleep(0.2)
-        if os.environ.get("JOURNEY_DEBUG"):
-            subprocess.run(f"xwd -root -silent > '{os.environ['JOURNEY_WORK']}/before-{node.name}.xwd'", shell=True)
         click(node)
         return node
 

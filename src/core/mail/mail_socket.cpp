@@ -17,11 +17,6 @@ bool CertificatePin::appliesTo(const QString &otherHost, int otherPort) const
     return !isNull() && port == otherPort && host.compare(otherHost.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-bool CertificatePin::matches(const QSslCertificate &certificate) const
-{
-    return !isNull() && !certificate.isNull() && certificate.digest(QCryptographicHash::Sha256) == sha256;
-}
-
 QString CertificatePin::toString() const
 {
     if (isNull())
@@ -133,7 +128,7 @@ void MailSocket::fail(const QString &why, MailProtocolError::Cause cause)
 {
     using Cause = MailProtocolError::Cause;
     const QSslCertificate certificate =
-        cause == Cause::Certificate || cause == Cause::CertificateChanged ? m_peerCertificate : QSslCertificate();
+        MailProtocolError::refusesCertificate(cause) ? m_peerCertificate : QSslCertificate();
     if (m_socket)
         m_socket->abort();
     throw MailProtocolError(why, cause, certificate);

@@ -27,6 +27,8 @@ public:
     {
     }
     Cause cause() const { return m_cause; }
+    // The server's certificate was refused: one the user may choose to trust.
+    static bool refusesCertificate(Cause cause) { return cause == Cause::Certificate || cause == Cause::CertificateChanged; }
     // The certificate the server showed, when it was not trusted (or not the trusted one).
     const QSslCertificate &certificate() const { return m_certificate; }
 
@@ -50,7 +52,6 @@ struct CertificatePin {
 
     bool isNull() const { return sha256.isEmpty(); }
     bool appliesTo(const QString &otherHost, int otherPort) const;
-    bool matches(const QSslCertificate &certificate) const;
     QString toString() const;
     // A null pin for text that is not one.
     static CertificatePin parse(const QString &text);

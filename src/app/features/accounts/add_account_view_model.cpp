@@ -189,8 +189,7 @@ QCoro::Task<void> AddAccountViewModel::tryLogin()
         co_return;
     m_testResult = check.ok ? qtTrId("accountsConnectionSuccess") : qtTrId("accountsConnectionFailed");
     m_testCause = check.ok ? QString() : describeConnectionFailure(check.cause, check.certificate);
-    if (!check.ok && (check.cause == MailProtocolError::Cause::Certificate ||
-                      check.cause == MailProtocolError::Cause::CertificateChanged))
+    if (!check.ok && MailProtocolError::refusesCertificate(check.cause))
         m_refusedCertificate = check.certificate;
     m_testing = false;
     Q_EMIT testResultChanged();

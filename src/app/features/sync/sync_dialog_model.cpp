@@ -211,8 +211,7 @@ void SyncDialogModel::start()
         return;
     run(connectAndCount(), [this](const Error &e) {
         if (const auto *failure = dynamic_cast<const MailProtocolError *>(&e);
-            failure && (failure->cause() == MailProtocolError::Cause::Certificate ||
-                        failure->cause() == MailProtocolError::Cause::CertificateChanged))
+            failure && MailProtocolError::refusesCertificate(failure->cause()))
             m_refusedCertificate = failure->certificate();
         finishWith(failureText("syncConnectionError", e));
     });
