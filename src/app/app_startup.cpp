@@ -49,6 +49,12 @@ QCoro::Task<std::unique_ptr<AppContext>> startApplication(StartupOptions options
 void prepareToolkit()
 {
     registerMailUrlSchemes();
+#ifdef Q_OS_LINUX
+    // Without it the web engine hides an HTML mail from screen readers on
+    // Linux; its tree is still built only while assistive technology listens.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+#endif
     QtWebEngineQuick::initialize();
 }
 

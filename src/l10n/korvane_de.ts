@@ -1492,5 +1492,15 @@ SHA-256: %4</translation>
         <extracomment>%1 = folder name</extracomment>
         <translation>Der Ordner %1 konnte hier nicht angelegt werden. Prüfen Sie den Namen und Ihre Zugriffsrechte.</translation>
     </message>
+    <message id="syncStopping">
+        <source>Stopping after the message being stored…</source>
+        <extracomment>Shown after Cancel while the message being stored is finished</extracomment>
+        <translation>Wird nach der gerade gespeicherten Nachricht angehalten…</translation>
+    </message>
+    <message id="searchSortBy">
+        <source>Sort by</source>
+        <extracomment>Name of the box that chooses the order of search results, for screen readers</extracomment>
+        <translation>Sortieren nach</translation>
+    </message>
 </context>
 </TS>

@@ -1492,5 +1492,15 @@ SHA-256: %4</translation>
         <extracomment>%1 = folder name</extracomment>
         <translation>No se pudo crear aquí la carpeta %1. Compruebe el nombre y sus permisos.</translation>
     </message>
+    <message id="syncStopping">
+        <source>Stopping after the message being stored…</source>
+        <extracomment>Shown after Cancel while the message being stored is finished</extracomment>
+        <translation>Deteniendo tras el mensaje que se está guardando…</translation>
+    </message>
+    <message id="searchSortBy">
+        <source>Sort by</source>
+        <extracomment>Name of the box that chooses the order of search results, for screen readers</extracomment>
+        <translation>Ordenar por</translation>
+    </message>
 </context>
 </TS>

@@ -1492,5 +1492,15 @@ SHA-256 : %4</translation>
         <extracomment>%1 = folder name</extracomment>
         <translation>Le dossier %1 n'a pas pu être créé ici. Vérifiez le nom et vos droits d'accès.</translation>
     </message>
+    <message id="syncStopping">
+        <source>Stopping after the message being stored…</source>
+        <extracomment>Shown after Cancel while the message being stored is finished</extracomment>
+        <translation>Arrêt après le message en cours d’enregistrement…</translation>
+    </message>
+    <message id="searchSortBy">
+        <source>Sort by</source>
+        <extracomment>Name of the box that chooses the order of search results, for screen readers</extracomment>
+        <translation>Trier par</translation>
+    </message>
 </context>
 </TS>

@@ -1492,5 +1492,15 @@ SHA-256: %4</translation>
         <extracomment>%1 = folder name</extracomment>
         <translation>Impossibile creare qui la cartella %1. Controlla il nome e i tuoi permessi.</translation>
     </message>
+    <message id="syncStopping">
+        <source>Stopping after the message being stored…</source>
+        <extracomment>Shown after Cancel while the message being stored is finished</extracomment>
+        <translation>Interruzione dopo il messaggio in fase di salvataggio…</translation>
+    </message>
+    <message id="searchSortBy">
+        <source>Sort by</source>
+        <extracomment>Name of the box that chooses the order of search results, for screen readers</extracomment>
+        <translation>Ordina per</translation>
+    </message>
 </context>
 </TS>

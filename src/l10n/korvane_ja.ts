@@ -1492,5 +1492,15 @@ SHA-256: %4</translation>
         <extracomment>%1 = folder name</extracomment>
         <translation>ここにフォルダー %1 を作成できませんでした。名前とアクセス権を確認してください。</translation>
     </message>
+    <message id="syncStopping">
+        <source>Stopping after the message being stored…</source>
+        <extracomment>Shown after Cancel while the message being stored is finished</extracomment>
+        <translation>保存中のメッセージの後で停止しています…</translation>
+    </message>
+    <message id="searchSortBy">
+        <source>Sort by</source>
+        <extracomment>Name of the box that chooses the order of search results, for screen readers</extracomment>
+        <translation>並べ替え</translation>
+    </message>
 </context>
 </TS>

@@ -1492,5 +1492,15 @@ SHA-256: %4</translation>
         <extracomment>%1 = folder name</extracomment>
         <translation>Não foi possível criar aqui a pasta %1. Verifique o nome e as suas permissões.</translation>
     </message>
+    <message id="syncStopping">
+        <source>Stopping after the message being stored…</source>
+        <extracomment>Shown after Cancel while the message being stored is finished</extracomment>
+        <translation>Parando após a mensagem que está sendo salva…</translation>
+    </message>
+    <message id="searchSortBy">
+        <source>Sort by</source>
+        <extracomment>Name of the box that chooses the order of search results, for screen readers</extracomment>
+        <translation>Ordenar por</translation>
+    </message>
 </context>
 </TS>

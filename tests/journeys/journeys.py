@@ -4,18 +4,25 @@ with the mouse, typed into with the keyboard, and files and folders are picked
 in the application's real pickers. Run through run-journeys."""
 
 import base64
+import email
+import email.policy
 import glob
 import imaplib
 import json
 import mailbox
 import os
+import re
 import shutil
+import socket
 import sqlite3
-import zipfile
 import subprocess
 import sys
+import threading
 import time
+import zipfile
 import traceback
+
+import pyatspi
 
 from atspi import App, JourneyError, checked, click, keys, walk, xdotool
 
@@ -76,6 +83,50 @@ def imap_utf7(name):
             pending += ch
     flush()
     return "".join(out)
+
+
+def free_port():
+    """A loopback port where nothing listens."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class SlowLink:
+    """A relay to a server port that passes the server's bytes at a modem's
+    pace, so a run lasts long enough to be cancelled half way."""
+
+    def __init__(self, port, bytes_per_second):
+        self.port_to = port
+        self.rate = bytes_per_second
+        self.listener = socket.create_server(("127.0.0.1", 0))
+        self.port = self.listener.getsockname()[1]
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            client, _ = self.listener.accept()
+            server = socket.create_connection(("127.0.0.1", self.port_to))
+            threading.Thread(target=self.pipe, args=(client, server, None), daemon=True).start()
+            threading.Thread(target=self.pipe, args=(server, client, self), daemon=True).start()
+
+    @staticmethod
+    def pipe(source, target, slow):
+        try:
+            while True:
+                data = source.recv(16384)
+                if not data:
+                    break
+                target.sendall(data)
+                if slow and slow.rate:
+                    time.sleep(len(data) / slow.rate)
+        except OSError:
+            pass
+        for s in (source, target):
+            try:
+                s.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
 
 class Running:
@@ -202,7 +253,8 @@ def type_password(ui, label, text):
 
 def server_account(app):
     """An IMAP account on a server with a certificate of its own, whose login
-    is not the address: the trial login says why it fails, the certificate is
+    is not the address: the trial login says why it fails (a closed port, TLS
+    on a plain port, the certificate, the login), the certificate is
     trusted once its fingerprint was shown, the folders come as a hierarchy
     whose parent cannot be chosen, and the run archives every message and
     moves it to the server's trash."""
@@ -215,8 +267,15 @@ def server_account(app):
     ui.press(contains="Add email account", role=None)
     ui.type_into("Email address", "anna@example.org")
     ui.type_into("Server", "127.0.0.1")
-    ui.type_into("Port", str(SERVER.ports["imaps"]))
+    ui.type_into("Port", str(free_port()))
     type_password(ui, "Password", "journey-pw")
+    ui.press(name="Test connection")
+    ui.wait("label", contains="The server cannot be reached", timeout=60)
+    # TLS (on by default) against the port that starts in plain text.
+    ui.type_into("Port", str(SERVER.ports["imap"]))
+    ui.press(name="Test connection")
+    ui.wait("label", contains="does not speak SSL/TLS on this port", timeout=60)
+    ui.type_into("Port", str(SERVER.ports["imaps"]))
     ui.press(name="Test connection")
     cause = ui.wait("label", contains="certificate is not trusted", timeout=60)
     fingerprint = cause.name.split("SHA-256 fingerprint: ")[1]
@@ -347,6 +406,111 @@ def archive_in_batches(app):
     ui.press(name="Close")
 
 
+def pop3_account(app):
+    """A POP3 account whose login differs from the address, over TLS with the
+    server's own certificate: the trial login passes once the certificate is
+    trusted, the folder selection offers the one folder POP3 has, and a run
+    says plainly that POP3 cannot pick messages by date."""
+    global SERVER
+    SERVER = SERVER or MailServer()
+    ui = app.ui
+    ui.press(role="list item", name="Accounts")
+    ui.press(name="Add account")
+    ui.press(contains="Add email account", role=None)
+    ui.type_into("Email address", "anna.pop@example.org")
+    ui.press(role=None, name="POP3")
+    ui.type_into("Server", "127.0.0.1")
+    ui.type_into("Port", str(SERVER.ports["pop3s"]))
+    ui.type_into("User name", "anna")
+    type_password(ui, "Password", "journey-pw")
+    ui.press(name="Test connection")
+    ui.wait("label", contains="certificate is not trusted", timeout=60)
+    ui.press(name="Trust this certificate")
+    ui.press(name="Trust this certificate", under=ui.wait("dialog", "Trust this certificate?"))
+    ui.wait("label", "✓ Connection successful!", timeout=60)
+    ui.press(name="Save & select folders")
+    inbox = ui.wait("check box", "Inbox", timeout=60)
+    if not checked(inbox):
+        click(inbox)
+    ui.press(name="Save selection")
+    ui.press(name="Synchronize", under=account_card(ui, "anna.pop"), timeout=30)
+    ui.wait("label", contains="POP3 servers cannot search messages by date", timeout=60)
+    ui.press(name="Close")
+    protocol, login = archive_rows("SELECT protocol, login_name FROM accounts WHERE email = 'anna.pop@example.org'")[0]
+    if (protocol, login) != ("pop3", "anna"):
+        raise JourneyError(f"the POP3 account was stored as {protocol} with the login {login!r}")
+
+
+def cancel_and_resume(app):
+    """An IMAP account behind a slow link: the run is cancelled half way and
+    says how many were archived and that the next run goes on; the next run
+    brings the rest, nothing twice, and moves them to the server's trash."""
+    global SERVER
+    SERVER = SERVER or MailServer()
+    user = "carl@example.org"
+    link = SlowLink(SERVER.ports["imap"], 600_000)
+    ui = app.ui
+    ui.press(role="list item", name="Accounts")
+    ui.press(name="Add account")
+    ui.press(contains="Add email account", role=None)
+    ui.type_into("Email address", user)
+    ui.type_into("Server", "127.0.0.1")
+    switch = ui.wait("check box", "Use SSL/TLS")
+    if checked(switch):
+        click(switch)
+    ui.type_into("Port", str(link.port))
+    type_password(ui, "Password", "journey-pw")
+    ui.press(name="Test connection")
+    # The pin names host and port: the relay's port asks again.
+    ui.wait("label", contains="certificate is not trusted", timeout=60)
+    ui.press(name="Trust this certificate")
+    ui.press(name="Trust this certificate", under=ui.wait("dialog", "Trust this certificate?"))
+    ui.wait("label", "✓ Connection successful!", timeout=60)
+    ui.press(name="Save & select folders")
+    inbox = ui.wait("check box", "INBOX", timeout=60)
+    if not checked(inbox):
+        click(inbox)
+    ui.press(name="Save selection")
+
+    def stored():
+        return archive_rows("SELECT COUNT(*), COUNT(DISTINCT message_id) FROM emails e "
+                            f"JOIN accounts a ON a.id = e.account_id WHERE a.email = '{user}'")[0]
+
+    ui.press(name="Synchronize", under=account_card(ui, "carl"), timeout=30)
+    ui.press(name="Download", timeout=60)
+    end = time.time() + 60
+    while True:
+        progress = [re.match(r"(\d+) / (\d+) messages", n.name) for n in ui.find_all("label", contains=" messages...")]
+        if any(m and int(m.group(1)) >= 3 for m in progress):
+            break
+        if time.time() > end:
+            raise JourneyError("the download shows no progress\n" + ui.describe())
+        time.sleep(0.1)
+    ui.press(name="Cancel")
+    done = ui.wait("label", contains="The next run continues", timeout=60).name
+    first = stored()
+    if not 3 <= first[0] < 40 or first[0] != first[1] or f"Stopped. {first[0]} emails archived, 0 moved" not in done:
+        raise JourneyError(f"cancelled: the archive holds {first}, the dialog says {done!r}")
+    if SERVER.count("INBOX", user) != 40:
+        raise JourneyError("a cancelled run took mail off the server")
+    ui.press(name="Close")
+
+    link.rate = None
+    ui.press(name="Synchronize", under=account_card(ui, "carl"), timeout=30)
+    ui.press(name="Download", timeout=60)
+    ui.press(name="Trash & finish", timeout=120)
+    done = ui.wait("label", contains="of them moved to the trash", timeout=120).name
+    second = stored()
+    summary = re.search(r"(\d+) emails archived successfully, (\d+) of them", done)
+    inbox, trash = SERVER.count("INBOX", user), SERVER.count("Trash", user)
+    # Those the cancelled run stored count as archived, once.
+    if (second != (40, 40) or not summary or int(summary.group(1)) != 40
+            or trash != int(summary.group(2)) or inbox + trash != 40):
+        raise JourneyError(f"second run: the archive holds {second}, the server {inbox} and {trash} in the trash; "
+                           f"the dialog says {done!r}")
+    ui.press(name="Close")
+
+
 def import_other_sources(app):
     """The three other import sources, each picked in the real pickers: one
     EML file, a ZIP archive, a folder; messages already archived are skipped."""
@@ -393,9 +557,59 @@ def import_other_sources(app):
         raise JourneyError(f"a folder of messages all archived already: {notice!r}")
 
 
+def read_the_mailbox(app):
+    """The mailbox: another folder chosen, a plain mail with an attachment
+    opened by the desktop's program and saved with the folder picker, an
+    HTML mail read, then back to INBOX."""
+    ui = app.ui
+    ui.press(role="list item", name="Mailbox")
+    ui.press(role="combo box", name="Account")
+    ui.press(role="list item", name="anna")
+    ui.press(role="combo box", name="Folder")
+    ui.press(role="list item", contains="Kunden")
+    ui.press(role="list item", contains="Attachment, ")
+    ui.wait(None, contains="A text section", timeout=30)
+    chip = ui.wait("push button", contains="test.html", timeout=30)
+    opened = os.path.join(WORK, "opened")
+    ui.press(role="push button", name=chip.name)
+    end = time.time() + 30
+    while not os.path.exists(opened):
+        if time.time() > end:
+            raise JourneyError("the attachment was not handed to the desktop")
+        time.sleep(0.2)
+    with open(opened) as f:
+        path = f.read().strip()
+    if not path.startswith(STORAGE) or open(path, "rb").read() != b"<html>\n":
+        raise JourneyError(f"the desktop was asked to open {path!r}")
+    ui.press(role="push button", contains="Save as… test.html")
+    picker = ui.wait("dialog", "Choose a folder for the attachment")
+    ui.type_into("Folder", DOCUMENTS, under=picker)
+    keys("Return")
+    time.sleep(0.5)
+    ui.press(name="Choose this folder", under=picker)
+    ui.wait("label", contains="test.html", timeout=30)
+    saved = os.path.join(DOCUMENTS, "test.html")
+    if not os.path.exists(saved) or open(saved, "rb").read() != b"<html>\n":
+        raise JourneyError("the attachment was not saved in Documents")
+    keys("Escape")
+
+    ui.press(role="list item", contains="Welcome to Papertrail, ")
+    # Only the HTML part says "join chat"; the plain part does not.
+    ui.wait(None, contains="join", timeout=60)
+    keys("Escape")
+    ui.press(role="combo box", name="Folder")
+    ui.press(role="list item", contains="INBOX")
+    ui.wait("list item", contains="Welcome to Papertrail, ", gone=True, timeout=30)
+    inbox = archive_rows("SELECT COUNT(*) FROM emails e JOIN folders f ON f.id = e.folder_id "
+                         "JOIN accounts a ON a.id = e.account_id "
+                         "WHERE a.email = 'anna@example.org' AND f.path = 'INBOX'")[0][0]
+    ui.wait("list", f"{inbox} emails", timeout=30)
+
+
 def search_and_read(app):
     """A word of a subject finds the mail in both accounts that hold it; the
-    first result opens with its subject."""
+    first result opens with its subject. Then results sorted by date both
+    ways, and the oldest exported as an EML file that Python reads."""
     ui = app.ui
     ui.press(role="list item", name="Search")
     ui.type_into("Search emails...", "Papertrail")
@@ -408,6 +622,44 @@ def search_and_read(app):
         raise JourneyError("the open mail does not tell its sender\n" + ui.describe())
     keys("Escape")
     ui.wait("list item", contains="Welcome to Papertrail", timeout=30)
+
+    # The scans, newest first and oldest first; the oldest exported as a file.
+    ui.type_into("Search emails...", "Scan")
+    ui.wait(contains="40 results", role=None, timeout=30)
+
+    def top_result():
+        end = time.time() + 30
+        while True:
+            lines = [n for n in ui.find_all("list item", contains="Scan ") if ui.inside_window(n)]
+            if lines:
+                return min(lines, key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[1])
+            if time.time() > end:
+                raise JourneyError("no result shown\n" + ui.describe())
+            time.sleep(0.2)
+
+    for order, first in (("Date (newest first)", "Scan 40, "), ("Date (oldest first)", "Scan 1, ")):
+        ui.press(role="combo box", name="Sort by")
+        ui.press(role="list item", name=order)
+        end = time.time() + 30
+        while not top_result().name.startswith(first):
+            if time.time() > end:
+                raise JourneyError(f"sorted by {order}, the first result is {top_result().name!r}")
+            time.sleep(0.2)
+    ui.press(name="Export as .eml", under=top_result())
+    picker = ui.wait("dialog", contains="export")
+    ui.type_into("Folder", DOCUMENTS, under=picker)
+    keys("Return")
+    time.sleep(0.5)
+    ui.press(name="Choose this folder", under=picker)
+    ui.wait("label", contains="exported to", timeout=60)
+    files = [f for f in glob.glob(os.path.join(DOCUMENTS, "**", "*.eml"), recursive=True) if re.search(r"Scan 1(?!\d)", f)]
+    if len(files) != 1:
+        raise JourneyError(f"the export wrote {files}")
+    with open(files[0], "rb") as f:
+        message = email.message_from_binary_file(f, policy=email.policy.default)
+    scans = [p for p in message.iter_attachments() if p.get_filename() == "scan-1.bin"]
+    if message["subject"] != "Scan 1" or not scans or len(scans[0].get_content()) != 150 * 1024:
+        raise JourneyError(f"Python reads the exported file as {message['subject']!r} with {scans}")
 
 
 def export_mbox(app):
@@ -498,6 +750,30 @@ def cleanup_by_age(app):
                            f"{after} of {kept} newer mails kept")
 
 
+def brightness():
+    """The mean grey of the screen, 0 (black) to 255 (white)."""
+    shot = os.path.join(WORK, "screen.xwd")
+    subprocess.run(f"xwd -root -silent > '{shot}'", shell=True, check=True)
+    out = subprocess.run(["convert", shot, "-colorspace", "Gray", "-resize", "1x1!", "-format", "%[fx:255*mean]", "info:"],
+                         capture_output=True, text=True, check=True).stdout
+    return float(out)
+
+
+def dark_theme(app):
+    """The dark theme turns the whole window dark, and the light one back."""
+    ui = app.ui
+    ui.press(role="list item", name="Settings")
+    # The appearance card is at the top of the page, where an earlier journey may have left it scrolled.
+    ui.scroll(clicks=40, up=True)
+    for choice, dark in (("Dark", True), ("Light", False)):
+        ui.press(role=None, name=choice)
+        end = time.time() + 10
+        while (brightness() < 90) != dark:
+            if time.time() > end:
+                raise JourneyError(f"the {choice} theme leaves the screen at a grey of {brightness():.0f}")
+            time.sleep(0.3)
+
+
 INTERACTIVE = {"push button", "toggle button", "check box", "radio button", "combo box", "text", "password text",
                "list item", "menu item", "slider", "spin button", "page tab", "dialog", "link"}
 
@@ -537,8 +813,9 @@ def every_control_has_a_name(app):
         raise JourneyError("controls without an accessible name:\n  " + "\n  ".join(missing))
 
 
-JOURNEYS = [first_start, import_mbox, server_account, archive_in_batches, import_other_sources, search_and_read, languages,
-            export_mbox, every_control_has_a_name, reopen, cleanup_by_age]
+JOURNEYS = [first_start, import_mbox, server_account, archive_in_batches, pop3_account, cancel_and_resume,
+            import_other_sources, read_the_mailbox, search_and_read, languages, export_mbox, dark_theme, every_control_has_a_name, reopen,
+            cleanup_by_age]
 
 
 def main(names):

@@ -1,8 +1,9 @@
 // The mail server of the user journeys: the private Dovecot with a user
 // whose login differs from the address, holding real third-party messages
-// in INBOX and in a folder under a parent that cannot be opened, and a user
-// with enough messages for several batches. Prints the ports as JSON on one
-// line, then serves until its standard input closes.
+// in INBOX and in a folder under a parent that cannot be opened, a user
+// with enough messages for several batches, and one with big messages.
+// Prints the ports as JSON on one line, then serves until its standard input
+// closes.
 #include "common/dovecot_server.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,36 @@ int main(int argc, char **argv)
                                     .arg(i)
                                     .toUtf8();
         server.addMessage(QStringLiteral("bert@example.org"), QStringLiteral("INBOX"), mail, 1499000000 + i);
+    }
+    // Big messages for a run slow enough to be cancelled half way through a
+    // throttled connection: each carries a scan of about 200 KB.
+    server.addUser(QStringLiteral("carl@example.org"), QStringLiteral("journey-pw"));
+    quint32 noise = 2463534242u;
+    for (int i = 1; i <= 40; ++i) {
+        QByteArray scan(150 * 1024, Qt::Uninitialized);
+        for (char &byte : scan) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            byte = char(noise);
+        }
+        QByteArray encoded;
+        const QByteArray base64 = scan.toBase64();
+        for (qsizetype at = 0; at < base64.size(); at += 76)
+            encoded += base64.mid(at, 76) + "\r\n";
+        const QByteArray mail = QStringLiteral("From: Scanner <scanner@example.net>\r\nTo: carl@example.org\r\n"
+                                               "Subject: Scan %1\r\nDate: 4 Jul 2017 10:%2:00 +0000\r\n"
+                                               "Message-ID: <scan-%1@example.net>\r\nMIME-Version: 1.0\r\n"
+                                               "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
+                                               "--b\r\nContent-Type: text/plain\r\n\r\nScan number %1.\r\n"
+                                               "--b\r\nContent-Type: application/octet-stream\r\n"
+                                               "Content-Disposition: attachment; filename=\"scan-%1.bin\"\r\n"
+                                               "Content-Transfer-Encoding: base64\r\n\r\n")
+                                    .arg(i)
+                                    .arg(i, 2, 10, QLatin1Char('0'))
+                                    .toUtf8()
+                                + encoded + "--b--\r\n";
+        server.addMessage(QStringLiteral("carl@example.org"), QStringLiteral("INBOX"), mail, 1499100000 + i);
     }
     QString error;
     if (!server.start(&error)) {

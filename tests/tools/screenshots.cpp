@@ -415,13 +415,17 @@ int main(int argc, char *argv[])
         microsoft.clientId = QStringLiteral("screenshot-client");
         c.registry->useOAuthProviders(OAuthProviders({microsoft}));
     };
-    auto importProgress = [shellDestination](QObject *root) {
-        shellDestination(2)(root);
-        pump(400);
-        static auto controller = std::make_shared<ImportController>();
-        auto *progress = new ImportProgressModel(controller, root);
-        progress->update(120, 250, QStringLiteral("2019-03-14 Quarterly report.eml"));
-        AppEnvironment::current()->dialogs()->show(QStringLiteral("importProgress"), progress);
+    // The import dialog as each source fills it: an EML file's name, a ZIP
+    // entry's, the MBOX file with the message's number, a folder's file.
+    auto importProgress = [shellDestination](int done, int total, QString current) {
+        return [shellDestination, done, total, current](QObject *root) {
+            shellDestination(2)(root);
+            pump(400);
+            static auto controller = std::make_shared<ImportController>();
+            auto *progress = new ImportProgressModel(controller, root);
+            progress->update(done, total, current);
+            AppEnvironment::current()->dialogs()->show(QStringLiteral("importProgress"), progress);
+        };
     };
     // Every state of the archiving dialog against a private Dovecot.
     SyncDemo syncDemo;
@@ -505,7 +509,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("17-add-account-gmail"), demo, window, typeAddress},
         {QStringLiteral("18-edit-account"), demo, window, push("editAccount", {{QStringLiteral("accountId"), 1}})},
         {QStringLiteral("19-folder-selection"), demo, window, push("folderSelection", {{QStringLiteral("accountId"), 1}})},
-        {QStringLiteral("20-import-progress"), demo, window, importProgress},
+        {QStringLiteral("20-import-progress"), demo, window,
+         importProgress(3, 7, QStringLiteral("2019-03-14 Quarterly report.eml"))},
         {QStringLiteral("21-sync-counted"), {}, window, syncShot({}), syncStorage, withPassword},
         {QStringLiteral("22-sync-downloading"), {}, window,
          syncShot([](SyncDialogModel *m) {
@@ -576,6 +581,9 @@ int main(int argc, char *argv[])
              pumpUntil([m] { return m->step() == Step::Done; });
          }),
          syncStorage, withPassword},
+        {QStringLiteral("45-import-progress-zip"), demo, window, importProgress(120, 250, QStringLiteral("Rechnung-2019-117.eml"))},
+        {QStringLiteral("46-import-progress-mbox"), demo, window, importProgress(812, 3140, QStringLiteral("Saved mail.mbox #812"))},
+        {QStringLiteral("47-import-progress-folder"), demo, window, importProgress(41, 96, QStringLiteral("Angebot Müller.eml"))},
         {QStringLiteral("14-cleanup-question"), demo, window,
          then(shellDestination(3), [](QObject *root) {
              if (auto *button = findItem(root, QStringLiteral("cleanupButton6")))

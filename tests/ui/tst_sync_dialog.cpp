@@ -586,13 +586,20 @@ private Q_SLOTS:
         dialog->download();
         QVERIFY(waitUntil([&] { return dialog->step() == Step::Downloading && dialog->progressDone() > 0; }, 20000));
         dialog->cancelDownload();
-        QCOMPARE(dialog->step(), Step::Done);
-        const qint64 stored = [&] {
-            settle(500);
-            return qint64(awaitTask(f.db().getEmailCountsPerFolder(account.id)).values().value(0));
-        }();
+        QVERIFY(dialog->cancelling());
+        // The first summary the window shows is the final one: the dialog
+        // waits for the message being stored before it counts.
+        QString firstSummary;
+        QObject::connect(dialog.get(), &SyncDialogModel::changed, [&] {
+            if (dialog->step() == Step::Done && firstSummary.isEmpty())
+                firstSummary = dialog->summary();
+        });
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 20000));
+        settle(500);
+        const qint64 stored = qint64(awaitTask(f.db().getEmailCountsPerFolder(account.id)).values().value(0));
         QVERIFY(stored > 0);
         QCOMPARE(qint64(dialog->archivedTotal()), stored);
+        QCOMPARE(firstSummary, dialog->summary());
         QCOMPARE(dialog->step(), Step::Done);
         QCOMPARE(dialog->trashedTotal(), 0);
         QCOMPARE(onServer("cancel", "INBOX"), 60);

@@ -318,7 +318,9 @@ void SyncDialogModel::download()
 void SyncDialogModel::processCurrentBatch()
 {
     run(runBatch(), [this](const Error &e) {
-        if (m_step != Step::Done)
+        if (m_cancelling)
+            finishNow();
+        else if (m_step != Step::Done)
             finishWith(failureText("syncDownloadError", e));
     });
 }
@@ -331,6 +333,10 @@ QCoro::Task<void> SyncDialogModel::runBatch()
         const bool more = co_await fetchMorePages();
         if (!self || m_step == Step::Done)
             co_return;
+        if (m_cancelling) {
+            finishNow();
+            co_return;
+        }
         if (!more) {
             m_statusText.clear();
             m_resultMessage.clear();
@@ -342,7 +348,7 @@ QCoro::Task<void> SyncDialogModel::runBatch()
     m_statusText = text("syncLoadingFolder", {batch.name});
     setStep(Step::Downloading);
     const auto events = connect(sync.get(), &SyncService::progressUpdates, this, [this](const SyncProgress &p) {
-        if (m_step != Step::Downloading)
+        if (m_step != Step::Downloading || m_cancelling)
             return;
         m_progressDone = m_archivedTotal + p.processed;
         m_statusText = progressText(p);
@@ -365,9 +371,11 @@ QCoro::Task<void> SyncDialogModel::runBatch()
     m_lastBatchArchived = result.archived;
     m_lastBatchStored = result.stored;
     m_progressDone = m_archivedTotal;
-    if (m_step == Step::Done) {
-        // Cancelled meanwhile: the partial count is in, nothing is asked.
-        Q_EMIT changed();
+    if (m_step == Step::Done)
+        co_return;
+    if (m_cancelling) {
+        // The partial count is in; nothing is asked.
+        finishNow();
         co_return;
     }
     m_statusText.clear();
@@ -492,12 +500,15 @@ void SyncDialogModel::keepAndContinue()
 
 void SyncDialogModel::cancelDownload()
 {
-    if (m_step != Step::Downloading)
+    if (m_step != Step::Downloading || m_cancelling)
         return;
+    // The message being stored is finished, so the summary can count it.
     if (m_sync)
         m_sync->requestCancel();
+    m_cancelling = true;
     m_endedEarly = true;
-    finishNow();
+    m_statusText = qtTrId("syncStopping");
+    Q_EMIT changed();
 }
 
 void SyncDialogModel::finishNow()

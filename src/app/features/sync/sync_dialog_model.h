@@ -31,6 +31,7 @@ class SyncDialogModel : public ViewModel {
     // What the end screen says when the run did not fail.
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     Q_PROPERTY(bool endedEarly READ endedEarly NOTIFY changed)
+    Q_PROPERTY(bool cancelling READ cancelling NOTIFY changed)
     Q_PROPERTY(QVariantList folderCounts READ folderCounts NOTIFY changed)
     Q_PROPERTY(int foundTotal READ foundTotal NOTIFY changed)
     Q_PROPERTY(bool pagesCapped READ pagesCapped NOTIFY changed)
@@ -69,6 +70,7 @@ public:
     static QString progressText(const SyncProgress &progress);
     // Cancelled, or finished before the last batch: the next run goes on from here.
     bool endedEarly() const { return m_endedEarly; }
+    bool cancelling() const { return m_cancelling; }
     QString statusText() const { return m_statusText; }
     QString resultMessage() const { return m_resultMessage; }
     QVariantList folderCounts() const;
@@ -159,6 +161,8 @@ private:
     QString m_resultMessage;
     QSslCertificate m_refusedCertificate;
     bool m_endedEarly = false;
+    // Cancel pressed while a batch is stored: the summary waits for its count.
+    bool m_cancelling = false;
     QList<FolderInfo> m_folders;
     qint64 m_foundTotal = 0;
     bool m_pagesCapped = false;

@@ -11,4 +11,7 @@ Label {
 
     textFormat: markedText !== "" ? Text.StyledText : Text.PlainText
     text: markedText !== "" ? markedText : plainText
+    // A screen reader would spell out the markup.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: plainText
 }

@@ -114,7 +114,9 @@ Item {
                 Layout.preferredWidth: 240
                 model: vm.sortLabels
                 currentIndex: vm.sortIndex
-                Accessible.name: displayText
+                // The chosen order is the box's value; its name says what it chooses.
+                Accessible.name: qsTrId("searchSortBy")
+                Accessible.description: displayText
                 onActivated: index => vm.chooseSort(index)
             }
             Item { Layout.fillWidth: true }

@@ -297,6 +297,8 @@ AppDialog {
             visible: dialog.step === SyncDialogModel.Connecting || dialog.step === SyncDialogModel.Counted
                      || dialog.step === SyncDialogModel.Downloading
             kind: "text"
+            enabled: dialog.model !== null && !dialog.model.cancelling
+            busy: dialog.model !== null && dialog.model.cancelling
             text: qsTrId("commonCancel")
             onClicked: dialog.step === SyncDialogModel.Downloading ? dialog.model.cancelDownload() : dialog.model.close()
         }
