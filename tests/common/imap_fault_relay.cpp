@@ -99,6 +99,9 @@ void ImapFaultRelay::fromServer(Session &s)
         s.line.clear();
         if (line.contains("CAPABILITY"))
             line.replace(" STARTTLS", "");
+        static const QRegularExpression validity(QStringLiteral("\\[UIDVALIDITY \\d+\\]"));
+        if (m_validity && line.contains("[UIDVALIDITY "))
+            line = QString::fromLatin1(line).replace(validity, QStringLiteral("[UIDVALIDITY %1]").arg(m_validity)).toLatin1();
         const auto match = literal.match(QString::fromLatin1(line));
         s.literalLeft = match.hasMatch() ? match.captured(1).toLongLong() : 0;
         s.inResponse = match.hasMatch();

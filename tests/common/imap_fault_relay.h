@@ -28,6 +28,9 @@ public:
     quint16 port() const { return m_listener.serverPort(); }
     // A command line containing fragment is answered "<tag> NO <text>".
     void refuse(QByteArray fragment, QByteArray text = "[SERVERBUG] Refused by the test relay");
+    // From now on the server's answers give the folder this UID validity, as
+    // if it had been rebuilt (its UIDs then name other messages).
+    void reportValidity(quint32 validity) { m_validity = validity; }
     // The command lines refused so far.
     QList<QByteArray> refused() const { return m_refused; }
 
@@ -42,6 +45,7 @@ private:
     QTcpServer m_listener;
     QList<std::pair<QByteArray, QByteArray>> m_rules;
     QList<QByteArray> m_refused;
+    quint32 m_validity = 0;
     std::vector<std::unique_ptr<Session>> m_sessions;
 };
 

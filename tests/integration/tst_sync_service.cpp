@@ -218,7 +218,7 @@ class TestSyncService : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"many", "few", "cancel", "gone", "messy", "window", "resume", "renum"})
+        for (const char *user : {"many", "few", "cancel", "gone", "messy", "window", "resume", "renum", "unknown"})
             m_server.addUser(user, "pw");
         // One window: a plain message, an empty one, one larger than the window
         // (fetched alone), and two more, one of which goes while the run starts.
@@ -232,6 +232,8 @@ private Q_SLOTS:
             m_server.addMessage("resume", "INBOX", plain(i), kOld);
         for (int i = 1; i <= 3; ++i)
             m_server.addMessage("renum", "Renumbered", i == 2 ? kWithAttachments : plain(i), kOld);
+        for (int i = 1; i <= 3; ++i)
+            m_server.addMessage("unknown", "Old", i == 2 ? kWithAttachments : plain(i), kOld);
         for (int i = 1; i <= 250; ++i)
             m_server.addMessage("many", "INBOX", plain(i), kOld + i * 60);
         m_server.addMessage("few", "INBOX", kWithAttachments, kOld);
@@ -804,6 +806,59 @@ private Q_SLOTS:
         QCOMPARE(s.count(("SELECT COUNT(*) FROM emails WHERE folder_id = " + std::to_string(folderId)).c_str()), 6);
         QCOMPARE(s.count("SELECT COUNT(DISTINCT uid) FROM emails WHERE uid < 0"), 5);
         QCOMPARE(withoutEnvelope, 0);
+        awaitTask(other.logout());
+    }
+
+    // An archive written before folders kept their UID validity: its rows
+    // prove nothing about today's UIDs. With the folder unchanged on the
+    // server, its messages come once more and take their rows back (no
+    // second row); after a rebuild, new messages that got the old UIDs are
+    // stored, never reported stored on the strength of the old rows.
+    void unknownValidity()
+    {
+        Setup s(m_server, "unknown");
+        ServerFolder folder;
+        for (const auto &f : awaitTask(s.sync->connectAndDiscoverFolders(s.account, "pw")))
+            folder = f.path == u"Old" ? f : folder;
+        qint64 folderId = 0;
+        for (const Folder &f : awaitTask(s.db->getFoldersForAccount(s.account.id)))
+            folderId = f.path == u"Old" ? f.id : folderId;
+        QVERIFY(folderId > 0);
+        const auto archiveAll = [&] {
+            const SearchBeforeResult found = awaitTask(s.sync->fetchMessagesBeforeDate(folder, kBefore, folderId));
+            return awaitTask(s.sync->archiveMessages(found.messages, s.account, found.pagingState->folder, folderId, 10), 60000);
+        };
+        const auto forgetValidity = [&] {
+            SQLite::Database writer(s.archive.path().toStdString(), SQLite::OPEN_READWRITE);
+            writer.exec("UPDATE folders SET uid_validity = 0");
+        };
+        const std::string inFolder = "SELECT COUNT(*) FROM emails WHERE folder_id = " + std::to_string(folderId);
+        QCOMPARE(archiveAll().stored.size(), 3);
+        const qint64 ids = s.count("SELECT SUM(id) FROM emails");
+        QCOMPARE(s.count("SELECT COUNT(*) FROM attachments"), 2);
+
+        forgetValidity();
+        const ArchiveResult same = archiveAll();
+        QCOMPARE(same.stored.size(), 3);
+        QCOMPARE(s.count(inFolder.c_str()), 3);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails WHERE uid < 0"), 0);
+        QCOMPARE(s.count("SELECT SUM(id) FROM emails"), ids);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM attachments"), 2);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM incomplete_emails"), 0);
+
+        forgetValidity();
+        const auto otherClient = anotherProgram("unknown");
+        imap::ImapClient &other = *otherClient;
+        awaitTask(s.sync->selectMailbox(s.inbox));
+        awaitTask(other.execute({{"DELETE Old"}}));
+        awaitTask(other.execute({{"CREATE Old"}}));
+        for (int i : {21, 22})
+            awaitTask(other.execute({{"APPEND Old () \"01-Jan-2018 10:00:00 +0000\" "}, {plain(i), true}}));
+        const ArchiveResult rebuilt = archiveAll();
+        QCOMPARE(rebuilt.stored.size(), 2);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails WHERE subject IN ('Message 21', 'Message 22') AND uid > 0"), 2);
+        QCOMPARE(s.count(inFolder.c_str()), 5);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails WHERE uid < 0"), 3);
         awaitTask(other.logout());
     }
 

@@ -118,7 +118,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         for (const char *user : {"nopass", "nofolder", "batches", "auto", "cancel", "paged", "gone", "nomove", "nouidplus",
-                                 "refused", "unstored", "parents", "renewed"})
+                                 "refused", "unstored", "parents", "renewed", "rebuilt"})
             m_server.addUser(user, "pw");
         // "Geschäftlich" only holds other folders: the server lists it as a parent that cannot be opened.
         for (int i = 1; i <= 4; ++i)
@@ -140,8 +140,9 @@ private Q_SLOTS:
             m_server.addMessage("paged", "INBOX", plain(i), kOld + i);
         for (int i = 1; i <= 3; ++i)
             m_server.addMessage("renewed", "INBOX", plain(i), kOld + i);
-        for (int i = 1; i <= 10; ++i)
-            m_server.addMessage("gone", "INBOX", plain(i), kOld + i);
+        for (const char *user : {"gone", "rebuilt"})
+            for (int i = 1; i <= 10; ++i)
+                m_server.addMessage(user, "INBOX", plain(i), kOld + i);
         for (const char *user : {"nomove", "nouidplus"})
             for (int i = 1; i <= 12; ++i)
                 m_server.addMessage(user, "INBOX", plain(i), kOld + i);
@@ -409,6 +410,30 @@ private Q_SLOTS:
         QVERIFY(f.notices.last().startsWith(QStringLiteral("Error while moving: ")));
         QCOMPARE(onServer("gone", "INBOX"), 10);
         QCOMPARE(onServer("gone", "Trash"), 0);
+        dialog->close();
+    }
+
+    // The folder is rebuilt on the server while the dialog waits at "batch
+    // done": its UIDs may now name other messages, so none is moved.
+    void rebuiltBeforeTrashMovesNothing()
+    {
+        ImapFaultRelay relay(m_server.ports().imap);
+        Fixture f(m_server, 10, false);
+        const Account account = f.account(m_server, QStringLiteral("rebuilt"), {QStringLiteral("INBOX")},
+                                          QStringLiteral("pw"), QStringLiteral("127.0.0.1"), relay.port());
+        auto dialog = f.dialog(account);
+        dialog->start();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Counted; }, 20000));
+        dialog->download();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::BatchDone; }, 30000));
+        QCOMPARE(dialog->lastBatchStored(), 10);
+        relay.reportValidity(4242);
+        dialog->trashAndContinue();
+        QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 30000));
+        QCOMPARE(dialog->trashedTotal(), 0);
+        QVERIFY2(f.notices.last().contains(QStringLiteral("was rebuilt on the server")), qPrintable(f.notices.last()));
+        QCOMPARE(onServer("rebuilt", "INBOX"), 10);
+        QCOMPARE(onServer("rebuilt", "Trash"), 0);
         dialog->close();
     }
 

@@ -693,7 +693,9 @@ QCoro::Task<bool> AppDatabase::adoptUidValidity(qint64 folderId, qint64 uidValid
             const qint64 stored = read.executeStep() ? read.getColumn(0).getInt64() : 0;
             read.reset();
             bool moved = false;
-            if (stored != 0 && stored != uidValidity) {
+            // Rows stored under no known validity (archives written before it
+            // was recorded) prove nothing about today's UIDs either.
+            if (stored != uidValidity) {
                 // UIDs are 32-bit: each earlier validity keeps a block of 2^32
                 // numbers of its own below zero.
                 auto &lowest = c.statement("SELECT MIN(uid) FROM emails WHERE folder_id = ?");
@@ -747,16 +749,53 @@ namespace {
 // One row, marked incomplete when its files are still to be written; inside
 // the caller's transaction, so a run that dies before the files are written
 // leaves the row marked, never a row that looks whole.
+// A row set aside when its folder was renumbered (UID below zero) that holds
+// this very message: same Message-ID, size, date, sender and subject, all
+// taken from the message by the same parser. It takes the message's new UID
+// instead of a second row of it.
+qint64 setAsideTwin(SqliteConnection &c, const EmailValues &values)
+{
+    if (!values.messageId || !*values.messageId || (*values.messageId)->isEmpty() || !values.size || !values.date)
+        return 0;
+    auto &s = c.statement("SELECT id FROM emails WHERE message_id = ? AND account_id = ? AND folder_id = ? AND uid < 0 "
+                          "AND size = ? AND date = ? AND sender = ? AND subject = ? LIMIT 1");
+    s.bind(1, (*values.messageId)->toStdString());
+    s.bind(2, static_cast<int64_t>(*values.accountId));
+    s.bind(3, static_cast<int64_t>(*values.folderId));
+    s.bind(4, static_cast<int64_t>(*values.size));
+    s.bind(5, static_cast<int64_t>(toUnixSeconds(*values.date)));
+    s.bind(6, values.sender.value_or(QString()).toStdString());
+    s.bind(7, values.subject.value_or(QString()).toStdString());
+    const qint64 id = s.executeStep() ? s.getColumn(0).getInt64() : 0;
+    s.reset();
+    return id;
+}
+
 StoredEmail storeOne(SqliteConnection &c, const EmailValues &values, bool attachmentsToWrite)
 {
     StoredEmail stored;
-    stored.inserted = insertRow(c, "INSERT OR IGNORE", "emails", values.presentSlots()) > 0;
     auto &s = c.statement("SELECT id FROM emails WHERE uid = ? AND account_id = ? AND folder_id = ?");
-    s.bind(1, static_cast<int64_t>(*values.uid));
-    s.bind(2, static_cast<int64_t>(*values.accountId));
-    s.bind(3, static_cast<int64_t>(*values.folderId));
-    stored.id = s.executeStep() ? s.getColumn(0).getInt64() : 0;
-    s.reset();
+    const auto byKey = [&] {
+        s.bind(1, static_cast<int64_t>(*values.uid));
+        s.bind(2, static_cast<int64_t>(*values.accountId));
+        s.bind(3, static_cast<int64_t>(*values.folderId));
+        const qint64 id = s.executeStep() ? s.getColumn(0).getInt64() : 0;
+        s.reset();
+        return id;
+    };
+    if (*values.uid > 0 && byKey() == 0) {
+        if (const qint64 twin = setAsideTwin(c, values)) {
+            auto &rekey = c.statement("UPDATE emails SET uid = ? WHERE id = ?");
+            rekey.bind(1, static_cast<int64_t>(*values.uid));
+            rekey.bind(2, static_cast<int64_t>(twin));
+            rekey.exec();
+            rekey.reset();
+            stored.id = twin;
+            return stored;
+        }
+    }
+    stored.inserted = insertRow(c, "INSERT OR IGNORE", "emails", values.presentSlots()) > 0;
+    stored.id = byKey();
     if (stored.inserted && attachmentsToWrite) {
         auto &mark = c.statement("INSERT OR IGNORE INTO incomplete_emails (email_id) VALUES (?)");
         mark.bind(1, static_cast<int64_t>(stored.id));

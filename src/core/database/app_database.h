@@ -74,10 +74,13 @@ public:
     QCoro::Task<int> toggleFolderSync(qint64 folderId, bool shouldSync);
     QCoro::Task<int> updateFolderSync(qint64 folderId, qint64 uidValidity, qint64 highestModSeq, qint64 highestUid);
     // Records the UID validity the server reports for the folder. When it
-    // differs from a stored non-zero one, the server's UIDs now name other
-    // messages: the folder's rows keep everything but move to numbers no UID
-    // can have (below zero), so none of them counts for a new message.
-    // Returns whether rows were moved.
+    // differs from the stored one, or none was stored, the server's UIDs may
+    // name other messages: the folder's rows keep everything but move to
+    // numbers no UID can have (below zero), so none of them counts for a new
+    // message. A message downloaded again that is one of them (same
+    // Message-ID, size, date, sender and subject) takes that row back under
+    // its new UID instead of making a second one. Returns whether rows were
+    // moved.
     QCoro::Task<bool> adoptUidValidity(qint64 folderId, qint64 uidValidity);
 
     // E-mails

@@ -249,6 +249,19 @@ QCoro::Task<void> SyncService::selectMailbox(ServerFolder folder)
     co_await mail->selectMailbox(std::move(folder));
 }
 
+QCoro::Task<void> SyncService::selectForTrash(ServerFolder folder, qint64 uidValidity)
+{
+    const auto self = shared_from_this();
+    const auto mail = m_mail;
+    const ServerFolder selected = co_await mail->selectMailbox(folder);
+    if (selected.uidValidity != uidValidity)
+        throw Error(QStringLiteral("The folder %1 was rebuilt on the server since its messages were archived (UID "
+                                   "validity %2, now %3): nothing was moved to the trash. The next run archives it again.")
+                        .arg(folder.name)
+                        .arg(uidValidity)
+                        .arg(selected.uidValidity));
+}
+
 namespace {
 // Its own coroutine, so what it uses lives in its frame, not in a lambda.
 QCoro::Task<QSet<quint64>> completeUnderValidity(std::shared_ptr<AppDatabase> database, qint64 folderId,
@@ -303,9 +316,11 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
         throw Error(QStringLiteral("The folder %1 was rebuilt on the server after it was searched; search it again")
                         .arg(folder.name));
     const qint64 uidValidity = selected.uidValidity;
+    result.uidValidity = uidValidity;
     if (co_await database->adoptUidValidity(folderId, uidValidity))
-        qCWarning(lcSync).noquote() << QStringLiteral("The server renumbered folder %1 (new UID validity %2): its "
-                                                      "archived messages are kept and no longer matched by UID")
+        qCWarning(lcSync).noquote() << QStringLiteral("Folder %1 has a new UID validity (%2) or was archived under "
+                                                      "an unknown one: its archived messages are kept, no longer "
+                                                      "matched by UID, and taken back by messages found identical")
                                            .arg(folder.name)
                                            .arg(uidValidity);
 

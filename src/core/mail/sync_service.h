@@ -35,6 +35,9 @@ struct ArchiveResult {
     // archive now (stored by this call or found stored already): the only
     // ones that may go to the server's trash.
     QList<ParsedMessage> stored;
+    // Their UIDs name these messages only under this UID validity of the
+    // folder; the trash step refuses a folder that reports another.
+    qint64 uidValidity = 0;
     bool cancelled = false;
 };
 
@@ -77,6 +80,9 @@ public:
     QCoro::Task<QList<ServerFolder>> connectAndDiscoverFolders(Account account, QString secret);
     void disconnectMail();
     QCoro::Task<void> selectMailbox(ServerFolder folder);
+    // Selects the folder for moving archived messages to the trash, and
+    // throws unless it still has the UID validity they were archived under.
+    QCoro::Task<void> selectForTrash(ServerFolder folder, qint64 uidValidity);
     // With the folder's archive id, the pages skip the envelopes of messages
     // archived whole before (a resumed run).
     QCoro::Task<SearchBeforeResult> fetchMessagesBeforeDate(ServerFolder folder, QDateTime before,

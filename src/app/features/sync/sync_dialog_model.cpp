@@ -370,6 +370,7 @@ QCoro::Task<void> SyncDialogModel::runBatch()
     m_archivedTotal += result.archived;
     m_lastBatchArchived = result.archived;
     m_lastBatchStored = result.stored;
+    m_lastBatchValidity = result.uidValidity;
     m_progressDone = m_archivedTotal;
     if (m_step == Step::Done)
         co_return;
@@ -450,6 +451,7 @@ QCoro::Task<void> SyncDialogModel::moveBatch()
     const Batch batch = m_batches[m_batchIndex];
     // Only what this run reports as safely archived leaves the server.
     const QList<ParsedMessage> stored = m_lastBatchStored;
+    const qint64 validity = m_lastBatchValidity;
     m_trashDone = 0;
     m_trashTotal = int(stored.size());
     m_statusText = text("syncMovingFolderToTrash", {batch.name});
@@ -457,7 +459,7 @@ QCoro::Task<void> SyncDialogModel::moveBatch()
     try {
         if (!stored.isEmpty()) {
             co_await sync->makeDurable();
-            co_await sync->selectMailbox(batch.folder);
+            co_await sync->selectForTrash(batch.folder, validity);
         }
         for (const ParsedMessage &message : stored) {
             try {

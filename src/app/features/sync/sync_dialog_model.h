@@ -172,6 +172,7 @@ private:
     int m_batchIndex = 0;
     int m_lastBatchArchived = 0;
     QList<ParsedMessage> m_lastBatchStored;
+    qint64 m_lastBatchValidity = 0;
     int m_archivedTotal = 0;
     int m_trashedTotal = 0;
     int m_trashDone = 0;
