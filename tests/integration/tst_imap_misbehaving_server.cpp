@@ -91,6 +91,48 @@ private Q_SLOTS:
         QCOMPARE(result.messages.value(1).envelope->subject, QByteArray("b"));
     }
 
+    // Pages are found by UID also without UIDPLUS: sequence numbers shift
+    // with every message moved to the trash.
+    void searchByUidWithoutUidplus()
+    {
+        S server(QList<S::Step>{S::send("* OK [CAPABILITY IMAP4rev1 AUTH=PLAIN] scripted\r\n"), S::expect("LOGIN"),
+                                S::send("$tag OK [CAPABILITY IMAP4rev1] in\r\n"), S::expect("SELECT \"INBOX\""),
+                                S::send("* 2 EXISTS\r\n* OK [UIDVALIDITY 9] v\r\n$tag OK [READ-WRITE] done\r\n"),
+                                S::expect("UID SEARCH BEFORE"), S::send("* SEARCH 4 7\r\n$tag OK\r\n"),
+                                S::expect("UID FETCH 4,7 (UID FLAGS RFC822.SIZE ENVELOPE)"),
+                                S::send("* 1 FETCH (UID 4 FLAGS () RFC822.SIZE 20 ENVELOPE (NIL \"a\" NIL NIL NIL NIL "
+                                        "NIL NIL NIL NIL))\r\n* 2 FETCH (UID 7 FLAGS () RFC822.SIZE 10 ENVELOPE (NIL "
+                                        "\"b\" NIL NIL NIL NIL NIL NIL NIL NIL))\r\n$tag OK\r\n")});
+        MailService service;
+        awaitTask(service.connect(plainAccount(server.port()), "pw"));
+        const auto result = awaitTask(service.fetchMessagesBefore(inbox(), QDateTime(QDate(2020, 1, 1), {})));
+        QVERIFY2(server.failure().isEmpty(), server.failure());
+        QCOMPARE(result.messages.size(), 2);
+        QCOMPARE(result.messages.value(1).uid.value_or(0), 7u);
+    }
+
+    // A body of no bytes for a message the server announced with 20 is a
+    // failed download, never an empty message to archive (and then trash).
+    void emptyBodyOfAnAnnouncedSize()
+    {
+        S server(selected() + QList<S::Step>{
+            S::expect("UID FETCH 1:2 (UID FLAGS RFC822.SIZE BODY.PEEK[])"),
+            S::send("* 1 FETCH (UID 1 RFC822.SIZE 20 BODY[] {0}\r\n)\r\n"
+                    "* 2 FETCH (UID 2 RFC822.SIZE 0 BODY[] {0}\r\n)\r\n$tag OK\r\n")});
+        MailService service;
+        awaitTask(service.connect(plainAccount(server.port()), "pw"));
+        awaitTask(service.selectMailbox(inbox()));
+        QList<ParsedMessage> wanted = envelopes({1, 2});
+        wanted[1].size = 0;
+        auto download = awaitTask(service.downloadMessages(wanted, {}));
+        QVERIFY(failureOf([&]() -> QCoro::Task<void> { co_await download->next(); }())
+                    .contains(QStringLiteral("no content")));
+        // A message that is empty on the server is archived as it is.
+        QCOMPARE(awaitTask(download->next()).raw.value_or("?"), QByteArray());
+        awaitTask(download->finish());
+        QVERIFY2(server.failure().isEmpty(), server.failure());
+    }
+
     void secondRejectionFails()
     {
         S server(selected() + QList<S::Step>{S::expect("UID SEARCH"), S::send("$tag NO no\r\n"),

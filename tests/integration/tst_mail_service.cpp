@@ -235,9 +235,11 @@ private Q_SLOTS:
         QTest::addRow("COPY, STORE, UID EXPUNGE") << "copier" << "127.0.0.3"
                                                   << QStringList{"UID COPY 2 \"Trash\"", "UID STORE 2 +FLAGS.SILENT (\\Deleted)", "UID EXPUNGE 2"}
                                                   << QStringList{"MOVE"} << 3 << 2;
+        // UID SEARCH, COPY and STORE are base IMAP4rev1; only UID EXPUNGE needs UIDPLUS.
         QTest::addRow("COPY and STORE only") << "noplus" << "127.0.0.4"
-                                             << QStringList{"COPY 2 \"Trash\"", "STORE 2 +FLAGS.SILENT (\\Deleted)"}
-                                             << QStringList{"MOVE", "EXPUNGE", "UID SEARCH"} << 5 << 2;
+                                             << QStringList{"UID SEARCH", "UID COPY 2 \"Trash\"",
+                                                            "UID STORE 2 +FLAGS.SILENT (\\Deleted)"}
+                                             << QStringList{"MOVE", "EXPUNGE"} << 5 << 2;
     }
 
     void trashBehaviours()

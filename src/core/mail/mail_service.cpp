@@ -268,7 +268,8 @@ QCoro::Task<SearchBeforeResult> MailService::fetchMessagesBefore(ServerFolder fo
         throw MailProtocolError(QStringLiteral("POP3 servers cannot search messages by date"));
     folder = co_await selectMailbox(folder);
     imap::ImapClient &client = imapConnection();
-    const bool byUid = client.hasCapability("UIDPLUS");
+    // UID SEARCH is base IMAP4rev1: sequence numbers shift with every move to the trash.
+    const bool byUid = true;
     const QByteArray criteria = "BEFORE \"" + imapDate(before) + '"';
     QList<quint64> ids;
     bool rejected = false;
@@ -475,6 +476,14 @@ void MessageDownload::take(imap::FetchEvent event)
         whole.envelope = m_messages[index].envelope;
         if (!whole.uid)
             whole.uid = m_messages[index].uid;
+        // Nothing where the server announced bytes is a failed download, never an empty message.
+        const qint64 announced = std::max(whole.size, m_messages[index].size);
+        if ((!whole.raw || whole.raw->isEmpty()) && announced > 0) {
+            m_failed.insert(index, QStringLiteral("The server sent no content for message %1, announced with %2 bytes")
+                                       .arg(QString::fromLatin1(address(whole)))
+                                       .arg(announced));
+            return;
+        }
         m_arrived.insert(index, std::move(whole));
         return;
     }

@@ -399,6 +399,12 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                     ahead.push_back(failedDownload(QString::fromUtf8(e.what())));
                     continue;
                 }
+                // Without its UID a message could neither be matched later nor moved safely.
+                if (!whole->uid) {
+                    ahead.push_back(failedDownload(QStringLiteral("The server named no UID for message %1")
+                                                       .arg(whole->sequenceNumber)));
+                    continue;
+                }
                 ahead.push_back(prepareOnPool(std::move(*whole), account.id, folderId));
             }
         };
@@ -502,7 +508,7 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                                                               one.id, !one.inserted);
                         if (whole && files)
                             co_await database->markEmailComplete(one.id);
-                        if (whole)
+                        if (whole && messages[h.index].uid)
                             result.stored.append(messages[h.index]);
                     } catch (const DatabaseClosedError &) {
                         archiveClosed = true;
