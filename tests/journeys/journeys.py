@@ -342,6 +342,36 @@ def import_into_old_mail(ui, source, title, pick):
     return ui.wait("label", contains="Import finished", timeout=120).name
 
 
+def add_trusted_account(ui, address, port, folder, ssl=True, pop3=False, login=None):
+    """A server account added through the form: the server's own certificate
+    trusted when the trial login asks (over STARTTLS or STLS too when SSL/TLS
+    is off), then the folder ticked in the folder selection."""
+    ui.press(role="list item", name="Accounts")
+    ui.press(name="Add account")
+    ui.press(contains="Add email account", role=None)
+    ui.type_into("Email address", address)
+    if pop3:
+        ui.press(role=None, name="POP3")
+    ui.type_into("Server", "127.0.0.1")
+    switch = ui.wait("check box", "Use SSL/TLS")
+    if checked(switch) != ssl:
+        click(switch)
+    ui.type_into("Port", str(port))
+    if login:
+        ui.type_into("User name", login)
+    type_password(ui, "Password", "journey-pw")
+    ui.press(name="Test connection")
+    ui.wait("label", contains="certificate is not trusted", timeout=60)
+    ui.press(name="Trust this certificate")
+    ui.press(name="Trust this certificate", under=ui.wait("dialog", "Trust this certificate?"))
+    ui.wait("label", "✓ Connection successful!", timeout=60)
+    ui.press(name="Save & select folders")
+    box = ui.wait("check box", folder, timeout=60)
+    if not checked(box):
+        click(box)
+    ui.press(name="Save selection")
+
+
 def archive_in_batches(app):
     """Batches of 100 over STARTTLS: "Keep & continue" once, "Trash &
     continue" once, "Done" at the last; then a second run stores nothing
@@ -353,28 +383,8 @@ def archive_in_batches(app):
     ui = app.ui
     ui.press(role="list item", name="Settings")
     ui.press(role=None, name="100")
-    ui.press(role="list item", name="Accounts")
-    ui.press(name="Add account")
-    ui.press(contains="Add email account", role=None)
-    ui.type_into("Email address", user)
-    ui.type_into("Server", "127.0.0.1")
-    switch = ui.wait("check box", "Use SSL/TLS")
-    if checked(switch):
-        click(switch)
-    ui.type_into("Port", str(SERVER.ports["imap"]))
-    type_password(ui, "Password", "journey-pw")
-    ui.press(name="Test connection")
-    # The plain port goes over to TLS with STARTTLS: the same certificate question.
-    ui.wait("label", contains="certificate is not trusted", timeout=60)
-    ui.press(name="Trust this certificate")
-    dialog = ui.wait("dialog", "Trust this certificate?")
-    ui.press(name="Trust this certificate", under=dialog)
-    ui.wait("label", "✓ Connection successful!", timeout=60)
-    ui.press(name="Save & select folders")
-    inbox = ui.wait("check box", "INBOX", timeout=60)
-    if not checked(inbox):
-        click(inbox)
-    ui.press(name="Save selection")
+    # The plain port goes over to TLS with STARTTLS.
+    add_trusted_account(ui, user, SERVER.ports["imap"], "INBOX", ssl=False)
 
     def stored():
         return archive_rows("SELECT COUNT(*) FROM emails e JOIN accounts a ON a.id = e.account_id "
@@ -414,25 +424,7 @@ def pop3_account(app):
     global SERVER
     SERVER = SERVER or MailServer()
     ui = app.ui
-    ui.press(role="list item", name="Accounts")
-    ui.press(name="Add account")
-    ui.press(contains="Add email account", role=None)
-    ui.type_into("Email address", "anna.pop@example.org")
-    ui.press(role=None, name="POP3")
-    ui.type_into("Server", "127.0.0.1")
-    ui.type_into("Port", str(SERVER.ports["pop3s"]))
-    ui.type_into("User name", "anna")
-    type_password(ui, "Password", "journey-pw")
-    ui.press(name="Test connection")
-    ui.wait("label", contains="certificate is not trusted", timeout=60)
-    ui.press(name="Trust this certificate")
-    ui.press(name="Trust this certificate", under=ui.wait("dialog", "Trust this certificate?"))
-    ui.wait("label", "✓ Connection successful!", timeout=60)
-    ui.press(name="Save & select folders")
-    inbox = ui.wait("check box", "Inbox", timeout=60)
-    if not checked(inbox):
-        click(inbox)
-    ui.press(name="Save selection")
+    add_trusted_account(ui, "anna.pop@example.org", SERVER.ports["pop3s"], "Inbox", pop3=True, login="anna")
     ui.press(name="Synchronize", under=account_card(ui, "anna.pop"), timeout=30)
     ui.wait("label", contains="POP3 servers cannot search messages by date", timeout=60)
     ui.press(name="Close")
@@ -450,27 +442,8 @@ def cancel_and_resume(app):
     user = "carl@example.org"
     link = SlowLink(SERVER.ports["imap"], 600_000)
     ui = app.ui
-    ui.press(role="list item", name="Accounts")
-    ui.press(name="Add account")
-    ui.press(contains="Add email account", role=None)
-    ui.type_into("Email address", user)
-    ui.type_into("Server", "127.0.0.1")
-    switch = ui.wait("check box", "Use SSL/TLS")
-    if checked(switch):
-        click(switch)
-    ui.type_into("Port", str(link.port))
-    type_password(ui, "Password", "journey-pw")
-    ui.press(name="Test connection")
     # The pin names host and port: the relay's port asks again.
-    ui.wait("label", contains="certificate is not trusted", timeout=60)
-    ui.press(name="Trust this certificate")
-    ui.press(name="Trust this certificate", under=ui.wait("dialog", "Trust this certificate?"))
-    ui.wait("label", "✓ Connection successful!", timeout=60)
-    ui.press(name="Save & select folders")
-    inbox = ui.wait("check box", "INBOX", timeout=60)
-    if not checked(inbox):
-        click(inbox)
-    ui.press(name="Save selection")
+    add_trusted_account(ui, user, link.port, "INBOX", ssl=False)
 
     def stored():
         return archive_rows("SELECT COUNT(*), COUNT(DISTINCT message_id) FROM emails e "
