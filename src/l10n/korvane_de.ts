@@ -1502,5 +1502,15 @@ SHA-256: %4</translation>
         <extracomment>Name of the box that chooses the order of search results, for screen readers</extracomment>
         <translation>Sortieren nach</translation>
     </message>
+    <message id="syncAnotherRunBusy">
+        <source>%1 is being archived right now. Only one account can be archived at a time: wait until that run is finished, then start this one again.</source>
+        <extracomment>%1 = e-mail address of the account being archived in another window</extracomment>
+        <translation>%1 wird gerade archiviert. Es kann immer nur ein Konto archiviert werden: Warte, bis dieser Lauf fertig ist, und starte diesen dann erneut.</translation>
+    </message>
+    <message id="syncKeptToArchiveAgain">
+        <source>%1 emails stayed on the server: a file of theirs is missing from the archive. The next run downloads them again.</source>
+        <extracomment>%1 = number of e-mails</extracomment>
+        <translation>%1 E-Mails bleiben auf dem Server: Eine ihrer Dateien fehlt im Archiv. Der nächste Lauf lädt sie erneut herunter.</translation>
+    </message>
 </context>
 </TS>

@@ -1502,5 +1502,15 @@ SHA-256 : %4</translation>
         <extracomment>Name of the box that chooses the order of search results, for screen readers</extracomment>
         <translation>Trier par</translation>
     </message>
+    <message id="syncAnotherRunBusy">
+        <source>%1 is being archived right now. Only one account can be archived at a time: wait until that run is finished, then start this one again.</source>
+        <extracomment>%1 = e-mail address of the account being archived in another window</extracomment>
+        <translation>%1 est en cours d’archivage. Un seul compte peut être archivé à la fois : attendez la fin de cet archivage, puis relancez celui-ci.</translation>
+    </message>
+    <message id="syncKeptToArchiveAgain">
+        <source>%1 emails stayed on the server: a file of theirs is missing from the archive. The next run downloads them again.</source>
+        <extracomment>%1 = number of e-mails</extracomment>
+        <translation>%1 e-mails sont restés sur le serveur : un de leurs fichiers manque dans l’archive. Le prochain passage les téléchargera à nouveau.</translation>
+    </message>
 </context>
 </TS>

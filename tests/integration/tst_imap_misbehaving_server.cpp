@@ -186,6 +186,32 @@ private Q_SLOTS:
         QVERIFY2(server.failure().isEmpty(), server.failure());
     }
 
+    // A set of UIDs moved in one command is refused after part of it moved:
+    // COPYUID tells which went, the rest is tried one by one, and a refused
+    // message stops no other.
+    void refusedMoveIsRetriedOneByOne()
+    {
+        const QByteArray greeting = "* OK [CAPABILITY IMAP4rev1 UIDPLUS MOVE AUTH=PLAIN] scripted\r\n";
+        S server(QList<S::Step>{
+            S::send(greeting), S::expect("LOGIN"), S::send("$tag OK [CAPABILITY IMAP4rev1 UIDPLUS MOVE] in\r\n"),
+            S::expect("LIST"), S::send("* LIST (\\Trash) \"/\" Trash\r\n* LIST () \"/\" INBOX\r\n$tag OK listed\r\n"),
+            S::expect("SELECT \"INBOX\""), S::send("* 5 EXISTS\r\n* OK [UIDVALIDITY 9] v\r\n$tag OK [READ-WRITE] done\r\n"),
+            S::expect("UID MOVE 1:4 \"Trash\""),
+            S::send("* OK [COPYUID 7 1:2 10:11] part\r\n* 1 EXPUNGE\r\n* 1 EXPUNGE\r\n$tag NO [OVERQUOTA] full\r\n"),
+            S::expect("UID MOVE 3 \"Trash\""), S::expect("UID MOVE 4 \"Trash\""), S::send("$prevtag NO too big\r\n"),
+            S::send("* OK [COPYUID 7 4 12] moved\r\n* 2 EXPUNGE\r\n$tag OK done\r\n"), S::close()});
+        MailService service;
+        awaitTask(service.connect(plainAccount(server.port()), "pw"));
+        awaitTask(service.listMailboxes());
+        awaitTask(service.selectMailbox(inbox()));
+        QList<qsizetype> progress;
+        const TrashMove moved = awaitTask(service.moveToTrash({4, 3, 2, 1}, [&](qsizetype n) { progress << n; }));
+        QCOMPARE(moved.moved, (QSet<quint64>{1, 2, 4}));
+        QVERIFY(moved.failure.isNull());
+        QCOMPARE(progress, QList<qsizetype>{4});
+        QVERIFY2(server.failure().isEmpty(), server.failure());
+    }
+
     // The connection drops in the middle of a window: what arrived is handed
     // out, every other message of the list fails on its own, nothing hangs.
     void connectionDroppedMidWindow()

@@ -230,15 +230,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("notSent");
         QTest::addColumn<int>("inboxAfter");
         QTest::addColumn<int>("trashAfter");
-        QTest::addRow("MOVE") << "mover" << "127.0.0.1" << QStringList{"UID MOVE 2 \"Trash\""}
+        // With UIDPLUS a set shares one command: COPYUID names what moved.
+        QTest::addRow("MOVE") << "mover" << "127.0.0.1" << QStringList{"UID MOVE 2:3,99 \"Trash\""}
                               << QStringList{"COPY"} << 3 << 2;
         QTest::addRow("COPY, STORE, UID EXPUNGE") << "copier" << "127.0.0.3"
-                                                  << QStringList{"UID COPY 2 \"Trash\"", "UID STORE 2 +FLAGS.SILENT (\\Deleted)", "UID EXPUNGE 2"}
+                                                  << QStringList{"UID COPY 2:3,99 \"Trash\"", "UID STORE 2:3 +FLAGS.SILENT (\\Deleted)", "UID EXPUNGE 2:3"}
                                                   << QStringList{"MOVE"} << 3 << 2;
-        // UID SEARCH, COPY and STORE are base IMAP4rev1; only UID EXPUNGE needs UIDPLUS.
+        // UID SEARCH, COPY and STORE are base IMAP4rev1; only UID EXPUNGE needs
+        // UIDPLUS. Without COPYUID each message has its own command.
         QTest::addRow("COPY and STORE only") << "noplus" << "127.0.0.4"
-                                             << QStringList{"UID SEARCH", "UID COPY 2 \"Trash\"",
-                                                            "UID STORE 2 +FLAGS.SILENT (\\Deleted)"}
+                                             << QStringList{"UID SEARCH", "UID COPY 2 \"Trash\"", "UID COPY 3 \"Trash\"",
+                                                            "UID STORE 2:3,99 +FLAGS.SILENT (\\Deleted)"}
                                              << QStringList{"MOVE", "EXPUNGE"} << 5 << 2;
     }
 
@@ -260,7 +262,14 @@ private Q_SLOTS:
         }
         const auto result = awaitTask(s->fetchMessagesBefore(folderNamed(folders, "INBOX"), QDateTime(QDate(2019, 1, 1), {})));
         QCOMPARE(result.messages.size(), 5);
-        awaitTask(s->moveMessagesToTrash({result.messages[1], result.messages[2]}));
+        // 99 is no message of the folder (gone meanwhile): never counted as moved.
+        const TrashMove moved = awaitTask(s->moveToTrash({*result.messages[1].uid, *result.messages[2].uid, 99}));
+        QVERIFY(moved.failure.isNull());
+        // Without COPYUID a UID that is gone cannot be told from one that moved.
+        if (user == "noplus")
+            QVERIFY(moved.moved.contains(2) && moved.moved.contains(3));
+        else
+            QCOMPARE(moved.moved, (QSet<quint64>{2, 3}));
         s->disconnect();
         const QByteArray log = m_server.rawClientLog(user); // before the checks add sessions of their own
         QCOMPARE(count(user, "INBOX"), inboxAfter);

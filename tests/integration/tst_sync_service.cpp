@@ -218,7 +218,7 @@ class TestSyncService : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"many", "few", "cancel", "gone", "messy", "window", "resume", "renum", "unknown"})
+        for (const char *user : {"many", "few", "cancel", "gone", "messy", "window", "resume", "renum", "unknown", "vanish", "tidy"})
             m_server.addUser(user, "pw");
         // One window: a plain message, an empty one, one larger than the window
         // (fetched alone), and two more, one of which goes while the run starts.
@@ -234,6 +234,10 @@ private Q_SLOTS:
             m_server.addMessage("renum", "Renumbered", i == 2 ? kWithAttachments : plain(i), kOld);
         for (int i = 1; i <= 3; ++i)
             m_server.addMessage("unknown", "Old", i == 2 ? kWithAttachments : plain(i), kOld);
+        for (int i = 1; i <= 3; ++i)
+            m_server.addMessage("tidy", "INBOX", plain(i), kOld);
+        for (int i = 1; i <= 3; ++i)
+            m_server.addMessage("vanish", "INBOX", i == 2 ? kWithAttachments : plain(i), kOld);
         for (int i = 1; i <= 250; ++i)
             m_server.addMessage("many", "INBOX", plain(i), kOld + i * 60);
         m_server.addMessage("few", "INBOX", kWithAttachments, kOld);
@@ -936,13 +940,23 @@ private Q_SLOTS:
 
     void trashAndDispose()
     {
-        Setup s(m_server, "gone");
+        Setup s(m_server, "tidy");
         const auto messages = s.found();
-        awaitTask(s.sync->selectMailbox(s.inbox));
-        awaitTask(s.sync->moveToTrashSingle(messages[0]));
-        QCOMPARE(awaitTask(s.sync->fetchMessagesBeforeDate(s.inbox, kBefore)).totalCount, messages.size() - 1);
+        QVERIFY(messages.size() == 3 && messages[0].uidValidity > 0);
+        const ArchiveResult first = s.run(messages.mid(0, 2), 10);
+        QCOMPARE(first.stored.size(), 2);
+        int lastDone = 0;
+        const TrashOutcome outcome = awaitTask(s.sync->moveToTrash(first, [&](int done, int total) {
+            QCOMPARE(total, 2);
+            lastDone = done;
+        }));
+        QCOMPARE(outcome.moved, 2);
+        QCOMPARE(outcome.failed + outcome.keptToArchiveAgain, 0);
+        QCOMPARE(lastDone, 2);
+        QCOMPARE(awaitTask(s.sync->fetchMessagesBeforeDate(s.inbox, kBefore)).totalCount, 1);
+        const ArchiveResult last = s.run(messages.mid(2), 10);
         s.sync->disconnectMail();
-        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s.sync->moveToTrashSingle(messages[1])));
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s.sync->moveToTrash(last)));
 
         Run run(*s.sync);
         s.sync->dispose();
@@ -950,6 +964,69 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s.sync->archiveMessages({}, s.account, s.inbox, 1, 10)));
         settle();
         QVERIFY(run.events.isEmpty());
+    }
+
+    // A file of an archived message went missing (a power cut before its
+    // directory entry reached the disk, a user who deleted it): the message
+    // stays on the server and the next run restores the file.
+    void missingFileKeepsTheMessageOnTheServer()
+    {
+        Setup s(m_server, "vanish");
+        const auto messages = s.found();
+        QCOMPARE(messages.size(), 3);
+        const ArchiveResult archived = s.run(messages, 10);
+        QCOMPARE(archived.stored.size(), 3);
+        const qint64 id = *awaitTask(s.db->getEmailIdByUniqueKey(s.account.id, s.archive.folder, qint64(*messages[1].uid)));
+        const auto files = awaitTask(s.db->getAttachmentsForEmail(id));
+        QCOMPARE(files.size(), 2);
+        const QByteArray bytes = readAll(files[1].filePath);
+        QVERIFY(QFile::remove(files[1].filePath));
+
+        const TrashOutcome outcome = awaitTask(s.sync->moveToTrash(archived));
+        QCOMPARE(outcome.moved, 2);
+        QCOMPARE(outcome.keptToArchiveAgain, 1);
+        const auto left = s.found();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(*left[0].uid, *messages[1].uid);
+
+        // Downloaded again, the file is back and its row is not doubled.
+        const ArchiveResult again = s.run(left, 10);
+        QCOMPARE(again.stored.size(), 1);
+        const auto restored = awaitTask(s.db->getAttachmentsForEmail(id));
+        QCOMPARE(restored.size(), 2);
+        QStringList names;
+        for (const Attachment &a : restored) {
+            names << a.filename;
+            QVERIFY2(QFileInfo(a.filePath).size() == a.size, qPrintable(a.filePath));
+        }
+        QVERIFY(names.contains(files[1].filename));
+        for (const Attachment &a : restored) {
+            if (a.filename == files[1].filename)
+                QCOMPARE(readAll(a.filePath), bytes);
+        }
+        QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), 3);
+        QCOMPARE(awaitTask(s.sync->moveToTrash(again)).moved, 1);
+        QCOMPARE(s.found().size(), 0);
+    }
+
+    void oneRunAtATime()
+    {
+        Setup s(m_server, "gone");
+        auto first = s.sync->beginRun(QStringLiteral("anna@example.org"));
+        QVERIFY(s.sync->isRunning());
+        try {
+            s.sync->beginRun(QStringLiteral("bert@example.org"));
+            QFAIL("a second run began");
+        } catch (const SyncBusyError &e) {
+            QCOMPARE(e.holder(), QStringLiteral("anna@example.org"));
+        }
+        // The first run still has its connection.
+        QVERIFY(s.mail->isConnected());
+        first.reset();
+        QVERIFY(!s.sync->isRunning());
+        QTRY_VERIFY(!s.mail->isConnected());
+        const auto second = s.sync->beginRun(QStringLiteral("bert@example.org"));
+        QVERIFY(second);
     }
 };
 

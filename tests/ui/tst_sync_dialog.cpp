@@ -459,6 +459,10 @@ private Q_SLOTS:
         QFETCH(int, stored);
         QFETCH(int, trashed);
         ImapFaultRelay relay(m_server.ports().imap);
+        // The set the batch is moved with is refused, then each message is
+        // moved on its own and these are refused again.
+        if (!refusedUids.isEmpty())
+            relay.refuse("UID MOVE 1:50 ");
         for (const quint64 uid : refusedUids)
             relay.refuse("UID MOVE " + QByteArray::number(uid) + ' ');
         Fixture f(m_server, 50, false);
@@ -484,9 +488,10 @@ private Q_SLOTS:
         QCOMPARE(dialog->trashedTotal(), trashed);
         dialog->close();
 
-        QCOMPARE(relay.refused().size(), refusedUids.size());
-        const QStringList warnings = log.lines(QtWarningMsg).filter(QStringLiteral("Failed to move message to trash"));
-        QCOMPARE(warnings.size(), refusedUids.size());
+        const qsizetype refusals = refusedUids.isEmpty() ? 0 : refusedUids.size() + 1;
+        QCOMPARE(relay.refused().size(), refusals);
+        const QStringList warnings = log.lines(QtWarningMsg).filter(QRegularExpression(QStringLiteral("UID MOVE .* failed")));
+        QCOMPARE(warnings.size(), refusals);
         QList<quint64> left = refusedUids;
         if (blockedEmailId) {
             const Email unstored = awaitTask(f.db().getEmail(blockedEmailId));
@@ -580,6 +585,32 @@ private Q_SLOTS:
         progress.done = 4;
         progress.total = 8;
         QCOMPARE(SyncDialogModel::progressText(progress), text);
+    }
+
+    // Two accounts share the one mail connection: while one run lasts, a
+    // second is refused with a clear message and the first keeps its session.
+    void oneRunAtATime()
+    {
+        Fixture f(m_server, 100, false);
+        const Account first = f.account(m_server, QStringLiteral("paged"), {QStringLiteral("INBOX")});
+        const Account second = f.account(m_server, QStringLiteral("nofolder"), {});
+        auto running = f.dialog(first);
+        running->start();
+        QVERIFY(waitUntil([&] { return running->step() == Step::Counted; }, 20000));
+        auto refused = f.dialog(second);
+        refused->start();
+        QVERIFY(waitUntil([&] { return refused->step() == Step::Done; }, 20000));
+        QCOMPARE(refused->resultMessage(),
+                 QStringLiteral("paged is being archived right now. Only one account can be archived at a time: wait "
+                                "until that run is finished, then start this one again."));
+        refused->close();
+        QVERIFY(f.registry->mailService()->isConnected());
+        running->close();
+        auto later = f.dialog(second);
+        later->start();
+        QVERIFY(waitUntil([&] { return later->step() == Step::Done; }, 20000));
+        QCOMPARE(later->resultMessage(), qtTrId("syncNoFoldersSelected"));
+        later->close();
     }
 
     // Cancel while it connects and counts: the dialog goes, and so does the

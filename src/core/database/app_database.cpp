@@ -5,6 +5,7 @@
 
 #include <QCoroFuture>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -905,6 +906,63 @@ QCoro::Task<QSet<qint64>> AppDatabase::getCompleteUidsUnderValidity(qint64 folde
     co_return co_await f;
 }
 
+QCoro::Task<QSet<qint64>> AppDatabase::confirmArchivedWhole(qint64 folderId, qint64 uidValidity, QList<qint64> uids)
+{
+    if (uids.isEmpty() || uidValidity == 0)
+        co_return {};
+    auto f = write<QSet<qint64>>([=](SqliteConnection &c, Written &) -> QSet<qint64> {
+        QSet<qint64> whole;
+        auto &folder = c.statement("SELECT account_id, uid_validity FROM folders WHERE id = ?");
+        folder.bind(1, static_cast<int64_t>(folderId));
+        qint64 accountId = 0;
+        qint64 stored = 0;
+        if (folder.executeStep()) {
+            accountId = folder.getColumn(0).getInt64();
+            stored = folder.getColumn(1).getInt64();
+        }
+        folder.reset();
+        if (stored != uidValidity)
+            return whole;
+        const QSet<qint64> complete = completeUids(c, accountId, folderId, uids);
+        QList<qint64> lacking;
+        c.exec("BEGIN");
+        try {
+            auto &row = c.statement("SELECT id FROM emails WHERE account_id = ? AND folder_id = ? AND uid = ?");
+            auto &files = c.statement("SELECT file_path, size FROM attachments WHERE email_id = ?");
+            for (const qint64 uid : complete) {
+                row.bind(1, static_cast<int64_t>(accountId));
+                row.bind(2, static_cast<int64_t>(folderId));
+                row.bind(3, static_cast<int64_t>(uid));
+                const qint64 id = row.executeStep() ? row.getColumn(0).getInt64() : 0;
+                row.reset();
+                if (id == 0)
+                    continue;
+                files.bind(1, static_cast<int64_t>(id));
+                bool present = true;
+                while (present && files.executeStep()) {
+                    const QFileInfo file(QString::fromStdString(files.getColumn(0).getString()));
+                    present = file.isFile() && file.size() == files.getColumn(1).getInt64();
+                }
+                files.reset();
+                if (present) {
+                    whole.insert(uid);
+                    continue;
+                }
+                auto &mark = c.statement("INSERT OR IGNORE INTO incomplete_emails (email_id) VALUES (?)");
+                mark.bind(1, static_cast<int64_t>(id));
+                mark.exec();
+                mark.reset();
+            }
+            c.exec("COMMIT");
+        } catch (...) {
+            c.rollbackQuietly();
+            throw;
+        }
+        return whole;
+    });
+    co_return co_await f;
+}
+
 QCoro::Task<void> AppDatabase::checkpoint()
 {
     auto f = write<bool>([path = m_filePath](SqliteConnection &c, Written &) {
@@ -1236,6 +1294,28 @@ QCoro::Task<qint64> AppDatabase::insertAttachment(AttachmentValues values)
         return c.lastInsertRowid();
     });
     co_return co_await f;
+}
+
+QCoro::Task<void> AppDatabase::deleteAttachments(QList<qint64> ids)
+{
+    if (ids.isEmpty())
+        co_return;
+    QByteArray list = "[";
+    for (const qint64 id : ids) {
+        if (list.size() > 1)
+            list += ',';
+        list += QByteArray::number(id);
+    }
+    list += ']';
+    auto f = write<bool>([list](SqliteConnection &c, Written &w) {
+        w.deleted |= Table::Attachments;
+        auto &s = c.statement("DELETE FROM attachments WHERE id IN (SELECT value FROM json_each(?))");
+        s.bind(1, list.toStdString());
+        s.exec();
+        s.reset();
+        return true;
+    });
+    co_await f;
 }
 
 namespace {

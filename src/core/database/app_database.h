@@ -101,6 +101,11 @@ public:
     // The same for a folder as the server numbers it now: none when the
     // folder's stored UID validity is unknown or differs from uidValidity.
     QCoro::Task<QSet<qint64>> getCompleteUidsUnderValidity(qint64 folderId, qint64 uidValidity, QList<qint64> uids);
+    // What may leave the server: of the UIDs, those whose row is in the folder
+    // under this UID validity, not marked incomplete, with every attachment
+    // file there at its size. A row whose file is missing or cut short is
+    // marked incomplete, so that the next run downloads its message again.
+    QCoro::Task<QSet<qint64>> confirmArchivedWhole(qint64 folderId, qint64 uidValidity, QList<qint64> uids);
     QCoro::Task<std::optional<qint64>> getEmailIdByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
     QCoro::Task<std::optional<EmailIdentity>> getEmailIdentityByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
     QCoro::Task<Email> getEmail(qint64 id);
@@ -143,6 +148,7 @@ public:
 
     // Attachments
     QCoro::Task<qint64> insertAttachment(AttachmentValues values);
+    QCoro::Task<void> deleteAttachments(QList<qint64> ids);
     QCoro::Task<QList<Attachment>> getAttachmentsForEmail(qint64 emailId);
     // The attachments of several e-mails in one query, by e-mail id, then id.
     QCoro::Task<QList<Attachment>> getAttachmentsForEmails(QList<qint64> emailIds);

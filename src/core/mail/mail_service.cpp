@@ -78,6 +78,27 @@ QByteArray MailService::imapDate(const QDateTime &dateTime)
     return QByteArray::number(day.day()) + '-' + months[day.month() - 1] + '-' + QByteArray::number(day.year());
 }
 
+QList<quint64> MailService::parseIdSet(const QByteArray &set)
+{
+    QList<quint64> out;
+    for (const QByteArray &item : set.split(',')) {
+        const qsizetype colon = item.indexOf(':');
+        bool ok1 = false;
+        bool ok2 = true;
+        const quint64 first = (colon < 0 ? item : item.left(colon)).toULongLong(&ok1);
+        const quint64 last = colon < 0 ? first : item.mid(colon + 1).toULongLong(&ok2);
+        // A range is never taken from a server at its word beyond a folder's size.
+        if (!ok1 || !ok2 || first == 0 || last == 0 || std::max(first, last) - std::min(first, last) > 10'000'000)
+            return {};
+        for (quint64 id = std::min(first, last);; ++id) {
+            out.append(id);
+            if (id == std::max(first, last))
+                break;
+        }
+    }
+    return out;
+}
+
 QByteArray MailService::idSet(const QList<quint64> &ids)
 {
     QByteArray out;
@@ -126,6 +147,13 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
 {
     // A previous connection is dropped without logging out.
     disconnect();
+    // A disconnect or another connect while this one is made wins: this one
+    // never replaces what came after it.
+    const quint64 generation = m_generation;
+    const auto superseded = [this, generation] {
+        if (m_generation != generation)
+            throw notConnected();
+    };
     const QString host = account.imapServer;
     if (account.protocol != MailProtocol::imap) {
         pop3::ClientOptions options;
@@ -137,7 +165,9 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
             co_await client->stls();
         // An OAuth2 account's PASS carries the access token.
         co_await client->login(account.login(), secret);
-        m_pop3Pipelining = (co_await client->capa()).contains("PIPELINING");
+        const bool pipelining = (co_await client->capa()).contains("PIPELINING");
+        superseded();
+        m_pop3Pipelining = pipelining;
         m_pop3 = std::move(client);
         qCInfo(lcMail).noquote() << QStringLiteral("Connected to %1 for %2").arg(host, account.email);
         co_return;
@@ -157,6 +187,7 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
         co_await client->authenticateXOAuth2(account.login(), secret);
     else
         co_await client->login(account.login(), secret);
+    superseded();
     m_imap = std::move(client);
     m_folders.clear();
     m_selected.clear();
@@ -165,6 +196,7 @@ QCoro::Task<void> MailService::connect(Account account, QString secret, bool isO
 
 void MailService::disconnect()
 {
+    ++m_generation;
     // Deleted later: a command of this connection may still be unwinding.
     if (m_imap) {
         m_imap->abort();
@@ -187,7 +219,7 @@ QCoro::Task<QList<ServerFolder>> MailService::listMailboxes()
         inbox.encodedPath = "Inbox";
         inbox.flags = {"\\Inbox"};
         m_folders = {inbox};
-        co_return m_folders;
+        co_return QList<ServerFolder>{inbox};
     }
     imap::ImapClient &client = imapConnection();
     const auto entries = co_await client.list();
@@ -216,11 +248,44 @@ QCoro::Task<ServerFolder> MailService::selectMailbox(ServerFolder folder)
         co_return folder;
     }
     imap::ImapClient &client = imapConnection();
+    m_selected.clear();
     const imap::SelectInfo info = co_await client.select(folder.encodedPath);
     m_selected = folder.encodedPath;
     folder.messageCount = qint64(info.exists);
     folder.uidValidity = qint64(info.uidValidity);
+    m_selectedFolder = folder;
     co_return folder;
+}
+
+QCoro::Task<ServerFolder> MailService::ensureSelected(ServerFolder folder)
+{
+    requireConnection();
+    // The validity of a selected folder cannot change while it stays selected:
+    // a server that rebuilds it ends the session.
+    if (m_imap && !m_selected.isEmpty() && m_selected == folder.encodedPath) {
+        // A copy: QCoro's co_return moves from an lvalue it is given.
+        ServerFolder selected = m_selectedFolder;
+        co_return selected;
+    }
+    co_return co_await selectMailbox(std::move(folder));
+}
+
+QCoro::Task<void> MailService::logout()
+{
+    // Taken out first, so that a connection made meanwhile is not the one dropped.
+    std::unique_ptr<imap::ImapClient> client = std::move(m_imap);
+    disconnect();
+    if (!client)
+        co_return;
+    if (client->isConnected()) {
+        try {
+            co_await client->logout();
+        } catch (const std::exception &e) {
+            qCInfo(lcMail).noquote() << QStringLiteral("LOGOUT was not answered: %1").arg(QString::fromUtf8(e.what()));
+        }
+    }
+    client->abort();
+    client.release()->deleteLater();
 }
 
 QCoro::Task<QList<ParsedMessage>> MailService::fetchPage(std::shared_ptr<SearchPaging> paging)
@@ -229,6 +294,7 @@ QCoro::Task<QList<ParsedMessage>> MailService::fetchPage(std::shared_ptr<SearchP
     const qsizetype end = paging->ids.size() - qsizetype(paging->pagesDelivered - 1) * paging->pageSize;
     const qsizetype start = std::max<qsizetype>(0, end - paging->pageSize);
     const QList<quint64> page = paging->ids.mid(start, end - start);
+    const qint64 uidValidity = paging->byUid ? paging->folder.uidValidity : 0;
     QSet<quint64> archived;
     if (paging->archived && paging->byUid)
         archived = co_await paging->archived(paging->folder.uidValidity, page);
@@ -252,8 +318,10 @@ QCoro::Task<QList<ParsedMessage>> MailService::fetchPage(std::shared_ptr<SearchP
         if (set.isEmpty())
             continue;
         auto fetched = co_await imapConnection().fetch(set, paging->byUid, items, 20s);
-        for (auto &m : fetched)
+        for (auto &m : fetched) {
             out.append(fromFetched(std::move(m)));
+            out.last().uidValidity = uidValidity;
+        }
     }
     std::sort(out.begin(), out.end(),
               [](const ParsedMessage &a, const ParsedMessage &b) { return a.sequenceNumber < b.sequenceNumber; });
@@ -305,8 +373,11 @@ QCoro::Task<QList<ParsedMessage>> MailService::fetchNextSearchPage(SearchBeforeR
     if (!result.hasMorePages())
         co_return {};
     std::shared_ptr<SearchPaging> paging = result.pagingState;
-    if (m_selected != paging->folder.encodedPath)
-        co_await selectMailbox(paging->folder);
+    const ServerFolder selected = co_await ensureSelected(paging->folder);
+    // The ids of the search name other messages now.
+    if (paging->byUid && selected.uidValidity != paging->folder.uidValidity)
+        throw Error(QStringLiteral("The folder %1 was rebuilt on the server after it was searched; search it again")
+                        .arg(paging->folder.name));
     ++paging->pagesDelivered;
     co_return co_await fetchPage(paging);
 }
@@ -328,6 +399,7 @@ QCoro::Task<ParsedMessage> MailService::fetchMessageContents(ParsedMessage messa
         if (same && m.body) {
             ParsedMessage whole = fromFetched(m);
             whole.envelope = message.envelope;
+            whole.uidValidity = message.uidValidity;
             if (!whole.uid)
                 whole.uid = message.uid;
             co_return whole;
@@ -352,7 +424,7 @@ QCoro::Task<std::unique_ptr<MessageDownload>> MailService::downloadMessages(QLis
     }
     download->m_imap = &imapConnection();
     if (!download->atEnd())
-        download->m_pipeline = co_await download->m_imap->openFetchPipeline();
+        download->m_pipeline = co_await download->m_imap->openPipeline();
     co_return download;
 }
 
@@ -461,9 +533,9 @@ QCoro::Task<void> MessageDownload::request()
     }
 }
 
-void MessageDownload::take(imap::FetchEvent event)
+void MessageDownload::take(imap::PipelineEvent event)
 {
-    if (event.kind == imap::FetchEvent::Kind::Message) {
+    if (event.kind == imap::PipelineEvent::Kind::Message) {
         imap::FetchedMessage &m = event.message;
         qsizetype index = -1;
         if (m.uid && m_dueByUid.contains(*m.uid))
@@ -474,6 +546,7 @@ void MessageDownload::take(imap::FetchEvent event)
             return; // not asked for, or a second copy
         ParsedMessage whole = fromFetched(std::move(m));
         whole.envelope = m_messages[index].envelope;
+        whole.uidValidity = m_messages[index].uidValidity;
         if (!whole.uid)
             whole.uid = m_messages[index].uid;
         // Nothing where the server announced bytes is a failed download, never an empty message.
@@ -487,6 +560,8 @@ void MessageDownload::take(imap::FetchEvent event)
         m_arrived.insert(index, std::move(whole));
         return;
     }
+    if (event.kind != imap::PipelineEvent::Kind::CommandDone)
+        return;
     // What the finished command did not deliver will not come.
     for (const qsizetype index : m_commands.take(event.command)) {
         const ParsedMessage &m = m_messages[index];
@@ -546,9 +621,186 @@ QCoro::Task<void> MessageDownload::finish()
     m_failed.clear();
 }
 
+namespace {
+
+// Commands in flight at once: enough to keep a distant server busy, few
+// enough that progress and failures are seen soon.
+constexpr int kCommandWindow = 64;
+// UIDs in one command where the answer names the ones it took effect on.
+constexpr qsizetype kUidsPerCommand = 250;
+
+enum class Counted {
+    EachOwn,        // one command per UID; an OK answer counts
+    SetsByCopyUid,  // sets share a command; COPYUID names the UIDs copied or moved
+    SetsByOk,       // sets share a command; an OK answer counts for the whole set
+};
+
+QByteArray trashFolder(const QList<ServerFolder> &folders)
+{
+    for (const ServerFolder &f : folders) {
+        if (f.hasFlag("\\Trash"))
+            return f.encodedPath;
+    }
+    return {};
+}
+
+// Runs "<verb> <uids><tail>" on the uids with many commands in flight and
+// returns the UIDs it took effect on. A refused set is tried again one UID
+// at a time, so one refused message stops no other.
+// A lost connection ends it with what was answered so far and the reason.
+QCoro::Task<TrashMove> applyToUids(imap::ImapClient *client, QByteArray verb, QByteArray tail, QList<quint64> uids,
+                                   Counted counted, std::function<void(qsizetype)> answered)
+{
+    TrashMove out;
+    QSet<quint64> &done = out.moved;
+    QList<QList<quint64>> groups;
+    const qsizetype perCommand = counted == Counted::EachOwn ? 1 : kUidsPerCommand;
+    for (qsizetype i = 0; i < uids.size(); i += perCommand)
+        groups.append(uids.mid(i, perCommand));
+    QPointer<imap::ImapClient> connection(client);
+    for (bool firstRound = true; !groups.isEmpty(); firstRound = false) {
+        QList<QList<quint64>> again;
+        if (!connection) {
+            out.failure = QStringLiteral("Not connected");
+            co_return out;
+        }
+        std::unique_ptr<imap::CommandPipeline> pipeline;
+        try {
+            pipeline = co_await connection->openPipeline();
+        } catch (const std::exception &e) {
+            out.failure = QString::fromUtf8(e.what());
+            co_return out;
+        }
+        QHash<int, qsizetype> sent;
+        qsizetype next = 0;
+        while (next < groups.size() || pipeline->inFlight() > 0) {
+            imap::PipelineEvent event;
+            try {
+                while (next < groups.size() && pipeline->inFlight() < kCommandWindow) {
+                    const int number =
+                        co_await pipeline->sendCommand(verb + ' ' + MailService::idSet(groups[next]) + tail);
+                    sent.insert(number, next++);
+                }
+                event = co_await pipeline->next(60s);
+            } catch (const std::exception &e) {
+                // What the server did with the commands still unanswered is not known.
+                out.failure = QString::fromUtf8(e.what());
+                co_return out;
+            }
+            if (counted == Counted::SetsByCopyUid && event.code.toUpper() == "COPYUID") {
+                const QList<QByteArray> fields = event.codeArguments.simplified().split(' ');
+                if (fields.size() == 3) {
+                    for (const quint64 uid : MailService::parseIdSet(fields[1]))
+                        done.insert(uid);
+                }
+            }
+            if (event.kind != imap::PipelineEvent::Kind::CommandDone)
+                continue;
+            const QList<quint64> &group = groups[sent.take(event.command)];
+            if (!event.failure.isNull()) {
+                qCWarning(lcMail).noquote() << QStringLiteral("%1 %2 failed: %3")
+                                                     .arg(QString::fromLatin1(verb),
+                                                          QString::fromLatin1(MailService::idSet(group)), event.failure);
+                // COPYUID of a partly done set came before its answer.
+                if (group.size() > 1) {
+                    for (const quint64 uid : group) {
+                        if (!done.contains(uid))
+                            again.append({uid});
+                    }
+                }
+            } else if (counted != Counted::SetsByCopyUid) {
+                for (const quint64 uid : group)
+                    done.insert(uid);
+            }
+            if (firstRound && answered)
+                answered(group.size());
+        }
+        groups = std::move(again);
+    }
+    co_return out;
+}
+
+} // namespace
+
+QCoro::Task<TrashMove> MailService::moveToTrash(QList<quint64> uids, std::function<void(qsizetype)> progress)
+{
+    requireConnection();
+    if (m_pop3)
+        throw Error(QStringLiteral("POP3 messages are deleted by number, not by UID"));
+    std::sort(uids.begin(), uids.end());
+    uids.erase(std::unique(uids.begin(), uids.end()), uids.end());
+    uids.removeAll(0);
+    if (uids.isEmpty())
+        co_return {};
+    imap::ImapClient *client = &imapConnection();
+    const QByteArray trash = trashFolder(m_folders);
+    const bool uidplus = client->hasCapability("UIDPLUS");
+    const Counted byAnswer = uidplus ? Counted::SetsByCopyUid : Counted::EachOwn;
+    qsizetype answered = 0;
+    auto told = [progress, answered](qsizetype n) mutable {
+        answered += n;
+        if (progress)
+            progress(answered);
+    };
+    const QByteArray deleted = " +FLAGS.SILENT (\\Deleted)";
+    if (trash.isEmpty() || trash == m_selected)
+        co_return co_await applyToUids(client, "UID STORE", deleted, uids, Counted::EachOwn, told);
+    const imap::Part folder = imap::ImapClient::argument(trash);
+    if (folder.literal) {
+        // A name that must go as a literal cannot be pipelined: one message at a time.
+        TrashMove out;
+        for (const quint64 uid : std::as_const(uids)) {
+            ParsedMessage m;
+            m.uid = uid;
+            try {
+                co_await moveMessageToTrash(m);
+                out.moved.insert(uid);
+            } catch (const Error &e) {
+                qCWarning(lcMail).noquote() << QStringLiteral("Failed to move message %1 to trash: %2").arg(uid).arg(e.message());
+                if (!isConnected()) {
+                    out.failure = e.message();
+                    break;
+                }
+            }
+            told(1);
+        }
+        co_return out;
+    }
+    const QByteArray to = ' ' + folder.bytes;
+    if (client->hasCapability("MOVE"))
+        co_return co_await applyToUids(client, "UID MOVE", to, uids, byAnswer, told);
+    TrashMove copied = co_await applyToUids(client, "UID COPY", to, uids, byAnswer, told);
+    // Only a copied message is marked: nothing leaves the folder without its copy in the trash.
+    const auto sorted = [](const QSet<quint64> &set) {
+        QList<quint64> out(set.begin(), set.end());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    TrashMove marked = co_await applyToUids(client, "UID STORE", deleted, sorted(copied.moved), Counted::SetsByOk, {});
+    if (marked.failure.isNull())
+        marked.failure = copied.failure;
+    if (!uidplus || !marked.failure.isNull())
+        co_return marked;
+    TrashMove expunged = co_await applyToUids(client, "UID EXPUNGE", {}, sorted(marked.moved), Counted::SetsByOk, {});
+    // Marked ones stay marked when their UID EXPUNGE went unanswered: they leave with the next expunge.
+    if (!expunged.failure.isNull())
+        expunged.moved = marked.moved;
+    co_return expunged;
+}
+
 QCoro::Task<void> MailService::moveMessagesToTrash(QList<ParsedMessage> messages)
 {
     requireConnection();
+    if (m_imap) {
+        // Without its UID a message could be named only by a number that shifts with every move.
+        QList<quint64> uids;
+        for (const ParsedMessage &m : std::as_const(messages)) {
+            if (m.uid)
+                uids.append(*m.uid);
+        }
+        co_await moveToTrash(uids);
+        co_return;
+    }
     for (const ParsedMessage &m : messages) {
         try {
             co_await moveMessageToTrash(m);
@@ -567,13 +819,7 @@ QCoro::Task<void> MailService::moveMessageToTrash(ParsedMessage m)
         co_await m_pop3->dele(m.sequenceNumber);
         co_return;
     }
-    QByteArray trashPath;
-    for (const ServerFolder &f : std::as_const(m_folders)) {
-        if (f.hasFlag("\\Trash")) {
-            trashPath = f.encodedPath;
-            break;
-        }
-    }
+    const QByteArray trashPath = trashFolder(m_folders);
     imap::ImapClient &client = imapConnection();
     const QByteArray prefix = m.uid ? "UID " : "";
     const QByteArray id = address(m);

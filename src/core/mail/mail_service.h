@@ -15,8 +15,8 @@ namespace korvane {
 
 namespace imap {
 class ImapClient;
-class FetchPipeline;
-struct FetchEvent;
+class CommandPipeline;
+struct PipelineEvent;
 }
 namespace pop3 {
 class Pop3Client;
@@ -66,7 +66,7 @@ private:
     qint64 cost(qsizetype index) const;
     QCoro::Task<void> request();
     QCoro::Task<void> requestPop3();
-    void take(imap::FetchEvent event);
+    void take(imap::PipelineEvent event);
 
     QList<ParsedMessage> m_messages;
     DownloadLimits m_limits;
@@ -79,13 +79,18 @@ private:
     QHash<qsizetype, QString> m_failed;
     // IMAP: answers are matched by UID (or sequence number) and command.
     QPointer<imap::ImapClient> m_imap;
-    std::unique_ptr<imap::FetchPipeline> m_pipeline;
+    std::unique_ptr<imap::CommandPipeline> m_pipeline;
     QHash<quint64, qsizetype> m_dueByUid;
     QHash<quint64, qsizetype> m_dueBySequence;
     QHash<int, QList<qsizetype>> m_commands;
     // POP3: one window of RETR at a time, pipelined when the server can.
     QPointer<pop3::Pop3Client> m_pop3;
     bool m_pop3Pipelining = false;
+};
+
+struct TrashMove {
+    QSet<quint64> moved;
+    QString failure; // null unless the connection failed before every UID was answered for
 };
 
 // The only gateway to a mail server: one authenticated connection at a time
@@ -119,6 +124,21 @@ public:
     QCoro::Task<void> moveMessagesToTrash(QList<ParsedMessage> messages);
     // One message of the selected folder; a failure reaches the caller.
     QCoro::Task<void> moveMessageToTrash(ParsedMessage message);
+    // Messages of the selected IMAP folder to the server's trash with many
+    // commands in flight: MOVE where the server has it, else COPY, STORE
+    // \Deleted and UID EXPUNGE of exactly those (UIDPLUS), else COPY and STORE
+    // \Deleted; without a trash folder STORE \Deleted alone. Sets of UIDs go
+    // in one command only where COPYUID tells which of them moved; otherwise
+    // each message has its own command and answer. One refused message stops
+    // no other. Returns the UIDs that left the folder (or were marked deleted),
+    // and why it stopped early (a lost connection) if it did; progress hears
+    // how many UIDs were answered for so far.
+    QCoro::Task<TrashMove> moveToTrash(QList<quint64> uids, std::function<void(qsizetype)> progress = {});
+    // The selected folder as its SELECT reported it, when folder is the one
+    // selected on this connection; otherwise it is selected now.
+    QCoro::Task<ServerFolder> ensureSelected(ServerFolder folder);
+    // Says goodbye to the server (LOGOUT, a few seconds at most) and drops the connection.
+    QCoro::Task<void> logout();
 
     // Server settings for an address, or none (a failure is logged).
     QCoro::Task<std::optional<ServerSettings>> discover(QString address);
@@ -139,6 +159,9 @@ public:
     static QByteArray imapDate(const QDateTime &dateTime);
     // A compact id set: ascending ids with runs joined, "1:5,7,9:12".
     static QByteArray idSet(const QList<quint64> &ascendingIds);
+    // The ids of a set as idSet writes it or a server sends it ("3:1" too);
+    // empty for anything else.
+    static QList<quint64> parseIdSet(const QByteArray &set);
     static bool isLoopbackHost(const QString &host);
     // Throws unless the password may travel on this unencrypted connection.
     void requirePlainLoginAllowed(const QString &host) const;
@@ -156,6 +179,8 @@ private:
     bool m_pop3Pipelining = false;
     QList<ServerFolder> m_folders;
     QByteArray m_selected; // encoded path of the selected folder
+    ServerFolder m_selectedFolder; // as its SELECT reported it
+    quint64 m_generation = 0;      // counts disconnects
 };
 
 } // namespace korvane

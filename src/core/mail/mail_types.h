@@ -38,6 +38,10 @@ struct ServerFolder {
 // page, or a whole message with its raw text.
 struct ParsedMessage {
     std::optional<quint64> uid;
+    // The folder's UID validity the uid was read under: the uid names this
+    // message only while the folder still has it. 0: unknown (POP3, or a
+    // message not read from a selected IMAP folder).
+    qint64 uidValidity = 0;
     quint64 sequenceNumber = 0;
     QStringList flags;
     qint64 size = 0;

@@ -1,6 +1,7 @@
 #include "sync_service.h"
 
 #include "async/error.h"
+#include "async/start_task.h"
 #include "async/yield.h"
 #include "database/app_database.h"
 #include "mail/mail_service.h"
@@ -249,17 +250,31 @@ QCoro::Task<void> SyncService::selectMailbox(ServerFolder folder)
     co_await mail->selectMailbox(std::move(folder));
 }
 
-QCoro::Task<void> SyncService::selectForTrash(ServerFolder folder, qint64 uidValidity)
+SyncBusyError::SyncBusyError(QString holder)
+    : Error(QStringLiteral("%1 is being archived: one run at a time uses the mail connection").arg(holder)),
+      m_holder(std::move(holder))
 {
-    const auto self = shared_from_this();
-    const auto mail = m_mail;
-    const ServerFolder selected = co_await mail->selectMailbox(folder);
-    if (selected.uidValidity != uidValidity)
-        throw Error(QStringLiteral("The folder %1 was rebuilt on the server since its messages were archived (UID "
-                                   "validity %2, now %3): nothing was moved to the trash. The next run archives it again.")
-                        .arg(folder.name)
-                        .arg(uidValidity)
-                        .arg(selected.uidValidity));
+}
+
+std::unique_ptr<SyncService::Run> SyncService::beginRun(const QString &who)
+{
+    if (!m_runHolder.isNull())
+        throw SyncBusyError(m_runHolder);
+    m_runHolder = who.isNull() ? QStringLiteral("") : who;
+    m_cancel = false;
+    return std::unique_ptr<Run>(new Run(weak_from_this()));
+}
+
+SyncService::Run::~Run()
+{
+    const auto service = m_service.lock();
+    if (!service)
+        return;
+    service->m_runHolder = QString();
+    // A goodbye that takes a few seconds at most; the next run's connect
+    // replaces the connection at once anyway.
+    const auto mail = service->m_mail;
+    startTask([](std::shared_ptr<MailService> m) -> QCoro::Task<void> { co_await m->logout(); }(mail), service.get(), {});
 }
 
 namespace {
@@ -294,6 +309,150 @@ QCoro::Task<QList<ParsedMessage>> SyncService::fetchNextSearchPage(SearchBeforeR
     co_return co_await mail->fetchNextSearchPage(std::move(result));
 }
 
+namespace {
+
+// The download-ahead window of a batch: several messages asked for at once,
+// parsed on the pool ahead of the one being stored, handed out in order.
+class DownloadAhead {
+public:
+    DownloadAhead(qint64 accountId, qint64 folderId) : m_accountId(accountId), m_folderId(folderId) {}
+
+    QCoro::Task<void> start(std::shared_ptr<MailService> mail, QList<ParsedMessage> toDownload)
+    {
+        if (toDownload.isEmpty())
+            co_return;
+        try {
+            m_download = co_await mail->downloadMessages(std::move(toDownload));
+        } catch (const std::exception &e) {
+            m_failure = QString::fromUtf8(e.what());
+        }
+    }
+
+    // Asks for more until the window is full; nothing once cancelled.
+    QCoro::Task<void> fill(const bool &cancelled)
+    {
+        while (m_ahead.size() < kParsedAhead && m_download && !m_download->atEnd() && !cancelled) {
+            std::optional<ParsedMessage> whole;
+            try {
+                whole = co_await m_download->next();
+            } catch (const std::exception &e) {
+                m_ahead.push_back(failedDownload(QString::fromUtf8(e.what())));
+                continue;
+            }
+            // Without its UID a message could neither be matched later nor moved safely.
+            if (!whole->uid) {
+                m_ahead.push_back(
+                    failedDownload(QStringLiteral("The server named no UID for message %1").arg(whole->sequenceNumber)));
+                continue;
+            }
+            m_ahead.push_back(prepareOnPool(std::move(*whole), m_accountId, m_folderId));
+        }
+    }
+
+    // The next message in order: its row ready to store, or why not.
+    QCoro::Task<Prepared> take()
+    {
+        if (m_ahead.empty()) {
+            Prepared missing;
+            missing.error = m_failure.isNull() ? QStringLiteral("Not connected") : m_failure;
+            co_return missing;
+        }
+        Prepared prepared = co_await m_ahead.front();
+        m_ahead.pop_front();
+        co_return prepared;
+    }
+
+    // Whether take() would not wait.
+    bool nextIsReady() const { return !m_ahead.empty() && m_ahead.front().isFinished(); }
+
+    // Nothing of this batch may still be running when it ends: the cancelled
+    // rest is read away unstored.
+    QCoro::Task<void> settle()
+    {
+        while (!m_ahead.empty()) {
+            co_await m_ahead.front();
+            m_ahead.pop_front();
+        }
+        if (!m_download)
+            co_return;
+        try {
+            co_await m_download->finish();
+        } catch (const std::exception &e) {
+            qCWarning(lcSync).noquote() << QStringLiteral("Failed to finish the download: %1").arg(QString::fromUtf8(e.what()));
+        }
+        m_download.reset();
+    }
+
+private:
+    qint64 m_accountId;
+    qint64 m_folderId;
+    std::unique_ptr<MessageDownload> m_download;
+    QString m_failure; // why the download could not start
+    std::deque<QFuture<Prepared>> m_ahead;
+};
+
+} // namespace
+
+struct SyncService::InHand {
+    int index; // in the batch
+    Prepared prepared;
+};
+
+// Counts processed messages and tells the progress channel now and then.
+struct SyncService::Counter {
+    SyncService *service;
+    int total;
+    int processed = 0;
+
+    void count(const QString &failure)
+    {
+        if (!failure.isNull())
+            qCWarning(lcSync).noquote() << QStringLiteral("Failed to process message: %1").arg(failure);
+        ++processed;
+        if (processed % 10 == 0 || processed == total)
+            service->_emitProgress(processed, QStringLiteral("%1 / %2").arg(processed).arg(total),
+                                   SyncProgress::Kind::Count, processed, total);
+    }
+};
+
+QCoro::Task<ServerFolder> SyncService::_openFolder(const QList<ParsedMessage> &messages, ServerFolder folder,
+                                                   qint64 folderId)
+{
+    const auto mail = m_mail;
+    const auto database = m_database;
+    const ServerFolder selected = co_await mail->ensureSelected(folder);
+    // A UID names a message only within one UID validity of its folder.
+    for (const ParsedMessage &m : messages) {
+        if (m.uidValidity != 0 && m.uidValidity != selected.uidValidity)
+            throw Error(QStringLiteral("The folder %1 was rebuilt on the server after it was searched; search it again")
+                            .arg(folder.name));
+    }
+    if (co_await database->adoptUidValidity(folderId, selected.uidValidity))
+        qCWarning(lcSync).noquote() << QStringLiteral("Folder %1 has a new UID validity (%2) or was archived under "
+                                                      "an unknown one: its archived messages are kept, no longer "
+                                                      "matched by UID, and taken back by messages found identical")
+                                           .arg(folder.name)
+                                           .arg(selected.uidValidity);
+    co_return selected;
+}
+
+QCoro::Task<void> SyncService::_renewSessionIfDue(const Account &account, const ServerFolder &folder, qint64 batchSeconds)
+{
+    const auto tokens = m_tokens;
+    const auto mail = m_mail;
+    if (!tokens || account.authType != AuthType::oauth2)
+        co_return;
+    // The token must also last through the coming batch: twice the last one's time.
+    const std::optional<QString> renewed = co_await tokens->renewIfDue(account, 2 * batchSeconds);
+    if (!renewed)
+        co_return;
+    qCInfo(lcSync).noquote() << QStringLiteral("Reconnecting %1 with a renewed access token").arg(account.email);
+    co_await mail->connect(account, *renewed, true);
+    const ServerFolder again = co_await mail->selectMailbox(folder);
+    if (again.uidValidity != folder.uidValidity)
+        throw Error(QStringLiteral("The folder %1 was rebuilt on the server during the run; search it again").arg(folder.name));
+}
+
 QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> messages, Account account,
                                                         ServerFolder folder, qint64 folderId, int batchSize)
 {
@@ -302,59 +461,43 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
     const auto self = shared_from_this();
     const auto mail = m_mail;
     const auto database = m_database;
-    const auto tokens = m_tokens;
     batchSize = std::max(1, batchSize);
     const int total = int(messages.size());
     const int batches = (total + batchSize - 1) / batchSize;
     m_cancel = false;
     ArchiveResult result;
+    result.folderId = folderId;
 
     _emitProgress(0, QStringLiteral("Lade Nachrichten..."), SyncProgress::Kind::Loading, 0, 0);
-    const ServerFolder selected = co_await mail->selectMailbox(folder);
-    // A UID names a message only within one UID validity of its folder.
-    if (folder.uidValidity != 0 && selected.uidValidity != 0 && folder.uidValidity != selected.uidValidity)
-        throw Error(QStringLiteral("The folder %1 was rebuilt on the server after it was searched; search it again")
-                        .arg(folder.name));
+    const ServerFolder selected = co_await _openFolder(messages, folder, folderId);
+    result.folder = selected;
     const qint64 uidValidity = selected.uidValidity;
-    result.uidValidity = uidValidity;
-    if (co_await database->adoptUidValidity(folderId, uidValidity))
-        qCWarning(lcSync).noquote() << QStringLiteral("Folder %1 has a new UID validity (%2) or was archived under "
-                                                      "an unknown one: its archived messages are kept, no longer "
-                                                      "matched by UID, and taken back by messages found identical")
-                                           .arg(folder.name)
-                                           .arg(uidValidity);
+    // Only a message known by its UID under the folder's present validity can be named for the trash.
+    const auto movable = [uidValidity](const ParsedMessage &m) {
+        return m.uid && uidValidity != 0 && m.uidValidity == uidValidity;
+    };
 
-    int processed = 0;
+    Counter counter{this, total};
     QElapsedTimer lastBatch;
     lastBatch.start();
     for (int b = 1; b <= batches; ++b) {
-        _requireOpenArchive(processed, total);
+        _requireOpenArchive(counter.processed, total);
         if (m_cancel) {
-            qCInfo(lcSync).noquote() << QStringLiteral("Sync cancelled after %1 / %2 messages").arg(processed).arg(total);
-            _emitProgress(processed, QStringLiteral("Abgebrochen nach %1 / %2").arg(processed).arg(total),
-                          SyncProgress::Kind::Cancelled, processed, total);
+            qCInfo(lcSync).noquote() << QStringLiteral("Sync cancelled after %1 / %2 messages").arg(counter.processed).arg(total);
+            _emitProgress(counter.processed, QStringLiteral("Abgebrochen nach %1 / %2").arg(counter.processed).arg(total),
+                          SyncProgress::Kind::Cancelled, counter.processed, total);
             co_await database->updateLastSync(account.id);
             result.cancelled = true;
             co_return result;
         }
         const int start = (b - 1) * batchSize;
         const int end = std::min(b * batchSize, total);
-        if (tokens && account.authType == AuthType::oauth2) {
-            // Between batches nothing is in flight, so the session can be
-            // replaced without losing the place in the folder. The token must
-            // also last through the coming batch: twice the last one's time.
-            const qint64 margin = 2 * lastBatch.elapsed() / 1000;
-            lastBatch.start();
-            if (const std::optional<QString> renewed = co_await tokens->renewIfDue(account, margin)) {
-                qCInfo(lcSync).noquote() << QStringLiteral("Reconnecting %1 with a renewed access token").arg(account.email);
-                co_await mail->connect(account, *renewed, true);
-                const ServerFolder again = co_await mail->selectMailbox(folder);
-                if (again.uidValidity != uidValidity)
-                    throw Error(QStringLiteral("The folder %1 was rebuilt on the server during the run; search it again")
-                                    .arg(folder.name));
-            }
-        }
-        _emitProgress(processed, QStringLiteral("Batch %1 / %2 ...").arg(b).arg(batches), SyncProgress::Kind::Batch, b, batches);
+        // Between batches nothing is in flight, so the session can be replaced
+        // without losing the place in the folder.
+        co_await _renewSessionIfDue(account, selected, lastBatch.elapsed() / 1000);
+        lastBatch.start();
+        _emitProgress(counter.processed, QStringLiteral("Batch %1 / %2 ...").arg(b).arg(batches), SyncProgress::Kind::Batch,
+                      b, batches);
         qCInfo(lcSync).noquote() << QStringLiteral("Processing batch %1/%2 (%3-%4 of %5) for %6")
                                           .arg(b)
                                           .arg(batches)
@@ -370,177 +513,119 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                 uids.append(qint64(*messages[i].uid));
         }
         const QSet<qint64> complete = co_await database->getCompleteUids(account.id, folderId, uids);
-        const auto isComplete = [&](const ParsedMessage &m) { return m.uid && complete.contains(qint64(*m.uid)); };
+        const auto isComplete = [&](int i) { return messages[i].uid && complete.contains(qint64(*messages[i].uid)); };
         QList<ParsedMessage> toDownload;
         for (int i = start; i < end; ++i) {
-            if (!isComplete(messages[i]))
+            if (!isComplete(i))
                 toDownload.append(messages[i]);
         }
 
-        // Several messages are asked for at once, parsed on the pool ahead of
-        // the one being stored. A cancel is noticed before the next message is
-        // taken up: the one in hand is finished, the rest is read away unstored.
-        std::unique_ptr<MessageDownload> download;
-        QString downloadFailure;
-        if (!toDownload.isEmpty()) {
-            try {
-                download = co_await mail->downloadMessages(toDownload);
-            } catch (const std::exception &e) {
-                downloadFailure = QString::fromUtf8(e.what());
-            }
-        }
-        std::deque<QFuture<Prepared>> ahead;
-        const auto fill = [&]() -> QCoro::Task<void> {
-            while (ahead.size() < kParsedAhead && download && !download->atEnd() && !m_cancel) {
-                std::optional<ParsedMessage> whole;
-                try {
-                    whole = co_await download->next();
-                } catch (const std::exception &e) {
-                    ahead.push_back(failedDownload(QString::fromUtf8(e.what())));
-                    continue;
-                }
-                // Without its UID a message could neither be matched later nor moved safely.
-                if (!whole->uid) {
-                    ahead.push_back(failedDownload(QStringLiteral("The server named no UID for message %1")
-                                                       .arg(whole->sequenceNumber)));
-                    continue;
-                }
-                ahead.push_back(prepareOnPool(std::move(*whole), account.id, folderId));
-            }
-        };
-        // Nothing of this run may still be running when the batch ends.
-        const auto settle = [&]() -> QCoro::Task<void> {
-            while (!ahead.empty()) {
-                co_await ahead.front();
-                ahead.pop_front();
-            }
-            if (download) {
-                try {
-                    co_await download->finish();
-                } catch (const std::exception &e) {
-                    qCWarning(lcSync).noquote() << QStringLiteral("Failed to finish the download: %1")
-                                                         .arg(QString::fromUtf8(e.what()));
-                }
-                download.reset();
-            }
-        };
-
-        // A processed message: its failure logged, the progress told.
-        const auto count = [&](const QString &failure) {
-            if (!failure.isNull())
-                qCWarning(lcSync).noquote() << QStringLiteral("Failed to process message: %1").arg(failure);
-            ++processed;
-            if (processed % 10 == 0 || processed == total)
-                _emitProgress(processed, QStringLiteral("%1 / %2").arg(processed).arg(total), SyncProgress::Kind::Count,
-                              processed, total);
-        };
+        // A cancel is noticed before the next message is taken up: the one in
+        // hand is finished, the rest is read away unstored.
+        DownloadAhead ahead(account.id, folderId);
+        co_await ahead.start(mail, std::move(toDownload));
         bool archiveClosed = false;
         int i = start;
         while (i < end && !m_cancel) {
-            if (isComplete(messages[i])) {
+            if (isComplete(i)) {
                 // Stored whole before: counted in a run, with a turn for posted
                 // events (a cancel) now and then.
-                for (int run = 0; run < 256 && i < end && isComplete(messages[i]); ++run, ++i) {
+                for (int run = 0; run < 256 && i < end && isComplete(i); ++run, ++i) {
                     ++result.archived;
-                    result.stored.append(messages[i]);
-                    count({});
+                    if (movable(messages[i]))
+                        result.stored.append(messages[i]);
+                    counter.count({});
                 }
                 co_await yieldToEventLoop();
                 continue;
             }
             // The message in hand and those after it that are parsed already
             // are stored in one transaction.
-            co_await fill();
-            struct InHand {
-                int index;
-                Prepared prepared;
-            };
+            co_await ahead.fill(m_cancel);
             QList<InHand> group;
             do {
-                Prepared prepared;
-                if (!ahead.empty()) {
-                    prepared = co_await ahead.front();
-                    ahead.pop_front();
-                } else {
-                    prepared.error = downloadFailure.isNull() ? QStringLiteral("Not connected") : downloadFailure;
-                }
-                group.append({i++, std::move(prepared)});
-            } while (group.size() < kStoredTogether && i < end && !isComplete(messages[i]) && !ahead.empty()
-                     && ahead.front().isFinished());
-            if (m_disposed || database->isClosed()) {
+                group.append({i, co_await ahead.take()});
+                ++i;
+            } while (group.size() < kStoredTogether && i < end && !isComplete(i) && ahead.nextIsReady());
+            if (m_disposed || database->isClosed()
+                || !co_await _storeGroup(std::move(group), messages, account.id, uidValidity, result, counter)) {
                 archiveClosed = true;
                 break;
             }
-            QList<EmailValues> rows;
-            QList<bool> withFiles;
-            for (const InHand &h : std::as_const(group)) {
-                if (h.prepared.error.isNull()) {
-                    rows.append(h.prepared.message.values);
-                    withFiles.append(!h.prepared.message.attachments.isEmpty());
-                }
-            }
-            QList<StoredEmail> stored;
-            QString storeFailure;
-            try {
-                if (!rows.isEmpty())
-                    stored = co_await database->storeEmails(rows, withFiles);
-            } catch (const DatabaseClosedError &) {
-                archiveClosed = true;
-                break;
-            } catch (const std::exception &e) {
-                storeFailure = QString::fromUtf8(e.what());
-            }
-            qsizetype row = 0;
-            for (InHand &h : group) {
-                QString failure = h.prepared.error;
-                if (failure.isNull() && !storeFailure.isNull())
-                    failure = storeFailure;
-                if (failure.isNull()) {
-                    const StoredEmail one = stored.value(row++);
-                    try {
-                        ++result.archived;
-                        // Only a message whose attachments are all on disk may leave the server;
-                        // one that lacks some stays marked and is completed by a later run.
-                        const bool files = !h.prepared.message.attachments.isEmpty();
-                        bool whole = false;
-                        if (one.id >= 1)
-                            whole = co_await _saveAttachments(std::move(h.prepared.message.attachments), account.id,
-                                                              one.id, !one.inserted);
-                        if (whole && files)
-                            co_await database->markEmailComplete(one.id);
-                        if (whole && messages[h.index].uid)
-                            result.stored.append(messages[h.index]);
-                    } catch (const DatabaseClosedError &) {
-                        archiveClosed = true;
-                        break;
-                    } catch (const std::exception &e) {
-                        failure = QString::fromUtf8(e.what());
-                    }
-                }
-                count(failure);
-            }
-            if (archiveClosed)
-                break;
             // A cancel requested meanwhile is seen before the next message is taken up.
             co_await yieldToEventLoop();
         }
-        co_await settle();
+        co_await ahead.settle();
         if (archiveClosed)
-            _requireOpenArchive(processed, total);
+            _requireOpenArchive(counter.processed, total);
 
         if (start < end) {
             quint64 highest = 0;
-            for (int i = start; i < end; ++i)
-                highest = std::max(highest, messages[i].uid.value_or(0));
+            for (int k = start; k < end; ++k)
+                highest = std::max(highest, messages[k].uid.value_or(0));
             co_await database->updateFolderSync(folderId, uidValidity, 0, qint64(highest));
             qCInfo(lcSync).noquote()
                 << QStringLiteral("Batch %1 done \u2013 saved lastSyncUid=%2 for folder %3").arg(b).arg(highest).arg(folderId);
         }
     }
-    _requireOpenArchive(processed, total);
+    _requireOpenArchive(counter.processed, total);
     co_await database->updateLastSync(account.id);
-    result.cancelled = m_cancel && processed < total;
+    result.cancelled = m_cancel && counter.processed < total;
     co_return result;
+}
+
+QCoro::Task<bool> SyncService::_storeGroup(QList<InHand> group, const QList<ParsedMessage> &batch, qint64 accountId,
+                                           qint64 uidValidity, ArchiveResult &result, Counter &counter)
+{
+    const auto database = m_database;
+    QList<EmailValues> rows;
+    QList<bool> withFiles;
+    for (const InHand &h : std::as_const(group)) {
+        if (h.prepared.error.isNull()) {
+            rows.append(h.prepared.message.values);
+            withFiles.append(!h.prepared.message.attachments.isEmpty());
+        }
+    }
+    QList<StoredEmail> stored;
+    QString storeFailure;
+    try {
+        if (!rows.isEmpty())
+            stored = co_await database->storeEmails(rows, withFiles);
+    } catch (const DatabaseClosedError &) {
+        co_return false;
+    } catch (const std::exception &e) {
+        storeFailure = QString::fromUtf8(e.what());
+    }
+    qsizetype row = 0;
+    for (InHand &h : group) {
+        QString failure = h.prepared.error;
+        if (failure.isNull() && !storeFailure.isNull())
+            failure = storeFailure;
+        if (failure.isNull()) {
+            const StoredEmail one = stored.value(row++);
+            try {
+                ++result.archived;
+                // Only a message whose attachments are all on disk may leave the server;
+                // one that lacks some stays marked and is completed by a later run.
+                const bool files = !h.prepared.message.attachments.isEmpty();
+                bool whole = false;
+                if (one.id >= 1)
+                    whole = co_await _saveAttachments(std::move(h.prepared.message.attachments), accountId, one.id,
+                                                      !one.inserted);
+                if (whole && files)
+                    co_await database->markEmailComplete(one.id);
+                const ParsedMessage &m = batch[h.index];
+                if (whole && m.uid && uidValidity != 0 && m.uidValidity == uidValidity)
+                    result.stored.append(m);
+            } catch (const DatabaseClosedError &) {
+                co_return false;
+            } catch (const std::exception &e) {
+                failure = QString::fromUtf8(e.what());
+            }
+        }
+        counter.count(failure);
+    }
+    co_return true;
 }
 
 QCoro::Task<bool> SyncService::_saveAttachments(QList<AttachmentPart> attachments, qint64 accountId, qint64 emailId,
@@ -554,8 +639,19 @@ QCoro::Task<bool> SyncService::_saveAttachments(QList<AttachmentPart> attachment
     // A message archived before keeps the attachments it has; only the ones
     // an interrupted run did not get to are added.
     QList<Attachment> existing;
-    if (alreadyStored)
+    if (alreadyStored) {
         existing = co_await database->getAttachmentsForEmail(emailId);
+        // A row whose file went missing is written again from the bytes in hand.
+        QList<qint64> lost;
+        for (qsizetype i = existing.size() - 1; i >= 0; --i) {
+            const QFileInfo file(existing[i].filePath);
+            if (!file.isFile() || file.size() != existing[i].size) {
+                lost.append(existing[i].id);
+                existing.removeAt(i);
+            }
+        }
+        co_await database->deleteAttachments(lost);
+    }
     for (AttachmentPart &part : attachments) {
         try {
             const QString name = part.name();
@@ -617,11 +713,58 @@ QCoro::Task<void> SyncService::makeDurable()
         m_unsyncedFolders.remove(dir);
 }
 
-QCoro::Task<void> SyncService::moveToTrashSingle(ParsedMessage message)
+QCoro::Task<TrashOutcome> SyncService::moveToTrash(ArchiveResult batch, std::function<void(int, int)> progress)
 {
     const auto self = shared_from_this();
     const auto mail = m_mail;
-    co_await mail->moveMessageToTrash(std::move(message));
+    const auto database = m_database;
+    TrashOutcome outcome;
+    const int total = int(batch.stored.size());
+    if (total == 0)
+        co_return outcome;
+    co_await makeDurable();
+    // A fresh SELECT: the batch may have waited for the user any length of time.
+    const ServerFolder selected = co_await mail->selectMailbox(batch.folder);
+    for (const ParsedMessage &m : std::as_const(batch.stored)) {
+        if (!m.uid || m.uidValidity == 0 || m.uidValidity != selected.uidValidity)
+            throw Error(QStringLiteral("The folder %1 was rebuilt on the server since its messages were archived (UID "
+                                       "validity %2, now %3): nothing was moved to the trash. The next run archives it "
+                                       "again.")
+                            .arg(batch.folder.name)
+                            .arg(m.uidValidity)
+                            .arg(selected.uidValidity));
+    }
+    QList<qint64> uids;
+    uids.reserve(total);
+    for (const ParsedMessage &m : std::as_const(batch.stored))
+        uids.append(qint64(*m.uid));
+    const QSet<qint64> whole = co_await database->confirmArchivedWhole(batch.folderId, selected.uidValidity, uids);
+    QList<quint64> moving;
+    for (const qint64 uid : std::as_const(uids)) {
+        if (whole.contains(uid))
+            moving.append(quint64(uid));
+    }
+    outcome.keptToArchiveAgain = total - int(moving.size());
+    if (outcome.keptToArchiveAgain > 0)
+        qCWarning(lcSync).noquote() << QStringLiteral("%1 messages of %2 are no longer whole in the archive (a file is "
+                                                      "missing): they stay on the server and are downloaded again")
+                                           .arg(outcome.keptToArchiveAgain)
+                                           .arg(batch.folder.name);
+    const int skipped = outcome.keptToArchiveAgain;
+    if (progress && skipped > 0)
+        progress(skipped, total);
+    const TrashMove moved = co_await mail->moveToTrash(moving, [progress, skipped, total](qsizetype answered) {
+        if (progress)
+            progress(skipped + int(answered), total);
+    });
+    outcome.moved = int(moved.moved.size());
+    outcome.failed = int(moving.size()) - outcome.moved;
+    if (!moved.failure.isNull())
+        qCWarning(lcSync).noquote() << QStringLiteral("Moving to the trash stopped after %1 of %2 messages: %3")
+                                           .arg(outcome.moved)
+                                           .arg(moving.size())
+                                           .arg(moved.failure);
+    co_return outcome;
 }
 
 void SyncService::requestCancel()

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QSet>
 
-#include <atomic>
+#include <functional>
 #include <memory>
 
 namespace korvane {
@@ -29,16 +29,36 @@ struct SyncProgress {
     bool operator==(const SyncProgress &) const = default;
 };
 
+// What one archiveMessages call did with its messages.
 struct ArchiveResult {
     int archived = 0;
     // The given messages whose row and every attachment file are in the
-    // archive now (stored by this call or found stored already): the only
-    // ones that may go to the server's trash.
+    // archive now (stored by this call or found stored already), each with
+    // its UID and the UID validity of the folder it was archived under.
     QList<ParsedMessage> stored;
-    // Their UIDs name these messages only under this UID validity of the
-    // folder; the trash step refuses a folder that reports another.
-    qint64 uidValidity = 0;
+    ServerFolder folder;
+    qint64 folderId = 0;
     bool cancelled = false;
+};
+
+// What moveToTrash did with a batch's stored messages.
+struct TrashOutcome {
+    int moved = 0;
+    // Found not whole in the archive any more (a file gone): kept on the
+    // server and marked to be downloaded again by the next run.
+    int keptToArchiveAgain = 0;
+    // Refused by the server, or unanswered when the connection failed.
+    int failed = 0;
+};
+
+// Another archiving run holds the service's one mail connection.
+class SyncBusyError : public Error {
+public:
+    explicit SyncBusyError(QString holder);
+    const QString &holder() const { return m_holder; }
+
+private:
+    QString m_holder;
 };
 
 // An attachment part as it will be written: the name found in its headers,
@@ -65,6 +85,16 @@ struct PreparedMessage {
 // its folders, and archives found messages batch by batch with progress,
 // cancel, and attachments written as files. Always owned by a shared_ptr: a
 // running operation keeps the service alive after the registry let it go.
+//
+// The one rule of the trash: a message leaves the server's folder only when
+// it is in an ArchiveResult::stored of archiveMessages, after makeDurable has
+// put the archive and its attachment folders on disk, and while the folder
+// still has the UID validity the message was archived under (so its UID still
+// names it), and its row and files are found whole right before the move.
+// moveToTrash is the only way to the trash and checks all of it itself.
+//
+// One run at a time: a run (beginRun) holds the one mail connection from
+// connecting to its end; a second is refused while it lasts.
 class SyncService : public QObject, public std::enable_shared_from_this<SyncService> {
     Q_OBJECT
 
@@ -77,12 +107,26 @@ public:
     // batches before it runs out, and reconnects with the new one.
     void setOAuthTokens(std::shared_ptr<OAuthTokenService> tokens) { m_tokens = std::move(tokens); }
 
+    // The claim of a run on the mail connection; destroying it ends the run
+    // (the server is told goodbye) and lets the next one begin.
+    class Run {
+    public:
+        ~Run();
+        Run(const Run &) = delete;
+        Run &operator=(const Run &) = delete;
+
+    private:
+        friend class SyncService;
+        explicit Run(std::weak_ptr<SyncService> service) : m_service(std::move(service)) {}
+        std::weak_ptr<SyncService> m_service;
+    };
+    // Throws SyncBusyError while another run lasts; who names the run (its account).
+    std::unique_ptr<Run> beginRun(const QString &who);
+    bool isRunning() const { return !m_runHolder.isNull(); }
+
     QCoro::Task<QList<ServerFolder>> connectAndDiscoverFolders(Account account, QString secret);
     void disconnectMail();
     QCoro::Task<void> selectMailbox(ServerFolder folder);
-    // Selects the folder for moving archived messages to the trash, and
-    // throws unless it still has the UID validity they were archived under.
-    QCoro::Task<void> selectForTrash(ServerFolder folder, qint64 uidValidity);
     // With the folder's archive id, the pages skip the envelopes of messages
     // archived whole before (a resumed run).
     QCoro::Task<SearchBeforeResult> fetchMessagesBeforeDate(ServerFolder folder, QDateTime before,
@@ -98,8 +142,11 @@ public:
     // where it was stored. Run it before messages leave the server.
     QCoro::Task<void> makeDurable();
 
-    // One message of the selected folder to the server's trash; fails when the move failed.
-    QCoro::Task<void> moveToTrashSingle(ParsedMessage message);
+    // Moves a batch's stored messages to the server's trash, keeping the rule
+    // above; throws before anything moved when the archive cannot be made
+    // durable or the folder was rebuilt since. progress hears how many of
+    // the messages have been answered for.
+    QCoro::Task<TrashOutcome> moveToTrash(ArchiveResult batch, std::function<void(int done, int total)> progress = {});
 
     void requestCancel();
 
@@ -118,6 +165,19 @@ Q_SIGNALS:
     void progressClosed();
 
 private:
+    struct InHand;
+    struct Counter;
+    // Selects the folder (once per connection) and adopts its UID validity;
+    // throws when the messages were searched under another.
+    QCoro::Task<ServerFolder> _openFolder(const QList<ParsedMessage> &messages, ServerFolder folder, qint64 folderId);
+    // Between batches: a new access token and session when the token would
+    // run out during the next one.
+    QCoro::Task<void> _renewSessionIfDue(const Account &account, const ServerFolder &folder, qint64 batchSeconds);
+    // Stores the rows of a group of downloaded messages in one transaction,
+    // then each one's attachment files; adds what may leave the server to
+    // result. Returns false when the archive was closed meanwhile.
+    QCoro::Task<bool> _storeGroup(QList<InHand> group, const QList<ParsedMessage> &batch, qint64 accountId,
+                                  qint64 uidValidity, ArchiveResult &result, Counter &counter);
     // True when every attachment of the message is stored (file and row).
     QCoro::Task<bool> _saveAttachments(QList<AttachmentPart> attachments, qint64 accountId, qint64 emailId,
                                        bool alreadyStored);
@@ -133,6 +193,7 @@ private:
     bool m_disposed = false;
     // Attachment folders written since the last makeDurable.
     QSet<QString> m_unsyncedFolders;
+    QString m_runHolder; // null while no run lasts
 };
 
 } // namespace korvane

@@ -139,7 +139,7 @@ void SyncDialogModel::nextBatch()
 {
     // A long run holds only the envelopes still to archive.
     m_batches[m_batchIndex].messages = {};
-    m_lastBatchStored = {};
+    m_lastBatch = {};
     ++m_batchIndex;
 }
 
@@ -226,8 +226,18 @@ QCoro::Task<void> SyncDialogModel::connectAndCount()
     m_sync = registry->syncService();
     const auto sync = m_sync;
     const Account account = m_account;
+    if (!m_run) {
+        try {
+            m_run = sync->beginRun(account.email);
+        } catch (const SyncBusyError &busy) {
+            m_sync.reset();
+            finishWith(text("syncAnotherRunBusy", {busy.holder()}));
+            co_return;
+        }
+    }
     const std::optional<QString> credential = co_await accountSecret(secrets, registry->oauthTokens(), account);
-    if (!self)
+    // Closed meanwhile: its run ended, nothing connects for it.
+    if (!self || m_closed)
         co_return;
     if (!credential) {
         finishWith(text("syncNoCredentials"));
@@ -235,14 +245,12 @@ QCoro::Task<void> SyncDialogModel::connectAndCount()
     }
     const QList<ServerFolder> serverFolders = co_await sync->connectAndDiscoverFolders(account, *credential);
     const QList<Folder> chosen = co_await database->getSyncEnabledFolders(account.id);
-    // Cancelled while connecting: the connection that was being made goes too.
-    if (!self || m_closed) {
-        sync->disconnectMail();
+    // Closed while connecting: the run, and with it the connection, ended there.
+    if (!self || m_closed)
         co_return;
-    }
     if (chosen.isEmpty()) {
         finishWith(text("syncNoFoldersSelected"));
-        sync->disconnectMail();
+        m_run.reset();
         co_return;
     }
     const QDateTime date = account.archiveFromDate.value_or(QDateTime::currentDateTime());
@@ -264,10 +272,8 @@ QCoro::Task<void> SyncDialogModel::connectAndCount()
         } catch (const imap::ImapRefusal &e) {
             refused = e.message();
         }
-        if (!self || m_closed) {
-            sync->disconnectMail();
+        if (!self || m_closed)
             co_return;
-        }
         if (refused) {
             qCWarning(lcSync).noquote() << "Folder" << folder.path << "skipped:" << *refused;
             m_skippedFolders.append({folder.name, *refused});
@@ -369,8 +375,7 @@ QCoro::Task<void> SyncDialogModel::runBatch()
     disconnect(events);
     m_archivedTotal += result.archived;
     m_lastBatchArchived = result.archived;
-    m_lastBatchStored = result.stored;
-    m_lastBatchValidity = result.uidValidity;
+    m_lastBatch = result;
     m_progressDone = m_archivedTotal;
     if (m_step == Step::Done)
         co_return;
@@ -450,33 +455,24 @@ QCoro::Task<void> SyncDialogModel::moveBatch()
     const auto sync = m_sync;
     const Batch batch = m_batches[m_batchIndex];
     // Only what this run reports as safely archived leaves the server.
-    const QList<ParsedMessage> stored = m_lastBatchStored;
-    const qint64 validity = m_lastBatchValidity;
+    const ArchiveResult archived = m_lastBatch;
     m_trashDone = 0;
-    m_trashTotal = int(stored.size());
+    m_trashTotal = int(archived.stored.size());
     m_statusText = text("syncMovingFolderToTrash", {batch.name});
     setStep(Step::Flagging);
     try {
-        if (!stored.isEmpty()) {
-            co_await sync->makeDurable();
-            co_await sync->selectForTrash(batch.folder, validity);
-        }
-        for (const ParsedMessage &message : stored) {
-            try {
-                co_await sync->moveToTrashSingle(message);
-                if (self)
-                    ++m_trashedTotal;
-            } catch (const Error &e) {
-                qCWarning(lcSync).noquote() << "Failed to move message to trash:" << e.message();
-            }
+        const TrashOutcome outcome = co_await sync->moveToTrash(archived, [self](int done, int total) {
             if (!self)
-                co_return;
-            ++m_trashDone;
-            if (m_trashDone % 5 == 0 || m_trashDone == m_trashTotal) {
-                m_statusText = text("syncTrashProgress", {number(m_trashDone), number(m_trashTotal)});
-                Q_EMIT changed();
-            }
-        }
+                return;
+            self->m_trashDone = done;
+            self->m_statusText = text("syncTrashProgress", {number(done), number(total)});
+            Q_EMIT self->changed();
+        });
+        if (!self)
+            co_return;
+        m_trashedTotal += outcome.moved;
+        if (outcome.keptToArchiveAgain > 0)
+            notify(text("syncKeptToArchiveAgain", {number(outcome.keptToArchiveAgain)}), true);
     } catch (const Error &e) {
         if (self)
             notify(text("syncMoveError", {e.message()}), true);
@@ -538,8 +534,8 @@ void SyncDialogModel::close()
     m_closed = true;
     stopTimers();
     release();
-    if (m_sync)
-        m_sync->disconnectMail();
+    // Ends the run: the server is told goodbye, and the next run may begin.
+    m_run.reset();
     Q_EMIT closed();
 }
 

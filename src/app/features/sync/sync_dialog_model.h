@@ -85,7 +85,7 @@ public:
     QString batchFolder() const;
     int lastBatchArchived() const { return m_lastBatchArchived; }
     // Of the last batch, how many are safely stored (only these go to the trash).
-    int lastBatchStored() const { return int(m_lastBatchStored.size()); }
+    int lastBatchStored() const { return int(m_lastBatch.stored.size()); }
     int archivedTotal() const { return m_archivedTotal; }
     int trashedTotal() const { return m_trashedTotal; }
     int trashDone() const { return m_trashDone; }
@@ -153,6 +153,8 @@ private:
 
     Account m_account;
     std::shared_ptr<SyncService> m_sync;
+    // This dialog's claim on the mail connection, from connecting to closing.
+    std::unique_ptr<SyncService::Run> m_run;
     std::unique_ptr<WakeLock> m_wakeLock;
     Step m_step = Step::Connecting;
     QString m_statusText = QStringLiteral("...");
@@ -171,8 +173,7 @@ private:
     QList<Batch> m_batches;
     int m_batchIndex = 0;
     int m_lastBatchArchived = 0;
-    QList<ParsedMessage> m_lastBatchStored;
-    qint64 m_lastBatchValidity = 0;
+    ArchiveResult m_lastBatch;
     int m_archivedTotal = 0;
     int m_trashedTotal = 0;
     int m_trashDone = 0;

@@ -382,17 +382,17 @@ QCoro::Task<QList<FetchedMessage>> ImapClient::fetch(QByteArray idSet, bool byUi
     co_return out;
 }
 
-QCoro::Task<std::unique_ptr<FetchPipeline>> ImapClient::openFetchPipeline()
+QCoro::Task<std::unique_ptr<CommandPipeline>> ImapClient::openPipeline()
 {
     MailSocket::Turn turn = co_await m_socket.takeTurn();
     if (!isConnected())
         throw ImapError(QStringLiteral("Not connected"));
-    co_return std::unique_ptr<FetchPipeline>(new FetchPipeline(this, std::move(turn)));
+    co_return std::unique_ptr<CommandPipeline>(new CommandPipeline(this, std::move(turn)));
 }
 
-FetchPipeline::FetchPipeline(ImapClient *client, MailSocket::Turn turn) : m_client(client), m_turn(std::move(turn)) {}
+CommandPipeline::CommandPipeline(ImapClient *client, MailSocket::Turn turn) : m_client(client), m_turn(std::move(turn)) {}
 
-FetchPipeline::~FetchPipeline()
+CommandPipeline::~CommandPipeline()
 {
     if (!m_client) {
         // The connection went with its client; so did the turn.
@@ -404,13 +404,20 @@ FetchPipeline::~FetchPipeline()
         m_client->abort();
 }
 
-QCoro::Task<int> FetchPipeline::send(QByteArray idSet, bool byUid, QByteArray items)
+QCoro::Task<int> CommandPipeline::send(QByteArray idSet, bool byUid, QByteArray items)
+{
+    co_return co_await sendCommand((byUid ? "UID FETCH " : "FETCH ") + idSet + ' ' + items);
+}
+
+QCoro::Task<int> CommandPipeline::sendCommand(QByteArray command)
 {
     if (!m_client || !m_client->isConnected())
         throw ImapError(QStringLiteral("Not connected"));
+    if (command.contains('\r') || command.contains('\n'))
+        throw ImapError(QStringLiteral("A pipelined command must be one line"));
     ImapClient *client = m_client;
     const QByteArray tag = "K" + QByteArray::number(++client->m_nextTag);
-    const QByteArray line = tag + (byUid ? " UID FETCH " : " FETCH ") + idSet + ' ' + items + "\r\n";
+    const QByteArray line = tag + ' ' + command + "\r\n";
     const int number = ++m_sent;
     m_tags.insert(tag, number);
     client->trace(line, true);
@@ -418,7 +425,7 @@ QCoro::Task<int> FetchPipeline::send(QByteArray idSet, bool byUid, QByteArray it
     co_return number;
 }
 
-QCoro::Task<FetchEvent> FetchPipeline::next(std::chrono::milliseconds idle)
+QCoro::Task<PipelineEvent> CommandPipeline::next(std::chrono::milliseconds idle)
 {
     for (;;) {
         // Answers that arrived before the connection closed are still read.
@@ -435,9 +442,11 @@ QCoro::Task<FetchEvent> FetchPipeline::next(std::chrono::milliseconds idle)
             const auto found = m_tags.constFind(r.tag);
             if (found == m_tags.cend())
                 client->m_socket.fail(QStringLiteral("%1 answered a command that was not sent").arg(client->host()));
-            FetchEvent done;
-            done.kind = FetchEvent::Kind::CommandDone;
+            PipelineEvent done;
+            done.kind = PipelineEvent::Kind::CommandDone;
             done.command = *found;
+            done.code = r.code;
+            done.codeArguments = r.codeArguments;
             m_tags.erase(found);
             client->takeCapabilities(r);
             if (r.status != "OK")
@@ -457,19 +466,26 @@ QCoro::Task<FetchEvent> FetchPipeline::next(std::chrono::milliseconds idle)
                 }
                 // Flag changes the server reports on its own carry no body.
                 if (m.body) {
-                    FetchEvent event;
+                    PipelineEvent event;
                     event.message = std::move(m);
                     co_return event;
                 }
                 continue;
             }
             client->takeCapabilities(r);
+            if (r.isStatus() && !r.code.isEmpty()) {
+                PipelineEvent status;
+                status.kind = PipelineEvent::Kind::Status;
+                status.code = r.code;
+                status.codeArguments = r.codeArguments;
+                co_return status;
+            }
             continue;
         }
     }
 }
 
-QCoro::Task<void> FetchPipeline::drain(std::chrono::milliseconds idle)
+QCoro::Task<void> CommandPipeline::drain(std::chrono::milliseconds idle)
 {
     while (!m_tags.isEmpty())
         co_await next(idle);

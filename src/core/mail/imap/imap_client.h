@@ -87,40 +87,48 @@ struct Part {
 
 class ImapClient;
 
-// What a pipelined FETCH hands out: a message with its body, or the end of
-// one of the commands sent.
-struct FetchEvent {
-    enum class Kind { Message, CommandDone };
+// What a pipeline hands out: a message with its body, an untagged status
+// that carries a response code (COPYUID of a MOVE), or the end of one of the
+// commands sent.
+struct PipelineEvent {
+    enum class Kind { Message, Status, CommandDone };
     Kind kind = Kind::Message;
     FetchedMessage message;
     int command = 0;  // CommandDone: the number send() gave the command
     QString failure;  // CommandDone: null when the server answered OK
+    // Status, CommandDone: the response code in brackets and its arguments.
+    QByteArray code;
+    QByteArray codeArguments;
 };
 
-// Several FETCH commands in flight on one connection, so that a distant
-// server sends without waiting a round trip between messages. Answers are
-// handed out as they arrive and matched to their command by tag. Holds the
-// connection's turn while it lives: no other command interleaves. Answers
-// left unread would confuse the next command, so a pipeline destroyed with
-// commands in flight drops the connection; drain() reads them away instead.
-class FetchPipeline {
+// Several commands in flight on one connection, so that a distant server
+// answers without waiting a round trip between them. Answers are handed out
+// as they arrive and matched to their command by tag. Holds the connection's
+// turn while it lives: no other command interleaves. Answers left unread
+// would confuse the next command, so a pipeline destroyed with commands in
+// flight drops the connection; drain() reads them away instead. Only commands
+// whose meaning cannot depend on message sequence numbers shifting under them
+// belong here (FETCH of a fixed set, UID commands).
+class CommandPipeline {
 public:
-    ~FetchPipeline();
-    FetchPipeline(const FetchPipeline &) = delete;
-    FetchPipeline &operator=(const FetchPipeline &) = delete;
+    ~CommandPipeline();
+    CommandPipeline(const CommandPipeline &) = delete;
+    CommandPipeline &operator=(const CommandPipeline &) = delete;
 
     int inFlight() const { return int(m_tags.size()); }
     // Sends one FETCH (or UID FETCH) without waiting for earlier ones; returns its number.
     QCoro::Task<int> send(QByteArray idSet, bool byUid, QByteArray items);
-    // The next message or command end; waits at most idle for each answer.
-    // Throws (and drops the connection) when the connection fails.
-    QCoro::Task<FetchEvent> next(std::chrono::milliseconds idle);
+    // Any other command of one line, no literal.
+    QCoro::Task<int> sendCommand(QByteArray command);
+    // The next message, coded status or command end; waits at most idle for
+    // each answer. Throws (and drops the connection) when the connection fails.
+    QCoro::Task<PipelineEvent> next(std::chrono::milliseconds idle);
     // Reads every answer still due and drops it.
     QCoro::Task<void> drain(std::chrono::milliseconds idle);
 
 private:
     friend class ImapClient;
-    FetchPipeline(ImapClient *client, MailSocket::Turn turn);
+    CommandPipeline(ImapClient *client, MailSocket::Turn turn);
 
     QPointer<ImapClient> m_client;
     std::optional<MailSocket::Turn> m_turn;
@@ -129,7 +137,7 @@ private:
 };
 
 // An IMAP4rev1 client on one socket: one command at a time (later requests
-// wait their turn) unless a FetchPipeline holds it, per-command time limits,
+// wait their turn) unless a CommandPipeline holds it, per-command time limits,
 // TLS verified by Qt with the system's trust plus the configured authorities.
 class ImapClient : public QObject {
     Q_OBJECT
@@ -155,7 +163,7 @@ public:
     // Runs one command and fails unless the server answers OK.
     QCoro::Task<CommandResult> execute(QList<Part> command, Timeouts timeouts = {});
     // Waits for the connection's turn and keeps it until the pipeline goes.
-    QCoro::Task<std::unique_ptr<FetchPipeline>> openFetchPipeline();
+    QCoro::Task<std::unique_ptr<CommandPipeline>> openPipeline();
 
     void abort();
     bool isConnected() const;
@@ -169,7 +177,7 @@ public:
     static QByteArray quoted(const QByteArray &value);
 
 private:
-    friend class FetchPipeline;
+    friend class CommandPipeline;
     using Clock = MailSocket::Clock;
     QCoro::Task<Response> nextResponse(Clock::time_point deadline);
     // onUntagged may take an untagged response (returning true), so that a
