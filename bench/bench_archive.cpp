@@ -5,6 +5,8 @@
 //   bench_archive run [rounds] [rtt_ms]     wall time, messages/s, MB/s, memory (one fresh archive per round)
 //   bench_archive rerun [rounds] [rtt_ms]   a second run over a folder archived (and synced) completely
 //   bench_archive kill [rtt_ms]             SIGKILL the archiving halfway, run it again, check the archive
+//   bench_archive trash [rounds] [rtt_ms]   10,000 messages to the trash, with and without MOVE, beside the
+//                                           fewest commands imaplib can send (the floor)
 //   bench_archive child <dir> <port> <ca>   (internal: one archiving run, progress on stdout)
 #include "bench_support.h"
 #include "common/dovecot_server.h"
@@ -13,6 +15,7 @@
 
 #include "async/await_task.h"
 #include "database/app_database.h"
+#include "mail/imap/imap_client.h"
 #include "mail/mail_service.h"
 #include "mail/sync_service.h"
 #include "storage/attachment_storage.h"
@@ -95,11 +98,7 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
     const auto sync = std::make_shared<SyncService>(db, mail, std::make_shared<AttachmentStorageService>(dir));
 
     Account account = bench::benchAccount(port);
-    if (auto existing = awaitTask(db->getAccountByEmail(account.email))) {
-        account.id = existing->id;
-    } else {
-        account.id = awaitTask(db->insertAccount(bench::benchAccountValues(account)));
-    }
+    account.id = bench::ensureAccount(*db, account);
     run.idleKb = bench::statusKb("VmRSS");
     run.idleAnonKb = run.peakAnonKb = bench::statusKb("RssAnon");
 
@@ -408,6 +407,138 @@ int benchKill(int rttMs)
     return 0;
 }
 
+// The trash benchmark's folder: small messages, moved back to INBOX after each timed move.
+constexpr int kTrashMessages = 10000;
+
+std::unique_ptr<imap::ImapClient> directClient(const Seeded &s, const QByteArray &user)
+{
+    imap::ClientOptions options;
+    options.caCertificates = s.server.caCertificates();
+    auto client = std::make_unique<imap::ImapClient>(options);
+    awaitTask(client->connectToServer(QStringLiteral("127.0.0.1"), s.server.ports().imaps, true));
+    awaitTask(client->login(QString::fromLatin1(user), QStringLiteral("pw")));
+    return client;
+}
+
+// Everything in Trash goes back to INBOX (outside the clock), so each round moves the same messages.
+int restoreInbox(const Seeded &s, const QByteArray &user)
+{
+    const auto client = directClient(s, user);
+    awaitTask(client->select("Trash"));
+    if (!awaitTask(client->search("ALL", true)).isEmpty())
+        awaitTask(client->execute({{"UID MOVE 1:* INBOX"}}, {std::chrono::minutes(5), std::chrono::seconds(10)}));
+    awaitTask(client->select("INBOX"));
+    awaitTask(client->execute({{"EXPUNGE"}}, {std::chrono::minutes(5), std::chrono::seconds(10)}));
+    const int count = int(awaitTask(client->search("ALL", true)).size());
+    awaitTask(client->logout());
+    return count;
+}
+
+struct TrashTimes {
+    double seconds = 0;
+    qsizetype moved = 0;
+};
+
+// Ours: MailService::moveToTrash of every UID in INBOX (the search outside
+// the clock), or, with oneByOne, the first `limit` moved one awaited command
+// after the other as the dialog did before.
+TrashTimes ourTrash(const Seeded &s, quint16 port, bool oneByOne, int limit)
+{
+    MailServiceOptions options;
+    options.caCertificates = s.server.caCertificates();
+    MailService mail(options);
+    Account account = bench::benchAccount(port);
+    account.email = QStringLiteral("trash");
+    awaitTask(mail.connect(account, QStringLiteral("pw")));
+    ServerFolder inbox;
+    for (const ServerFolder &f : awaitTask(mail.listMailboxes()))
+        inbox = f.path == u"INBOX" ? f : inbox;
+    const SearchBeforeResult found = awaitTask(mail.fetchMessagesBefore(inbox, kBefore));
+    QList<quint64> uids = found.pagingState->ids;
+    if (limit > 0)
+        uids = uids.mid(0, limit);
+    TrashTimes t;
+    QElapsedTimer clock;
+    clock.start();
+    if (oneByOne) {
+        for (const quint64 uid : std::as_const(uids)) {
+            ParsedMessage m;
+            m.uid = uid;
+            awaitTask(mail.moveMessageToTrash(m));
+            ++t.moved;
+        }
+    } else {
+        const TrashMove moved = awaitTask(mail.moveToTrash(found.pagingState->folder.uidValidity, uids), 3600 * 1000);
+        t.moved = moved.moved.size();
+    }
+    t.seconds = double(clock.nsecsElapsed()) / 1e9;
+    awaitTask(mail.logout());
+    return t;
+}
+
+TrashTimes imaplibTrash(const Seeded &s, quint16 port, bool move)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral(KORVANE_BENCH_DIR "/imaplib_trash.py"), QStringLiteral("127.0.0.1"), QString::number(port),
+                  s.server.root() + QStringLiteral("/tls/ca.pem"), QStringLiteral("trash"), QStringLiteral("pw"),
+                  move ? QStringLiteral("move") : QStringLiteral("copy")});
+    python.waitForFinished(3600 * 1000);
+    const QList<QByteArray> fields = python.readAllStandardOutput().trimmed().split(' ');
+    if (fields.value(2) != "ok")
+        std::fprintf(stderr, "imaplib: %s\n", python.readAllStandardError().constData());
+    return {fields.value(0).toDouble(), fields.value(1).toLongLong()};
+}
+
+int benchTrash(int rounds, int rttMs)
+{
+    Seeded s;
+    s.server.addUser(QStringLiteral("trash"), QStringLiteral("pw"));
+    for (int i = 1; i <= kTrashMessages; ++i)
+        s.server.addMessage(QStringLiteral("trash"), QStringLiteral("INBOX"),
+                            "From: a@example.org\r\nTo: b@example.org\r\nSubject: trash " + QByteArray::number(i)
+                                + "\r\nDate: Mon, 1 Jan 2018 10:00:00 +0000\r\nMessage-ID: <t" + QByteArray::number(i)
+                                + "@example.org>\r\n\r\n" + QByteArray(1000, 'x') + "\r\n",
+                            1514764800 + i);
+    QString error;
+    if (!s.server.start(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    const int delay = std::max(0, rttMs);
+    std::printf("%d messages to the trash through a relay with a round trip of %d ms\n", kTrashMessages, delay);
+    // 127.0.0.3 is the server without MOVE (COPY, STORE, UID EXPUNGE with UIDPLUS).
+    for (const auto &[name, address, move] :
+         {std::tuple("MOVE", 0x7f000001u, true), std::tuple("no MOVE", 0x7f000003u, false)}) {
+        bench::DelayProxy relay(s.server.ports().imaps, std::chrono::milliseconds(delay), address);
+        // Moved one at a time, as before: a sample, scaled to the whole folder.
+        const int sample = 300;
+        restoreInbox(s, "trash");
+        const TrashTimes before = ourTrash(s, relay.port(), true, sample);
+        const double beforeWhole = before.seconds / double(before.moved) * kTrashMessages;
+        std::vector<double> ours, floor;
+        for (int round = 0; round < rounds; ++round) {
+            restoreInbox(s, "trash");
+            const TrashTimes o = ourTrash(s, relay.port(), false, 0);
+            restoreInbox(s, "trash");
+            const TrashTimes f = imaplibTrash(s, relay.port(), move);
+            ours.push_back(o.seconds);
+            floor.push_back(f.seconds);
+            std::printf("%s round %d: ours %.2f s (%lld moved) | imaplib, whole set at once %.2f s (%lld) | ratio %.2f\n",
+                        name, round + 1, o.seconds, qlonglong(o.moved), f.seconds, qlonglong(f.moved),
+                        o.seconds / f.seconds);
+            std::fflush(stdout);
+        }
+        std::printf("%s median: ours %.2f s, floor %.2f s, ratio %.2f; one at a time (before) %.1f s "
+                    "(%lld moved in %.2f s, scaled to %d)\n",
+                    name, bench::median(ours), bench::median(floor), bench::median(ours) / bench::median(floor),
+                    beforeWhole, qlonglong(before.moved), before.seconds, kTrashMessages);
+        std::fflush(stdout);
+    }
+    restoreInbox(s, "trash");
+    return 0;
+}
+
 int child(const QStringList &args)
 {
     QList<QSslCertificate> ca = QSslCertificate::fromPath(args.value(4));
@@ -444,6 +575,8 @@ int main(int argc, char **argv)
         return benchRerun(rounds, rtt(3));
     if (mode == u"run")
         return benchRun(rounds, rtt(3));
-    std::fprintf(stderr, "usage: bench_archive run|rerun [rounds] [rtt_ms] | kill [rtt_ms]\n");
+    if (mode == u"trash")
+        return benchTrash(rounds, rtt(3));
+    std::fprintf(stderr, "usage: bench_archive run|rerun|trash [rounds] [rtt_ms] | kill [rtt_ms]\n");
     return 2;
 }

@@ -96,6 +96,14 @@ inline korvane::AccountValues benchAccountValues(const korvane::Account &a)
     return v;
 }
 
+// The account's id in the archive, stored now if it is not there yet.
+inline qint64 ensureAccount(korvane::AppDatabase &db, const korvane::Account &a)
+{
+    if (const auto existing = korvane::awaitTask(db.getAccountByEmail(a.email)))
+        return existing->id;
+    return korvane::awaitTask(db.insertAccount(benchAccountValues(a)));
+}
+
 // A field of /proc/self/status in kB (VmRSS, VmHWM, RssAnon, ...), or -1.
 inline long statusKb(const char *field)
 {

@@ -43,11 +43,11 @@ void noDelay(int fd)
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
-sockaddr_in loopback(std::uint16_t port)
+sockaddr_in loopback(std::uint16_t port, std::uint32_t address = INADDR_LOOPBACK)
 {
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_addr.s_addr = htonl(address);
     a.sin_port = htons(port);
     return a;
 }
@@ -89,11 +89,14 @@ struct Connection {
 struct DelayProxy::State {
     std::int64_t halfNs = 0;
     std::uint16_t serverPort = 0, port = 0;
+    std::uint32_t serverAddress = INADDR_LOOPBACK;
     int epoll = -1, listener = -1, timer = -1, stop = -1;
     std::int64_t armedDue = 0;
     std::unordered_map<std::uint64_t, Connection> connections;
     std::uint64_t nextId = kFirstConnection;
     std::atomic<std::uint64_t> down{0}, up{0};
+    // Every connection is reset once down + up reaches it (0: never).
+    std::atomic<std::uint64_t> cutAt{0};
     std::thread thread;
 
     void watch(int fd, std::uint64_t key, std::uint32_t events)
@@ -129,7 +132,7 @@ struct DelayProxy::State {
                 return;
             noDelay(client);
             const int server = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            const sockaddr_in to = loopback(serverPort);
+            const sockaddr_in to = loopback(serverPort, serverAddress);
             if (server < 0
                 || (connect(server, reinterpret_cast<const sockaddr *>(&to), sizeof to) != 0 && errno != EINPROGRESS)) {
                 if (server >= 0)
@@ -265,6 +268,12 @@ struct DelayProxy::State {
             setMask(c.server, id << 1 | 1, c.serverMask,
                     (c.down.wantsRead() ? EPOLLIN : 0) | (c.up.blocked || c.connecting ? EPOLLOUT : 0));
         }
+        const std::uint64_t cut = cutAt.load();
+        if (cut != 0 && down.load() + up.load() >= cut) {
+            cutAt = 0;
+            for (const auto &[id, c] : connections)
+                gone.emplace_back(id, true);
+        }
         for (const auto &[id, reset] : gone)
             close(id, reset);
         if (next != armedDue) {
@@ -298,11 +307,12 @@ struct DelayProxy::State {
     }
 };
 
-DelayProxy::DelayProxy(std::uint16_t serverPort, std::chrono::microseconds roundTrip)
+DelayProxy::DelayProxy(std::uint16_t serverPort, std::chrono::microseconds roundTrip, std::uint32_t serverAddress)
     : d(std::make_unique<State>())
 {
     d->halfNs = std::chrono::nanoseconds(roundTrip).count() / 2;
     d->serverPort = serverPort;
+    d->serverAddress = serverAddress;
     d->epoll = epoll_create1(EPOLL_CLOEXEC);
     d->timer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     d->stop = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -319,6 +329,16 @@ DelayProxy::DelayProxy(std::uint16_t serverPort, std::chrono::microseconds round
     d->watch(d->listener, kListenKey, EPOLLIN);
     d->thread = std::thread([state = d.get()] { state->run(); });
     pthread_setname_np(d->thread.native_handle(), "delay-relay");
+}
+
+void DelayProxy::cutAfter(std::uint64_t bytes)
+{
+    d->cutAt = d->down.load() + d->up.load() + std::max<std::uint64_t>(bytes, 1);
+}
+
+bool DelayProxy::cutPending() const
+{
+    return d->cutAt.load() != 0;
 }
 
 DelayProxy::~DelayProxy()

@@ -205,7 +205,7 @@ private Q_SLOTS:
         awaitTask(service.listMailboxes());
         awaitTask(service.selectMailbox(inbox()));
         QList<qsizetype> progress;
-        const TrashMove moved = awaitTask(service.moveToTrash({4, 3, 2, 1}, [&](qsizetype n) { progress << n; }));
+        const TrashMove moved = awaitTask(service.moveToTrash(9, {4, 3, 2, 1}, [&](qsizetype n) { progress << n; }));
         QCOMPARE(moved.moved, (QSet<quint64>{1, 2, 4}));
         QVERIFY(moved.failure.isNull());
         QCOMPARE(progress, QList<qsizetype>{4});

@@ -263,7 +263,10 @@ private Q_SLOTS:
         const auto result = awaitTask(s->fetchMessagesBefore(folderNamed(folders, "INBOX"), QDateTime(QDate(2019, 1, 1), {})));
         QCOMPARE(result.messages.size(), 5);
         // 99 is no message of the folder (gone meanwhile): never counted as moved.
-        const TrashMove moved = awaitTask(s->moveToTrash({*result.messages[1].uid, *result.messages[2].uid, 99}));
+        const qint64 validity = result.messages[1].uidValidity;
+        // UIDs of another validity name other messages: nothing moves.
+        QVERIFY_THROWS_EXCEPTION(Error, awaitTask(s->moveToTrash(validity + 1, {*result.messages[1].uid})));
+        const TrashMove moved = awaitTask(s->moveToTrash(validity, {*result.messages[1].uid, *result.messages[2].uid, 99}));
         QVERIFY(moved.failure.isNull());
         // Without COPYUID a UID that is gone cannot be told from one that moved.
         if (user == "noplus")

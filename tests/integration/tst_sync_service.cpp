@@ -980,8 +980,26 @@ private Q_SLOTS:
         const auto files = awaitTask(s.db->getAttachmentsForEmail(id));
         QCOMPARE(files.size(), 2);
         const QByteArray bytes = readAll(files[1].filePath);
-        QVERIFY(QFile::remove(files[1].filePath));
+        const auto fileOf = [&](const QList<Attachment> &attachments) {
+            for (const Attachment &a : attachments) {
+                if (a.filename == files[1].filename && QFileInfo(a.filePath).size() == a.size)
+                    return readAll(a.filePath);
+            }
+            return QByteArray();
+        };
 
+        // Found missing by the next archiving run: downloaded again, not taken as archived.
+        QVERIFY(QFile::remove(files[1].filePath));
+        const ArchiveResult repaired = s.run(messages, 10);
+        QCOMPARE(repaired.stored.size(), 3);
+        QCOMPARE(fileOf(awaitTask(s.db->getAttachmentsForEmail(id))), bytes);
+        QCOMPARE(awaitTask(s.db->getAttachmentsForEmail(id)).size(), 2);
+
+        // Found missing right before the move: it stays on the server.
+        for (const Attachment &a : awaitTask(s.db->getAttachmentsForEmail(id))) {
+            if (a.filename == files[1].filename)
+                QVERIFY(QFile::remove(a.filePath));
+        }
         const TrashOutcome outcome = awaitTask(s.sync->moveToTrash(archived));
         QCOMPARE(outcome.moved, 2);
         QCOMPARE(outcome.keptToArchiveAgain, 1);

@@ -876,6 +876,20 @@ QSet<qint64> completeUids(SqliteConnection &c, qint64 accountId, qint64 folderId
 }
 } // namespace
 
+namespace {
+// The folder's account while the folder is recorded under this UID validity; 0 otherwise.
+qint64 accountUnderValidity(SqliteConnection &c, qint64 folderId, qint64 uidValidity)
+{
+    auto &folder = c.statement("SELECT account_id, uid_validity FROM folders WHERE id = ?");
+    folder.bind(1, static_cast<int64_t>(folderId));
+    qint64 accountId = 0;
+    if (folder.executeStep() && folder.getColumn(1).getInt64() == uidValidity)
+        accountId = folder.getColumn(0).getInt64();
+    folder.reset();
+    return accountId;
+}
+} // namespace
+
 QCoro::Task<QSet<qint64>> AppDatabase::getCompleteUids(qint64 accountId, qint64 folderId, QList<qint64> uids)
 {
     if (uids.isEmpty())
@@ -890,16 +904,8 @@ QCoro::Task<QSet<qint64>> AppDatabase::getCompleteUidsUnderValidity(qint64 folde
     if (uids.isEmpty() || uidValidity == 0)
         co_return {};
     auto f = read<QSet<qint64>>([=](SqliteConnection &c) -> QSet<qint64> {
-        auto &folder = c.statement("SELECT account_id, uid_validity FROM folders WHERE id = ?");
-        folder.bind(1, static_cast<int64_t>(folderId));
-        qint64 accountId = 0;
-        qint64 stored = 0;
-        if (folder.executeStep()) {
-            accountId = folder.getColumn(0).getInt64();
-            stored = folder.getColumn(1).getInt64();
-        }
-        folder.reset();
-        if (stored != uidValidity)
+        const qint64 accountId = accountUnderValidity(c, folderId, uidValidity);
+        if (accountId == 0)
             return {};
         return completeUids(c, accountId, folderId, uids);
     });
@@ -912,16 +918,8 @@ QCoro::Task<QSet<qint64>> AppDatabase::confirmArchivedWhole(qint64 folderId, qin
         co_return {};
     auto f = write<QSet<qint64>>([=](SqliteConnection &c, Written &) -> QSet<qint64> {
         QSet<qint64> whole;
-        auto &folder = c.statement("SELECT account_id, uid_validity FROM folders WHERE id = ?");
-        folder.bind(1, static_cast<int64_t>(folderId));
-        qint64 accountId = 0;
-        qint64 stored = 0;
-        if (folder.executeStep()) {
-            accountId = folder.getColumn(0).getInt64();
-            stored = folder.getColumn(1).getInt64();
-        }
-        folder.reset();
-        if (stored != uidValidity)
+        const qint64 accountId = accountUnderValidity(c, folderId, uidValidity);
+        if (accountId == 0)
             return whole;
         const QSet<qint64> complete = completeUids(c, accountId, folderId, uids);
         QList<qint64> lacking;

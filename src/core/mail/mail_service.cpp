@@ -627,7 +627,7 @@ namespace {
 // enough that progress and failures are seen soon.
 constexpr int kCommandWindow = 64;
 // UIDs in one command where the answer names the ones it took effect on.
-constexpr qsizetype kUidsPerCommand = 250;
+constexpr qsizetype kUidsPerCommand = 1000;
 
 enum class Counted {
     EachOwn,        // one command per UID; an OK answer counts
@@ -722,11 +722,16 @@ QCoro::Task<TrashMove> applyToUids(imap::ImapClient *client, QByteArray verb, QB
 
 } // namespace
 
-QCoro::Task<TrashMove> MailService::moveToTrash(QList<quint64> uids, std::function<void(qsizetype)> progress)
+QCoro::Task<TrashMove> MailService::moveToTrash(qint64 uidValidity, QList<quint64> uids,
+                                               std::function<void(qsizetype)> progress)
 {
     requireConnection();
     if (m_pop3)
         throw Error(QStringLiteral("POP3 messages are deleted by number, not by UID"));
+    if (m_selected.isEmpty() || uidValidity == 0 || m_selectedFolder.uidValidity != uidValidity)
+        throw Error(QStringLiteral("The UIDs belong to UID validity %1, the selected folder has %2: nothing was moved")
+                        .arg(uidValidity)
+                        .arg(m_selected.isEmpty() ? 0 : m_selectedFolder.uidValidity));
     std::sort(uids.begin(), uids.end());
     uids.erase(std::unique(uids.begin(), uids.end()), uids.end());
     uids.removeAll(0);
@@ -792,13 +797,20 @@ QCoro::Task<void> MailService::moveMessagesToTrash(QList<ParsedMessage> messages
 {
     requireConnection();
     if (m_imap) {
-        // Without its UID a message could be named only by a number that shifts with every move.
+        // Without its UID a message could be named only by a number that shifts
+        // with every move; a UID of another validity names another message.
+        const qint64 validity = m_selectedFolder.uidValidity;
         QList<quint64> uids;
         for (const ParsedMessage &m : std::as_const(messages)) {
-            if (m.uid)
+            if (m.uid && m.uidValidity == validity)
                 uids.append(*m.uid);
+            else
+                qCWarning(lcMail).noquote() << QStringLiteral("Message %1 is not named by a UID of the selected folder: not moved")
+                                                     .arg(m.uid ? QString::number(*m.uid) : QString::number(m.sequenceNumber));
         }
-        co_await moveToTrash(uids);
+        const TrashMove moved = co_await moveToTrash(validity, uids);
+        if (!moved.failure.isNull())
+            throw Error(moved.failure);
         co_return;
     }
     for (const ParsedMessage &m : messages) {

@@ -133,7 +133,10 @@ public:
     // no other. Returns the UIDs that left the folder (or were marked deleted),
     // and why it stopped early (a lost connection) if it did; progress hears
     // how many UIDs were answered for so far.
-    QCoro::Task<TrashMove> moveToTrash(QList<quint64> uids, std::function<void(qsizetype)> progress = {});
+    // The UIDs are taken only under the UID validity they were read with, and
+    // only while the selected folder still has it.
+    QCoro::Task<TrashMove> moveToTrash(qint64 uidValidity, QList<quint64> uids,
+                                       std::function<void(qsizetype)> progress = {});
     // The selected folder as its SELECT reported it, when folder is the one
     // selected on this connection; otherwise it is selected now.
     QCoro::Task<ServerFolder> ensureSelected(ServerFolder folder);

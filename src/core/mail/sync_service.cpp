@@ -506,13 +506,14 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                                           .arg(total)
                                           .arg(folder.name);
 
-        // What an earlier run stored whole is not downloaded again.
+        // What an earlier run stored whole is not downloaded again, unless a
+        // file of it went missing since (then this batch downloads it again).
         QList<qint64> uids;
         for (int i = start; i < end; ++i) {
             if (messages[i].uid)
                 uids.append(qint64(*messages[i].uid));
         }
-        const QSet<qint64> complete = co_await database->getCompleteUids(account.id, folderId, uids);
+        const QSet<qint64> complete = co_await database->confirmArchivedWhole(folderId, uidValidity, uids);
         const auto isComplete = [&](int i) { return messages[i].uid && complete.contains(qint64(*messages[i].uid)); };
         QList<ParsedMessage> toDownload;
         for (int i = start; i < end; ++i) {
@@ -753,7 +754,7 @@ QCoro::Task<TrashOutcome> SyncService::moveToTrash(ArchiveResult batch, std::fun
     const int skipped = outcome.keptToArchiveAgain;
     if (progress && skipped > 0)
         progress(skipped, total);
-    const TrashMove moved = co_await mail->moveToTrash(moving, [progress, skipped, total](qsizetype answered) {
+    const TrashMove moved = co_await mail->moveToTrash(selected.uidValidity, moving, [progress, skipped, total](qsizetype answered) {
         if (progress)
             progress(skipped + int(answered), total);
     });
