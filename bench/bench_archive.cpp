@@ -142,11 +142,21 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
         awaitTask(sync->archiveMessages(found.messages, account, inbox, folderId, 1000), 3600 * 1000);
     awaitTask(sync->makeDurable());
     run.seconds = double(clock.nsecsElapsed()) / 1e9;
+    // mbsync's run ends with its LOGOUT too.
+    awaitTask(mail->logout());
     run.wholeSeconds = double(whole.nsecsElapsed()) / 1e9;
     run.archived = result.archived;
     run.peakKb = bench::statusKb("VmHWM");
     awaitTask(db->close());
     return run;
+}
+
+// CPU time (user + system) of the child processes waited for so far.
+double childrenCpuSeconds()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // The port the clients are given: Dovecot's own, or a delaying relay's in front of it.
@@ -238,26 +248,32 @@ int benchRun(int rounds, int rttMs)
         return 1;
     const double mb = double(s.bytes) / 1e6;
     std::printf("folder: %d messages, %.0f MB\n", kMessages, mb);
-    std::vector<double> ours, theirs;
+    std::vector<double> ours, theirs, ourCpu, theirCpu;
     for (int round = 0; round < rounds; ++round) {
         QTemporaryDir dir;
+        const double cpuBefore = childrenCpuSeconds();
         const QList<QByteArray> fields = runChild(s, dir.filePath(QStringLiteral("archive")), route.port);
+        const double cpuBetween = childrenCpuSeconds();
         const double seconds = fields.value(1).toDouble();
-        ours.push_back(seconds);
+        const double whole = fields.value(7).toDouble();
+        ours.push_back(whole);
         const double mbsync = runMbsync(s, dir.filePath(QStringLiteral("maildir")), route.port);
         theirs.push_back(mbsync);
-        std::printf("round %d: archived %s in %.2f s (%.0f msg/s, %.1f MB/s; search %s ms; whole run %.2f s) | "
-                    "mbsync %.2f s | ratio %.2f | memory: idle %s MB, peak +%.0f MB, at 1,000 %s MB, at 9,000 %s MB, "
-                    "anonymous peak +%.0f MB\n",
+        ourCpu.push_back(cpuBetween - cpuBefore);
+        theirCpu.push_back(childrenCpuSeconds() - cpuBetween);
+        std::printf("round %d: archived %s in %.2f s (%.0f msg/s, %.1f MB/s; search %s ms; whole run %.2f s, CPU %.1f s) | "
+                    "mbsync %.2f s, CPU %.1f s | whole run against whole run %.2f | memory: idle %s MB, peak +%.0f MB, "
+                    "at 1,000 %s MB, at 9,000 %s MB, anonymous peak +%.0f MB\n",
                     round + 1, fields.value(0).constData(), seconds, kMessages / seconds, mb / seconds,
-                    fields.value(2).constData(), fields.value(7).toDouble(), mbsync, seconds / mbsync,
+                    fields.value(2).constData(), whole, ourCpu.back(), mbsync, theirCpu.back(), whole / mbsync,
                     ::mb(fields.value(3)).constData(),
                     (fields.value(4).toDouble() - fields.value(3).toDouble()) / 1024, ::mb(fields.value(5)).constData(),
                     ::mb(fields.value(6)).constData(), (fields.value(9).toDouble() - fields.value(8).toDouble()) / 1024);
         std::fflush(stdout);
     }
-    std::printf("median: ours %.2f s, mbsync %.2f s, ratio %.2f\n", bench::median(ours), bench::median(theirs),
-                bench::median(ours) / bench::median(theirs));
+    std::printf("median whole run: ours %.2f s, mbsync %.2f s, ratio %.2f; CPU ours %.1f s, mbsync %.1f s, ratio %.2f\n",
+                bench::median(ours), bench::median(theirs), bench::median(ours) / bench::median(theirs),
+                bench::median(ourCpu), bench::median(theirCpu), bench::median(ourCpu) / bench::median(theirCpu));
     route.report();
     return 0;
 }
