@@ -197,7 +197,8 @@ private Q_SLOTS:
             S::expect("LIST"), S::send("* LIST (\\Trash) \"/\" Trash\r\n* LIST () \"/\" INBOX\r\n$tag OK listed\r\n"),
             S::expect("SELECT \"INBOX\""), S::send("* 5 EXISTS\r\n* OK [UIDVALIDITY 9] v\r\n$tag OK [READ-WRITE] done\r\n"),
             S::expect("UID MOVE 1:4 \"Trash\""),
-            S::send("* OK [COPYUID 7 1:2 10:11] part\r\n* 1 EXPUNGE\r\n* 1 EXPUNGE\r\n$tag NO [OVERQUOTA] full\r\n"),
+            // 77 was never asked for: a server's word alone does not count it.
+            S::send("* OK [COPYUID 7 1:2,77 10:12] part\r\n* 1 EXPUNGE\r\n* 1 EXPUNGE\r\n$tag NO [OVERQUOTA] full\r\n"),
             S::expect("UID MOVE 3 \"Trash\""), S::expect("UID MOVE 4 \"Trash\""), S::send("$prevtag NO too big\r\n"),
             S::send("* OK [COPYUID 7 4 12] moved\r\n* 2 EXPUNGE\r\n$tag OK done\r\n"), S::close()});
         MailService service;

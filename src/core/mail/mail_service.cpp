@@ -653,6 +653,8 @@ QCoro::Task<TrashMove> applyToUids(imap::ImapClient *client, QByteArray verb, QB
 {
     TrashMove out;
     QSet<quint64> &done = out.moved;
+    // A server's COPYUID counts only for UIDs that were asked for.
+    const QSet<quint64> asked(uids.cbegin(), uids.cend());
     QList<QList<quint64>> groups;
     const qsizetype perCommand = counted == Counted::EachOwn ? 1 : kUidsPerCommand;
     for (qsizetype i = 0; i < uids.size(); i += perCommand)
@@ -690,8 +692,10 @@ QCoro::Task<TrashMove> applyToUids(imap::ImapClient *client, QByteArray verb, QB
             if (counted == Counted::SetsByCopyUid && event.code.toUpper() == "COPYUID") {
                 const QList<QByteArray> fields = event.codeArguments.simplified().split(' ');
                 if (fields.size() == 3) {
-                    for (const quint64 uid : MailService::parseIdSet(fields[1]))
-                        done.insert(uid);
+                    for (const quint64 uid : MailService::parseIdSet(fields[1])) {
+                        if (asked.contains(uid))
+                            done.insert(uid);
+                    }
                 }
             }
             if (event.kind != imap::PipelineEvent::Kind::CommandDone)
