@@ -99,6 +99,12 @@ class SlowLink:
     def __init__(self, port, bytes_per_second):
         self.port_to = port
         self.rate = bytes_per_second
+        # Bytes passed to the client so far; once hold_at of them went, the
+        # link stands still until released (the run waits mid-download).
+        self.sent = 0
+        self.hold_at = None
+        self.moving = threading.Event()
+        self.moving.set()
         self.listener = socket.create_server(("127.0.0.1", 0))
         self.port = self.listener.getsockname()[1]
         threading.Thread(target=self.accept, daemon=True).start()
@@ -110,6 +116,14 @@ class SlowLink:
             threading.Thread(target=self.pipe, args=(client, server, None), daemon=True).start()
             threading.Thread(target=self.pipe, args=(server, client, self), daemon=True).start()
 
+    def hold_after(self, count):
+        self.moving.clear()
+        self.hold_at = self.sent + count
+
+    def release(self):
+        self.hold_at = None
+        self.moving.set()
+
     @staticmethod
     def pipe(source, target, slow):
         try:
@@ -118,8 +132,12 @@ class SlowLink:
                 if not data:
                     break
                 target.sendall(data)
-                if slow and slow.rate:
-                    time.sleep(len(data) / slow.rate)
+                if slow:
+                    slow.sent += len(data)
+                    if slow.hold_at is not None and slow.sent >= slow.hold_at:
+                        slow.moving.wait()
+                    if slow.rate:
+                        time.sleep(len(data) / slow.rate)
         except OSError:
             pass
         for s in (source, target):
@@ -450,16 +468,18 @@ def cancel_and_resume(app):
                             f"JOIN accounts a ON a.id = e.account_id WHERE a.email = '{user}'")[0]
 
     ui.press(name="Synchronize", under=account_card(ui, "carl"), timeout=30)
+    ui.wait("push button", "Download", timeout=60)
+    # The link stands still some messages into the download, so Cancel meets
+    # the run in the middle however slowly this machine answers.
+    link.hold_after(3_000_000)
     ui.press(name="Download", timeout=60)
     end = time.time() + 60
-    while True:
-        progress = [re.match(r"(\d+) / (\d+) messages", n.name) for n in ui.find_all("label", contains=" messages...")]
-        if any(m and int(m.group(1)) >= 3 for m in progress):
-            break
+    while stored()[0] < 3:
         if time.time() > end:
-            raise JourneyError("the download shows no progress\n" + ui.describe())
-        time.sleep(0.1)
-    ui.press(name="Cancel")
+            raise JourneyError(f"the download stored {stored()} messages\n" + ui.describe())
+        time.sleep(0.2)
+    ui.press(name="Cancel", timeout=30)
+    link.release()
     done = ui.wait("label", contains="The next run continues", timeout=60).name
     first = stored()
     if not 3 <= first[0] < 40 or first[0] != first[1] or f"Stopped. {first[0]} emails archived, 0 moved" not in done:
