@@ -106,15 +106,8 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
     whole.start();
     QElapsedTimer clock;
     clock.start();
-    ServerFolder inbox;
-    for (const auto &f : awaitTask(sync->connectAndDiscoverFolders(account, QStringLiteral("pw")))) {
-        if (f.path == u"INBOX")
-            inbox = f;
-    }
+    const auto [inbox, folderId] = bench::connectToInbox(*sync, *db, account);
     const double connectedMs = double(clock.nsecsElapsed()) / 1e6;
-    qint64 folderId = 0;
-    for (const auto &f : awaitTask(db->getFoldersForAccount(account.id)))
-        folderId = f.path == u"INBOX" ? f.id : folderId;
     // As the archiving dialog asks: envelopes only for what is not archived whole.
     const SearchBeforeResult found = awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore, folderId));
     if (qEnvironmentVariableIsSet("KORVANE_BENCH_MEMORY"))

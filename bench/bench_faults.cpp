@@ -94,12 +94,7 @@ int child(const QStringList &args)
         account.email = args.value(5);
         account.id = bench::ensureAccount(*db, account);
         const auto run = sync->beginRun(account.email);
-        ServerFolder inbox;
-        for (const auto &f : awaitTask(sync->connectAndDiscoverFolders(account, QStringLiteral("pw"))))
-            inbox = f.path == u"INBOX" ? f : inbox;
-        qint64 folderId = 0;
-        for (const auto &f : awaitTask(db->getFoldersForAccount(account.id)))
-            folderId = f.path == u"INBOX" ? f.id : folderId;
+        const auto [inbox, folderId] = bench::connectToInbox(*sync, *db, account);
         // The archive is open: from now on its folder going away is a fault of the run.
         std::printf("ready\n");
         std::fflush(stdout);

@@ -2,6 +2,7 @@
 
 #include "async/await_task.h"
 #include "database/app_database.h"
+#include "mail/sync_service.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -102,6 +103,21 @@ inline qint64 ensureAccount(korvane::AppDatabase &db, const korvane::Account &a)
     if (const auto existing = korvane::awaitTask(db.getAccountByEmail(a.email)))
         return existing->id;
     return korvane::awaitTask(db.insertAccount(benchAccountValues(a)));
+}
+
+// The account's INBOX as the server lists it, and its id in the archive, once connected.
+struct Inbox {
+    korvane::ServerFolder folder;
+    qint64 id = 0;
+};
+inline Inbox connectToInbox(korvane::SyncService &sync, korvane::AppDatabase &db, const korvane::Account &a)
+{
+    Inbox inbox;
+    for (const auto &f : korvane::awaitTask(sync.connectAndDiscoverFolders(a, QStringLiteral("pw"))))
+        inbox.folder = f.path == u"INBOX" ? f : inbox.folder;
+    for (const auto &f : korvane::awaitTask(db.getFoldersForAccount(a.id)))
+        inbox.id = f.path == u"INBOX" ? f.id : inbox.id;
+    return inbox;
 }
 
 // A field of /proc/self/status in kB (VmRSS, VmHWM, RssAnon, ...), or -1.

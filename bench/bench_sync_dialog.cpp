@@ -67,12 +67,7 @@ double bareRun(const test::DovecotServer &server, const QString &dir)
     const auto sync = std::make_shared<SyncService>(db, mail, std::make_shared<AttachmentStorageService>(dir));
     Account account = bench::benchAccount(server.ports().imaps);
     account.id = awaitTask(db->insertAccount(bench::benchAccountValues(account)));
-    ServerFolder inbox;
-    for (const auto &f : awaitTask(sync->connectAndDiscoverFolders(account, QStringLiteral("pw"))))
-        inbox = f.path == u"INBOX" ? f : inbox;
-    qint64 folderId = 0;
-    for (const auto &f : awaitTask(db->getFoldersForAccount(account.id)))
-        folderId = f.path == u"INBOX" ? f.id : folderId;
+    const auto [inbox, folderId] = bench::connectToInbox(*sync, *db, account);
     const SearchBeforeResult found = awaitTask(sync->fetchMessagesBeforeDate(inbox, kBefore, folderId));
     QElapsedTimer clock;
     clock.start();

@@ -292,10 +292,10 @@ QCoro::Task<void> AddAccountViewModel::continueToFolders(qint64 accountId, QStri
     try {
         const Account account = co_await database->getAccount(accountId);
         const auto sync = env->registry()->syncService();
+        // Ended (and the server told goodbye) when this scope is left, also by a failure.
+        const auto run = sync->beginRun(account.email);
         co_await sync->connectAndDiscoverFolders(account, secret);
-        sync->disconnectMail();
     } catch (const Error &e) {
-        env->registry()->syncService()->disconnectMail();
         if (self)
             notify(MessageCatalogue::compose(qtTrId("accountsFolderFetchFailed"), {describeError(e)}), true);
     }

@@ -221,13 +221,11 @@ QCoro::Task<void> FolderSelectionModel::fetchFromServer()
         throw Error(QStringLiteral("No credentials"));
     }
     QList<ServerFolder> folders;
-    try {
+    {
+        // The one mail connection is this listing's until it ends; an archiving run keeps it meanwhile.
+        const auto run = sync->beginRun(account.email);
         folders = co_await sync->connectAndDiscoverFolders(account, *secret);
-    } catch (...) {
-        sync->disconnectMail();
-        throw;
     }
-    sync->disconnectMail();
     if (!self)
         co_return;
     co_await load();
