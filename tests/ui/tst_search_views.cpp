@@ -174,15 +174,21 @@ private Q_SLOTS:
         QCOMPARE(vm.results()->rowCount(), 100);
         QCOMPARE(vm.countText(), QStringLiteral("130 results"));
 
+        // The search may finish before chooseSort returns, so "loading" is not
+        // asserted; the new order must come without any further typing.
+        const auto firstDateIs = [&](qint64 secs) {
+            return waitUntil([&] {
+                return !vm.loading() && !vm.results()->hits().isEmpty()
+                    && vm.results()->hits().first().date == QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
+            });
+        };
         vm.chooseSort(SearchViewModel::sortKeys().indexOf(QStringLiteral("date_asc")));
-        QVERIFY(vm.loading());
-        QVERIFY(waitUntil([&] { return !vm.loading(); }));
         QCOMPARE(vm.sortKey(), QStringLiteral("date_asc"));
+        QVERIFY(firstDateIs(1700000000 + 60));
         QCOMPARE(vm.results()->rowCount(), 100);
-        QCOMPARE(vm.results()->hits().first().date, QDateTime::fromSecsSinceEpoch(1700000000 + 60, Qt::UTC));
+        QCOMPARE(vm.resultCount(), 130);
         vm.chooseSort(SearchViewModel::sortKeys().indexOf(QStringLiteral("date_desc")));
-        QVERIFY(waitUntil([&] { return !vm.loading(); }));
-        QCOMPARE(vm.results()->hits().first().date, QDateTime::fromSecsSinceEpoch(1700000000 + 130 * 60, Qt::UTC));
+        QVERIFY(firstDateIs(1700000000 + 130 * 60));
     }
 
     void countLine_data()
@@ -281,16 +287,17 @@ private Q_SLOTS:
         a.add(3, QStringLiteral("Beta"), QStringLiteral("apricot"), 100);
         SearchViewModel vm(a.env.get());
         QList<qint64> shownCounts;
+        bool newerStarted = false;
         connect(&vm, &SearchViewModel::resultsChanged, &vm, [&] {
-            if (!vm.loading())
+            if (newerStarted && !vm.loading())
                 shownCounts << vm.resultCount();
         });
         vm.setQueryText(QStringLiteral("apple"));
         vm.debounceTimer()->stop();
-        vm.chooseSort(0); // starts "apple" at once
-        QVERIFY(vm.loading());
+        vm.chooseSort(0); // starts "apple" at once; it may even be answered already
         vm.setQueryText(QStringLiteral("apricot"));
         vm.debounceTimer()->stop();
+        newerStarted = true;
         vm.selectAllAccounts(); // starts "apricot" at once, "apple" still running or queued
         QVERIFY(waitUntil([&] { return !vm.loading(); }));
         settle(300);
