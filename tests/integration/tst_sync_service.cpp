@@ -246,7 +246,7 @@ private Q_SLOTS:
         m_server.addMessage("few", "INBOX", "Subject: no date\r\nMessage-ID: <nodate@example.org>\r\n\r\nx\r\n", kOld);
         for (int i = 4; i <= 7; ++i)
             m_server.addMessage("few", "INBOX", plain(i), kOld);
-        for (int i = 1; i <= 20; ++i)
+        for (int i = 1; i <= 80; ++i)
             m_server.addMessage("cancel", "INBOX", plain(i), kOld);
         for (int i = 1; i <= 3; ++i)
             m_server.addMessage("gone", "INBOX", plain(i), kOld);
@@ -602,10 +602,10 @@ private Q_SLOTS:
     {
         Setup s(m_server, "cancel");
         const auto messages = s.found();
-        QCOMPARE(messages.size(), 20);
+        QCOMPARE(messages.size(), 80);
         Run run(*s.sync);
         // Cancelled as soon as four rows are stored: the messages in hand then
-        // (stored together in one transaction) are finished, no more.
+        // (stored together in one transaction, at most 32) are finished, no more.
         QObject::connect(s.db.get(), &AppDatabase::tablesChanged, &run.context, [&](Tables t) {
             if (t.testFlag(Table::Emails) && s.count("SELECT COUNT(*) FROM emails") >= 4)
                 s.sync->requestCancel();
@@ -614,7 +614,7 @@ private Q_SLOTS:
         const ArchiveResult result = s.run(messages, 100);
         settle();
         QVERIFY(result.cancelled);
-        QVERIFY2(result.archived >= 4 && result.archived < 12, qPrintable(QString::number(result.archived)));
+        QVERIFY2(result.archived >= 4 && result.archived < 36, qPrintable(QString::number(result.archived)));
         QCOMPARE(s.count("SELECT COUNT(*) FROM emails"), result.archived);
         QCOMPARE(s.count("SELECT MAX(uid) FROM emails"), qint64(*messages[result.archived - 1].uid));
         QCOMPARE(s.count("SELECT highest_uid FROM folders WHERE path = 'INBOX'"), qint64(*messages.last().uid));
@@ -626,11 +626,11 @@ private Q_SLOTS:
         // the first one left answers unread.
         QObject::disconnect(s.db.get(), nullptr, &run.context, nullptr);
         QObject::connect(s.db.get(), &AppDatabase::tablesChanged, &run.context, [&](Tables t) {
-            if (t.testFlag(Table::Emails) && s.count("SELECT COUNT(*) FROM emails WHERE uid > 12") >= 4)
+            if (t.testFlag(Table::Emails) && s.count("SELECT COUNT(*) FROM emails WHERE uid > 40") >= 4)
                 s.sync->requestCancel();
         });
         run.events.clear();
-        const ArchiveResult batched = s.run(messages.mid(12), 2);
+        const ArchiveResult batched = s.run(messages.mid(40, 8), 2);
         settle();
         QCOMPARE(batched.archived, 4);
         QCOMPARE(run.texts().last(), QStringLiteral("Abgebrochen nach 4 / 8"));
@@ -640,7 +640,7 @@ private Q_SLOTS:
         // A cancel requested while nothing runs is forgotten by the next run.
         s.sync->requestCancel();
         QObject::disconnect(s.db.get(), nullptr, &run.context, nullptr);
-        QCOMPARE(s.run(messages, 100).archived, 20);
+        QCOMPARE(s.run(messages, 100).archived, 80);
     }
 
     // Several messages per command, in flight together: an empty message, one

@@ -43,6 +43,32 @@ private Q_SLOTS:
         QCOMPARE(responses[3], QByteArray("A1 OK done\r\n"));
     }
 
+    // Messages answered back to back: a big response with the start of the
+    // next behind it must hand out both whole, whatever the reads cut.
+    void pipelinedMessagesComeOutWhole_data()
+    {
+        QTest::addColumn<int>("chunk");
+        QTest::addRow("all at once") << 1000000;
+        QTest::addRow("a little more than one") << 3100;
+        QTest::addRow("odd reads") << 997;
+    }
+
+    void pipelinedMessagesComeOutWhole()
+    {
+        QFETCH(int, chunk);
+        QList<QByteArray> expected;
+        QByteArray stream;
+        for (int i = 1; i <= 5; ++i) {
+            const QByteArray body = QByteArray(1000 * i, char('a' + i)) + "\r\n";
+            expected << "* " + QByteArray::number(i) + " FETCH (UID " + QByteArray::number(i) + " BODY[] {"
+                            + QByteArray::number(body.size()) + "}\r\n" + body + ")\r\n";
+            stream += expected.last();
+        }
+        expected << "A1 OK done\r\n";
+        stream += expected.last();
+        QCOMPARE(frame(stream, chunk), expected);
+    }
+
     void literalDataNeverAnnouncesALiteral()
     {
         // The literal "ab{9" and the text "9}" after it only look like "{99}" together.

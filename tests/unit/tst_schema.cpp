@@ -73,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(SQLite::Database(path.toStdString()).execAndGet("PRAGMA journal_mode").getString()),
                  QStringLiteral("wal"));
         QCOMPARE(names(path, "SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name"),
-                 (QStringList{"emails_ad", "emails_ai", "emails_au"}));
+                 (QStringList{"emails_ad", "emails_au"}));
         QCOMPARE(names(path, "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%' ORDER BY name"),
                  (QStringList{"idx_attachments_email", "idx_emails_account", "idx_emails_folder_date",
                               "idx_emails_folder_list", "idx_emails_message_id", "idx_folders_account"}));
@@ -308,6 +308,41 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(again.countSearch("giraffe")), 0);
     }
 
+    // Earlier versions indexed new rows by a trigger; kept, it would index
+    // every mail twice beside the store's own entry and break later deletes.
+    void archivesWithTheOldInsertTriggerIndexEachMailOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("korvane.sqlite");
+        qint64 account = 0;
+        qint64 folder = 0;
+        {
+            AppDatabase db(path);
+            account = addAccount(db);
+            folder = addFolder(db, account);
+            awaitTask(db.close());
+        }
+        {
+            SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
+            raw.exec("CREATE TRIGGER emails_ai AFTER INSERT ON emails BEGIN INSERT INTO email_fts(rowid, subject, "
+                     "body_text, sender, sender_name, recipients) VALUES (new.id, new.subject, new.body_text, "
+                     "new.sender, new.sender_name, new.recipients); END");
+            raw.exec("INSERT INTO emails (account_id, folder_id, uid, subject, date) VALUES (1, 1, 5, 'older walrus', 1)");
+        }
+        AppDatabase db(path);
+        const qint64 id = awaitTask(db.insertEmailReturningId(emailValues(account, folder, 6, "newer walrus")));
+        // The same mail stored again adds nothing to the index either.
+        QCOMPARE(awaitTask(db.insertEmailReturningId(emailValues(account, folder, 6, "newer walrus"))), id);
+        QCOMPARE(awaitTask(db.countSearch("walrus")), 2);
+        QCOMPARE(awaitTask(db.countSearch("newer")), 1);
+        QCOMPARE(awaitTask(db.deleteEmail(id)), 1);
+        QCOMPARE(awaitTask(db.countSearch("walrus")), 1);
+        awaitTask(db.close());
+        QCOMPARE(scalar(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'emails_ai'"), 0);
+        SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
+        raw.exec("INSERT INTO email_fts(email_fts, rank) VALUES ('integrity-check', 1)");
+    }
+
     void rowsStoredBeforeTheIndexExistedAreNotFound()
     {
         QTemporaryDir dir;
@@ -319,7 +354,7 @@ private Q_SLOTS:
         }
         {
             SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
-            raw.exec("DROP TRIGGER emails_ai; DROP TRIGGER emails_ad; DROP TRIGGER emails_au; DROP TABLE email_fts");
+            raw.exec("DROP TRIGGER emails_ad; DROP TRIGGER emails_au; DROP TABLE email_fts");
             raw.exec("INSERT INTO emails (account_id, folder_id, uid, subject, date) VALUES (1, 1, 5, 'hidden walrus', 1)");
         }
         AppDatabase db(path);

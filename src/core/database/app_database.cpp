@@ -772,6 +772,24 @@ qint64 setAsideTwin(SqliteConnection &c, const EmailValues &values)
     return id;
 }
 
+// The index learns a new row here rather than from a trigger: a statement
+// with a trigger runs under a savepoint, and the full-text table writes out
+// what it holds at every savepoint, so each stored mail became an index
+// segment of its own, merged again and again. Plain VALUES statements keep
+// the terms in memory until the transaction commits.
+void indexForSearch(SqliteConnection &c, qint64 id, const EmailValues &values)
+{
+    auto &s = c.statement("INSERT INTO email_fts (rowid, subject, body_text, sender, sender_name, recipients) "
+                          "VALUES (?, ?, ?, ?, ?, ?)");
+    s.bind(1, static_cast<int64_t>(id));
+    int column = 2;
+    for (const Slot<QString> *text :
+         {&values.subject, &values.bodyText, &values.sender, &values.senderName, &values.recipients})
+        bindValue(s, column++, text->value_or(QString()));
+    s.exec();
+    s.reset();
+}
+
 StoredEmail storeOne(SqliteConnection &c, const EmailValues &values, bool attachmentsToWrite)
 {
     StoredEmail stored;
@@ -796,7 +814,9 @@ StoredEmail storeOne(SqliteConnection &c, const EmailValues &values, bool attach
         }
     }
     stored.inserted = insertRow(c, "INSERT OR IGNORE", "emails", values.presentSlots()) > 0;
-    stored.id = byKey();
+    stored.id = stored.inserted ? qint64(c.database().getLastInsertRowid()) : byKey();
+    if (stored.inserted)
+        indexForSearch(c, stored.id, values);
     if (stored.inserted && attachmentsToWrite) {
         auto &mark = c.statement("INSERT OR IGNORE INTO incomplete_emails (email_id) VALUES (?)");
         mark.bind(1, static_cast<int64_t>(stored.id));

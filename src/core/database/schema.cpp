@@ -23,7 +23,9 @@ const char *const kCreateTables[] = {
 
 const char *const kFullText[] = {
     "CREATE VIRTUAL TABLE IF NOT EXISTS email_fts USING fts5( subject, body_text, sender, sender_name, recipients, content='emails', content_rowid='id' )",
-    "CREATE TRIGGER IF NOT EXISTS emails_ai AFTER INSERT ON emails BEGIN INSERT INTO email_fts(rowid, subject, body_text, sender, sender_name, recipients) VALUES (new.id, new.subject, new.body_text, new.sender, new.sender_name, new.recipients); END",
+    // New rows are indexed by the statement that stores them (indexForSearch);
+    // archives written before carry a trigger that would index them twice.
+    "DROP TRIGGER IF EXISTS emails_ai",
     "CREATE TRIGGER IF NOT EXISTS emails_ad AFTER DELETE ON emails BEGIN INSERT INTO email_fts(email_fts, rowid, subject, body_text, sender, sender_name, recipients) VALUES ('delete', old.id, old.subject, old.body_text, old.sender, old.sender_name, old.recipients); END",
     "CREATE TRIGGER IF NOT EXISTS emails_au AFTER UPDATE ON emails BEGIN INSERT INTO email_fts(email_fts, rowid, subject, body_text, sender, sender_name, recipients) VALUES ('delete', old.id, old.subject, old.body_text, old.sender, old.sender_name, old.recipients); INSERT INTO email_fts(rowid, subject, body_text, sender, sender_name, recipients) VALUES (new.id, new.subject, new.body_text, new.sender, new.sender_name, new.recipients); END",
 };

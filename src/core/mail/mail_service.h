@@ -35,10 +35,12 @@ struct MailServiceOptions {
 
 // How much a download asks for ahead of the message handed out: messages
 // asked for and not yet taken stay within both bounds, except that a message
-// larger than maxBytes is asked for alone.
+// larger than maxBytes is asked for alone. The bytes bound memory; the count
+// must not be what bounds a distant server: at 100 ms, 64 small messages in
+// flight are 640 a second, however fast the link.
 struct DownloadLimits {
     qint64 maxBytes = 16 * 1024 * 1024;
-    int maxMessages = 64;
+    int maxMessages = 1024;
     int messagesPerCommand = 16;
 };
 

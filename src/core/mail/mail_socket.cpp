@@ -274,4 +274,15 @@ QByteArray MailSocket::readAvailable()
     return m_socket ? m_socket->readAll() : QByteArray();
 }
 
+void MailSocket::readAvailableInto(QByteArray &buffer)
+{
+    const qint64 available = m_socket ? m_socket->bytesAvailable() : 0;
+    if (available <= 0)
+        return;
+    const qsizetype before = buffer.size();
+    buffer.resize(before + qsizetype(available));
+    const qint64 got = m_socket->read(buffer.data() + before, available);
+    buffer.truncate(before + qsizetype(std::max<qint64>(got, 0)));
+}
+
 } // namespace korvane

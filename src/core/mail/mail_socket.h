@@ -79,6 +79,8 @@ public:
     // Returns when bytes may be available, or throws on timeout or a closed connection.
     QCoro::Task<void> waitForData(Clock::time_point deadline, const char *waitingFor);
     QByteArray readAvailable();
+    // Appends what has arrived to buffer: one copy, no buffer in between.
+    void readAvailableInto(QByteArray &buffer);
 
     void abort();
     bool isConnected() const;

@@ -132,10 +132,14 @@ QList<AttachmentPart> attachmentParts(const QList<mime::MimePart> &parts, const 
     return out;
 }
 
-// Messages parsed on the pool ahead of the ones being stored, and how many
-// parsed ones at most are stored in one transaction.
-constexpr size_t kParsedAhead = 8;
-constexpr qsizetype kStoredTogether = 8;
+// Messages parsed on the pool ahead of the ones being stored (at most so many,
+// and so many bytes as downloaded), and how many parsed ones at most are
+// stored in one transaction: each commit writes out the full-text index's
+// terms as a segment that is merged again later, so fewer, larger commits
+// cost far less.
+constexpr size_t kParsedAhead = 32;
+constexpr qint64 kParsedAheadBytes = 8 * 1024 * 1024;
+constexpr qsizetype kStoredTogether = 32;
 
 struct Prepared {
     PreparedMessage message;
@@ -331,21 +335,27 @@ public:
     // Asks for more until the window is full; nothing once cancelled.
     QCoro::Task<void> fill(const bool &cancelled)
     {
-        while (m_ahead.size() < kParsedAhead && m_download && !m_download->atEnd() && !cancelled) {
+        while (m_ahead.size() < kParsedAhead && (m_ahead.empty() || m_aheadBytes < kParsedAheadBytes) && m_download
+               && !m_download->atEnd() && !cancelled) {
             std::optional<ParsedMessage> whole;
             try {
                 whole = co_await m_download->next();
             } catch (const std::exception &e) {
                 m_ahead.push_back(failedDownload(QString::fromUtf8(e.what())));
+                m_aheadSizes.push_back(0);
                 continue;
             }
             // Without its UID a message could neither be matched later nor moved safely.
             if (!whole->uid) {
                 m_ahead.push_back(
                     failedDownload(QStringLiteral("The server named no UID for message %1").arg(whole->sequenceNumber)));
+                m_aheadSizes.push_back(0);
                 continue;
             }
+            const qint64 bytes = whole->raw ? whole->raw->size() : 0;
+            m_aheadBytes += bytes;
             m_ahead.push_back(prepareOnPool(std::move(*whole), m_accountId, m_folderId));
+            m_aheadSizes.push_back(bytes);
         }
     }
 
@@ -358,7 +368,7 @@ public:
             co_return missing;
         }
         Prepared prepared = co_await m_ahead.front();
-        m_ahead.pop_front();
+        popFront();
         co_return prepared;
     }
 
@@ -371,7 +381,7 @@ public:
     {
         while (!m_ahead.empty()) {
             co_await m_ahead.front();
-            m_ahead.pop_front();
+            popFront();
         }
         if (!m_download)
             co_return;
@@ -384,11 +394,20 @@ public:
     }
 
 private:
+    void popFront()
+    {
+        m_ahead.pop_front();
+        m_aheadBytes -= m_aheadSizes.front();
+        m_aheadSizes.pop_front();
+    }
+
     qint64 m_accountId;
     qint64 m_folderId;
     std::unique_ptr<MessageDownload> m_download;
     QString m_failure; // why the download could not start
     std::deque<QFuture<Prepared>> m_ahead;
+    std::deque<qint64> m_aheadSizes; // downloaded bytes of each, in the same order
+    qint64 m_aheadBytes = 0;
 };
 
 } // namespace
@@ -541,15 +560,32 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                 continue;
             }
             // The message in hand and those after it that are parsed already
-            // are stored in one transaction.
+            // are stored in one transaction; while the archive writes them,
+            // the next ones are read from the connection.
             co_await ahead.fill(m_cancel);
             QList<InHand> group;
             do {
                 group.append({i, co_await ahead.take()});
                 ++i;
             } while (group.size() < kStoredTogether && i < end && !isComplete(i) && ahead.nextIsReady());
-            if (m_disposed || database->isClosed()
-                || !co_await _storeGroup(std::move(group), messages, account.id, uidValidity, result, counter)) {
+            if (m_disposed || database->isClosed()) {
+                archiveClosed = true;
+                break;
+            }
+            // Started at once (QCoro tasks run eagerly) and always awaited
+            // before this frame, which it refers to, can end.
+            QCoro::Task<bool> storing = _storeGroup(std::move(group), messages, account.id, uidValidity, result, counter);
+            std::exception_ptr fillFailure;
+            try {
+                if (i < end && !isComplete(i))
+                    co_await ahead.fill(m_cancel);
+            } catch (...) {
+                fillFailure = std::current_exception();
+            }
+            const bool stored = co_await storing;
+            if (fillFailure)
+                std::rethrow_exception(fillFailure);
+            if (!stored) {
                 archiveClosed = true;
                 break;
             }

@@ -161,7 +161,7 @@ QCoro::Task<Response> ImapClient::nextResponse(Clock::time_point deadline)
             m_socket.fail(QStringLiteral("Malformed response from %1: %2").arg(host(), QString::fromUtf8(e.what())));
         }
         co_await m_socket.waitForData(deadline, "an answer");
-        m_framer.append(m_socket.readAvailable());
+        m_socket.readAvailableInto(m_framer.input());
     }
 }
 

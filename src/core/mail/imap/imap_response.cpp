@@ -70,7 +70,18 @@ std::optional<QByteArray> ResponseFramer::next()
             m_scan = m_segment = 0;
             return std::exchange(m_buffer, QByteArray());
         }
-        QByteArray response = m_buffer.mid(m_offset, lf + 1 - m_offset);
+        const qsizetype length = lf + 1 - m_offset;
+        if (m_offset == 0 && m_buffer.size() - length < length / 4) {
+            // A big response followed by the start of the next one, as
+            // pipelined messages arrive: the buffer becomes the response and
+            // only the few bytes after it are copied.
+            QByteArray next = m_buffer.sliced(length);
+            QByteArray response = std::exchange(m_buffer, std::move(next));
+            response.truncate(length);
+            m_scan = m_segment = 0;
+            return response;
+        }
+        QByteArray response = m_buffer.mid(m_offset, length);
         m_offset = lf + 1;
         m_scan = m_offset;
         m_segment = m_offset;

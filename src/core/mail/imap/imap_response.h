@@ -68,6 +68,8 @@ public:
     explicit ResponseFramer(qint64 maxResponseBytes = qint64(1) << 31) : m_max(maxResponseBytes) {}
 
     void append(const QByteArray &bytes) { m_buffer.append(bytes); }
+    // The buffer bytes are appended to; next() must follow before anything else.
+    QByteArray &input() { return m_buffer; }
     // The next complete response, or none while more bytes are needed.
     // Throws ParseError for a response over the limit or a malformed literal.
     std::optional<QByteArray> next();
