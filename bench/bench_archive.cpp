@@ -116,6 +116,13 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
     run.searchMs = double(clock.nsecsElapsed()) / 1e6;
 
     QObject::connect(sync.get(), &SyncService::progressUpdates, sync.get(), [&](const SyncProgress &p) {
+        if (printProgress) {
+            std::printf("%d\n", p.processed);
+            std::fflush(stdout);
+        }
+        // Reading /proc costs the run's own thread; every 50 messages is close enough for the peak.
+        if (p.processed % 50 != 0)
+            return;
         const long rss = bench::statusKb("VmRSS");
         run.peakAnonKb = std::max(run.peakAnonKb, bench::statusKb("RssAnon"));
         if (p.processed == 1000)
@@ -125,10 +132,6 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
         if (qEnvironmentVariableIsSet("KORVANE_BENCH_MEMORY") && p.processed % 1000 == 0)
             std::fprintf(stderr, "at %d: RSS %ld kB, anonymous %ld kB, SQLite %lld kB\n", p.processed, rss,
                          bench::statusKb("RssAnon"), qlonglong(sqlite3_memory_used() / 1024));
-        if (printProgress) {
-            std::printf("%d\n", p.processed);
-            std::fflush(stdout);
-        }
     });
     clock.restart();
     const ArchiveResult result =

@@ -11,6 +11,7 @@
 #include "mail/mime/mime_message.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -58,6 +59,12 @@ int main(int argc, char **argv)
             const auto [html, text] = korvane::EmlImportService::_decodeBodies(message, korvane::EmlImportService::_parseRawEml(raw));
             QByteArray shown = "IMPORT HTML:\n" + html.toUtf8() + "\nIMPORT TEXT:\n" + text.toUtf8() + '\n';
             for (const korvane::mime::MimePart &p : message.parts()) {
+                // Every part's decoded bytes by their digest, so that a change
+                // to decoding shows up in the comparison too.
+                shown += "PART " + p.partNumber.toUtf8() + ' ' + p.mimeType.toUtf8() + ' '
+                    + QByteArray::number(p.content.size()) + ' '
+                    + QCryptographicHash::hash(p.content, QCryptographicHash::Sha256).toHex() + ' '
+                    + QCryptographicHash::hash(p.encodedContent, QCryptographicHash::Sha256).toHex() + '\n';
                 if (!p.isLeaf() || !p.mimeType.startsWith(QLatin1String("text/")))
                     continue;
                 QString body;

@@ -481,6 +481,25 @@ QCoro::Task<ParsedMessage> MessageDownload::next()
     }
 }
 
+bool MessageDownload::nextArrived()
+{
+    if (atEnd() || m_finished)
+        return false;
+    const qsizetype i = m_next;
+    const auto known = [&] { return m_arrived.contains(i) || m_failed.contains(i); };
+    try {
+        while (!known() && m_pipeline && i < m_requested) {
+            std::optional<imap::PipelineEvent> event = m_pipeline->poll();
+            if (!event)
+                break;
+            take(std::move(*event));
+        }
+    } catch (const std::exception &) {
+        return true; // the connection failed: next() says so at once
+    }
+    return known();
+}
+
 // Keeps commands in flight: whole commands of messagesPerCommand while there
 // is room, a smaller one when sizes leave no more room or the list ends.
 QCoro::Task<void> MessageDownload::request()

@@ -54,6 +54,9 @@ public:
     MessageDownload &operator=(const MessageDownload &) = delete;
 
     bool atEnd() const { return m_next >= m_messages.size(); }
+    // Whether next() would answer from what was received already; reads the
+    // answers that are complete, never waits.
+    bool nextArrived();
     // The next message, whole. Throws for that message alone when it could
     // not be downloaded; the next call goes on with the one after it.
     QCoro::Task<ParsedMessage> next();

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -315,7 +316,28 @@ QCoro::Task<QList<ParsedMessage>> SyncService::fetchNextSearchPage(SearchBeforeR
 
 namespace {
 
-// The download-ahead window of a batch: several messages asked for at once,
+QList<qint64> uidsOf(const QList<ParsedMessage> &messages, int start, int end)
+{
+    QList<qint64> uids;
+    for (int i = start; i < end; ++i) {
+        if (messages[i].uid)
+            uids.append(qint64(*messages[i].uid));
+    }
+    return uids;
+}
+
+// The messages of [start, end) whose UID is not among complete.
+QList<ParsedMessage> notIn(const QList<ParsedMessage> &messages, int start, int end, const QSet<qint64> &complete)
+{
+    QList<ParsedMessage> out;
+    for (int i = start; i < end; ++i) {
+        if (!messages[i].uid || !complete.contains(qint64(*messages[i].uid)))
+            out.append(messages[i]);
+    }
+    return out;
+}
+
+// The download-ahead window of a run or a batch: several messages asked for at once,
 // parsed on the pool ahead of the one being stored, handed out in order.
 class DownloadAhead {
 public:
@@ -332,11 +354,16 @@ public:
         }
     }
 
-    // Asks for more until the window is full; nothing once cancelled.
-    QCoro::Task<void> fill(const bool &cancelled)
+    // Takes up what arrived until the window is full, nothing once cancelled.
+    // Waits for the connection only while the window is empty or while
+    // storing (the archive writing the group before) is true: a slow link
+    // then never holds back what arrived already.
+    QCoro::Task<void> fill(const bool &cancelled, const bool &storing)
     {
         while (m_ahead.size() < kParsedAhead && (m_ahead.empty() || m_aheadBytes < kParsedAheadBytes) && m_download
                && !m_download->atEnd() && !cancelled) {
+            if (!m_ahead.empty() && !storing && !m_download->nextArrived())
+                break;
             std::optional<ParsedMessage> whole;
             try {
                 whole = co_await m_download->next();
@@ -496,10 +523,28 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
         return m.uid && uidValidity != 0 && m.uidValidity == uidValidity;
     };
 
+    // A password session is never replaced during a run, so one download
+    // serves every batch and no batch waits a round trip for its first
+    // message. An OAuth session may have to be renewed between batches, with
+    // nothing in flight: there each batch downloads on its own.
+    const bool renewable = m_tokens && account.authType == AuthType::oauth2;
+    // What an earlier run stored whole is not downloaded again, unless a
+    // file of it went missing since (then this run downloads it again).
+    QSet<qint64> complete;
+    const auto isComplete = [&](int i) { return messages[i].uid && complete.contains(qint64(*messages[i].uid)); };
+    std::optional<DownloadAhead> runWide;
+    if (!renewable) {
+        complete = co_await database->confirmArchivedWhole(folderId, uidValidity, uidsOf(messages, 0, total));
+        runWide.emplace(account.id, folderId);
+        co_await runWide->start(mail, notIn(messages, 0, total, complete));
+    }
+
     Counter counter{this, total};
     QElapsedTimer lastBatch;
     lastBatch.start();
     for (int b = 1; b <= batches; ++b) {
+        if (runWide && (m_cancel || m_disposed || database->isClosed()))
+            co_await runWide->settle();
         _requireOpenArchive(counter.processed, total);
         if (m_cancel) {
             qCInfo(lcSync).noquote() << QStringLiteral("Sync cancelled after %1 / %2 messages").arg(counter.processed).arg(total);
@@ -511,10 +556,6 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
         }
         const int start = (b - 1) * batchSize;
         const int end = std::min(b * batchSize, total);
-        // Between batches nothing is in flight, so the session can be replaced
-        // without losing the place in the folder.
-        co_await _renewSessionIfDue(account, selected, lastBatch.elapsed() / 1000);
-        lastBatch.start();
         _emitProgress(counter.processed, QStringLiteral("Batch %1 / %2 ...").arg(b).arg(batches), SyncProgress::Kind::Batch,
                       b, batches);
         qCInfo(lcSync).noquote() << QStringLiteral("Processing batch %1/%2 (%3-%4 of %5) for %6")
@@ -524,26 +565,21 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
                                           .arg(end)
                                           .arg(total)
                                           .arg(folder.name);
-
-        // What an earlier run stored whole is not downloaded again, unless a
-        // file of it went missing since (then this batch downloads it again).
-        QList<qint64> uids;
-        for (int i = start; i < end; ++i) {
-            if (messages[i].uid)
-                uids.append(qint64(*messages[i].uid));
+        std::optional<DownloadAhead> batchAhead;
+        if (renewable) {
+            // Nothing is in flight here, so the session can be replaced
+            // without losing the place in the folder.
+            co_await _renewSessionIfDue(account, selected, lastBatch.elapsed() / 1000);
+            lastBatch.start();
+            complete = co_await database->confirmArchivedWhole(folderId, uidValidity, uidsOf(messages, start, end));
+            batchAhead.emplace(account.id, folderId);
+            co_await batchAhead->start(mail, notIn(messages, start, end, complete));
         }
-        const QSet<qint64> complete = co_await database->confirmArchivedWhole(folderId, uidValidity, uids);
-        const auto isComplete = [&](int i) { return messages[i].uid && complete.contains(qint64(*messages[i].uid)); };
-        QList<ParsedMessage> toDownload;
-        for (int i = start; i < end; ++i) {
-            if (!isComplete(i))
-                toDownload.append(messages[i]);
-        }
+        DownloadAhead &ahead = runWide ? *runWide : *batchAhead;
 
         // A cancel is noticed before the next message is taken up: the one in
         // hand is finished, the rest is read away unstored.
-        DownloadAhead ahead(account.id, folderId);
-        co_await ahead.start(mail, std::move(toDownload));
+        bool storing = false; // while a group is being written
         bool archiveClosed = false;
         int i = start;
         while (i < end && !m_cancel) {
@@ -562,7 +598,7 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
             // The message in hand and those after it that are parsed already
             // are stored in one transaction; while the archive writes them,
             // the next ones are read from the connection.
-            co_await ahead.fill(m_cancel);
+            co_await ahead.fill(m_cancel, storing);
             QList<InHand> group;
             do {
                 group.append({i, co_await ahead.take()});
@@ -574,15 +610,16 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
             }
             // Started at once (QCoro tasks run eagerly) and always awaited
             // before this frame, which it refers to, can end.
-            QCoro::Task<bool> storing = _storeGroup(std::move(group), messages, account.id, uidValidity, result, counter);
+            storing = true;
+            QCoro::Task<bool> store =
+                _storeGroup(std::move(group), messages, account.id, uidValidity, result, counter, storing);
             std::exception_ptr fillFailure;
             try {
-                if (i < end && !isComplete(i))
-                    co_await ahead.fill(m_cancel);
+                co_await ahead.fill(m_cancel, storing);
             } catch (...) {
                 fillFailure = std::current_exception();
             }
-            const bool stored = co_await storing;
+            const bool stored = co_await store;
             if (fillFailure)
                 std::rethrow_exception(fillFailure);
             if (!stored) {
@@ -592,19 +629,37 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
             // A cancel requested meanwhile is seen before the next message is taken up.
             co_await yieldToEventLoop();
         }
-        co_await ahead.settle();
-        if (archiveClosed)
+        if (batchAhead)
+            co_await batchAhead->settle();
+        if (archiveClosed) {
+            if (runWide)
+                co_await runWide->settle();
             _requireOpenArchive(counter.processed, total);
+        }
 
         if (start < end) {
             quint64 highest = 0;
             for (int k = start; k < end; ++k)
                 highest = std::max(highest, messages[k].uid.value_or(0));
-            co_await database->updateFolderSync(folderId, uidValidity, 0, qint64(highest));
+            // The archive may close between two groups (its storage location
+            // changed): the run then ends saying so, with the download settled.
+            bool closed = false;
+            try {
+                co_await database->updateFolderSync(folderId, uidValidity, 0, qint64(highest));
+            } catch (const DatabaseClosedError &) {
+                closed = true;
+            }
+            if (closed) {
+                if (runWide)
+                    co_await runWide->settle();
+                _requireOpenArchive(counter.processed, total);
+            }
             qCInfo(lcSync).noquote()
                 << QStringLiteral("Batch %1 done \u2013 saved lastSyncUid=%2 for folder %3").arg(b).arg(highest).arg(folderId);
         }
     }
+    if (runWide)
+        co_await runWide->settle();
     _requireOpenArchive(counter.processed, total);
     co_await database->updateLastSync(account.id);
     result.cancelled = m_cancel && counter.processed < total;
@@ -612,8 +667,9 @@ QCoro::Task<ArchiveResult> SyncService::archiveMessages(QList<ParsedMessage> mes
 }
 
 QCoro::Task<bool> SyncService::_storeGroup(QList<InHand> group, const QList<ParsedMessage> &batch, qint64 accountId,
-                                           qint64 uidValidity, ArchiveResult &result, Counter &counter)
+                                           qint64 uidValidity, ArchiveResult &result, Counter &counter, bool &storing)
 {
+    const auto done = qScopeGuard([&storing] { storing = false; });
     const auto database = m_database;
     QList<EmailValues> rows;
     QList<bool> withFiles;

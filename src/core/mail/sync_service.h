@@ -175,9 +175,10 @@ private:
     QCoro::Task<void> _renewSessionIfDue(const Account &account, const ServerFolder &folder, qint64 batchSeconds);
     // Stores the rows of a group of downloaded messages in one transaction,
     // then each one's attachment files; adds what may leave the server to
-    // result. Returns false when the archive was closed meanwhile.
+    // result. Returns false when the archive was closed meanwhile; sets
+    // storing to false when it ends.
     QCoro::Task<bool> _storeGroup(QList<InHand> group, const QList<ParsedMessage> &batch, qint64 accountId,
-                                  qint64 uidValidity, ArchiveResult &result, Counter &counter);
+                                  qint64 uidValidity, ArchiveResult &result, Counter &counter, bool &storing);
     // True when every attachment of the message is stored (file and row).
     QCoro::Task<bool> _saveAttachments(QList<AttachmentPart> attachments, qint64 accountId, qint64 emailId,
                                        bool alreadyStored);

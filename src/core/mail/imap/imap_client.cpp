@@ -147,6 +147,20 @@ QCoro::Task<void> ImapClient::connectToServer(QString host, quint16 port, bool t
         co_await refreshCapabilities();
 }
 
+std::optional<Response> ImapClient::bufferedResponse()
+{
+    m_socket.readAvailableInto(m_framer.input());
+    try {
+        if (std::optional<QByteArray> raw = m_framer.next()) {
+            trace(raw->left(raw->indexOf('\n') + 1), false);
+            return parseResponse(std::move(*raw));
+        }
+    } catch (const ParseError &e) {
+        m_socket.fail(QStringLiteral("Malformed response from %1: %2").arg(host(), QString::fromUtf8(e.what())));
+    }
+    return std::nullopt;
+}
+
 QCoro::Task<Response> ImapClient::nextResponse(Clock::time_point deadline)
 {
     for (;;) {
@@ -425,6 +439,58 @@ QCoro::Task<int> CommandPipeline::sendCommand(QByteArray command)
     co_return number;
 }
 
+std::optional<PipelineEvent> CommandPipeline::handle(Response r)
+{
+    ImapClient *client = m_client;
+    switch (r.kind) {
+    case Response::Kind::Continuation:
+        client->m_socket.fail(QStringLiteral("%1 asked for data the command does not have").arg(client->host()));
+    case Response::Kind::Tagged: {
+        const auto found = m_tags.constFind(r.tag);
+        if (found == m_tags.cend())
+            client->m_socket.fail(QStringLiteral("%1 answered a command that was not sent").arg(client->host()));
+        PipelineEvent done;
+        done.kind = PipelineEvent::Kind::CommandDone;
+        done.command = *found;
+        done.code = r.code;
+        done.codeArguments = r.codeArguments;
+        m_tags.erase(found);
+        client->takeCapabilities(r);
+        if (r.status != "OK")
+            done.failure = QStringLiteral("%1 refused the command: %2").arg(client->host(), describe(r));
+        return done;
+    }
+    case Response::Kind::Untagged:
+        if (r.status == "BYE")
+            client->m_socket.fail(QStringLiteral("%1 closed the connection: %2").arg(client->host(), describe(r)));
+        if (r.name == "FETCH") {
+            FetchedMessage m;
+            try {
+                m = parseFetch(r);
+            } catch (const ParseError &e) {
+                client->m_socket.fail(
+                    QStringLiteral("Malformed response from %1: %2").arg(client->host(), QString::fromUtf8(e.what())));
+            }
+            // Flag changes the server reports on its own carry no body.
+            if (!m.body)
+                return std::nullopt;
+            PipelineEvent event;
+            event.message = std::move(m);
+            return event;
+        }
+        client->takeCapabilities(r);
+        if (r.isStatus() && !r.code.isEmpty()) {
+            PipelineEvent status;
+            status.kind = PipelineEvent::Kind::Status;
+            status.code = r.code;
+            status.codeArguments = r.codeArguments;
+            return status;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 QCoro::Task<PipelineEvent> CommandPipeline::next(std::chrono::milliseconds idle)
 {
     for (;;) {
@@ -434,55 +500,21 @@ QCoro::Task<PipelineEvent> CommandPipeline::next(std::chrono::milliseconds idle)
         if (m_tags.isEmpty())
             throw ImapError(QStringLiteral("No command in flight"));
         ImapClient *client = m_client;
-        Response r = co_await client->nextResponse(ImapClient::Clock::now() + idle);
-        switch (r.kind) {
-        case Response::Kind::Continuation:
-            client->m_socket.fail(QStringLiteral("%1 asked for data the command does not have").arg(client->host()));
-        case Response::Kind::Tagged: {
-            const auto found = m_tags.constFind(r.tag);
-            if (found == m_tags.cend())
-                client->m_socket.fail(QStringLiteral("%1 answered a command that was not sent").arg(client->host()));
-            PipelineEvent done;
-            done.kind = PipelineEvent::Kind::CommandDone;
-            done.command = *found;
-            done.code = r.code;
-            done.codeArguments = r.codeArguments;
-            m_tags.erase(found);
-            client->takeCapabilities(r);
-            if (r.status != "OK")
-                done.failure = QStringLiteral("%1 refused the command: %2").arg(client->host(), describe(r));
-            co_return done;
-        }
-        case Response::Kind::Untagged:
-            if (r.status == "BYE")
-                client->m_socket.fail(QStringLiteral("%1 closed the connection: %2").arg(client->host(), describe(r)));
-            if (r.name == "FETCH") {
-                FetchedMessage m;
-                try {
-                    m = parseFetch(r);
-                } catch (const ParseError &e) {
-                    client->m_socket.fail(
-                        QStringLiteral("Malformed response from %1: %2").arg(client->host(), QString::fromUtf8(e.what())));
-                }
-                // Flag changes the server reports on its own carry no body.
-                if (m.body) {
-                    PipelineEvent event;
-                    event.message = std::move(m);
-                    co_return event;
-                }
-                continue;
-            }
-            client->takeCapabilities(r);
-            if (r.isStatus() && !r.code.isEmpty()) {
-                PipelineEvent status;
-                status.kind = PipelineEvent::Kind::Status;
-                status.code = r.code;
-                status.codeArguments = r.codeArguments;
-                co_return status;
-            }
-            continue;
-        }
+        if (std::optional<PipelineEvent> event = handle(co_await client->nextResponse(ImapClient::Clock::now() + idle)))
+            co_return std::move(*event);
     }
+}
+
+std::optional<PipelineEvent> CommandPipeline::poll()
+{
+    while (m_client && !m_tags.isEmpty()) {
+        std::optional<Response> r = m_client->bufferedResponse();
+        if (!r)
+            return std::nullopt;
+        if (std::optional<PipelineEvent> event = handle(std::move(*r)))
+            return event;
+    }
+    return std::nullopt;
 }
 
 QCoro::Task<void> CommandPipeline::drain(std::chrono::milliseconds idle)

@@ -123,12 +123,16 @@ public:
     // The next message, coded status or command end; waits at most idle for
     // each answer. Throws (and drops the connection) when the connection fails.
     QCoro::Task<PipelineEvent> next(std::chrono::milliseconds idle);
+    // The next event among the answers already received, without waiting.
+    std::optional<PipelineEvent> poll();
     // Reads every answer still due and drops it.
     QCoro::Task<void> drain(std::chrono::milliseconds idle);
 
 private:
     friend class ImapClient;
     CommandPipeline(ImapClient *client, MailSocket::Turn turn);
+    // The event a response makes, if any.
+    std::optional<PipelineEvent> handle(Response r);
 
     QPointer<ImapClient> m_client;
     std::optional<MailSocket::Turn> m_turn;
@@ -180,6 +184,8 @@ private:
     friend class CommandPipeline;
     using Clock = MailSocket::Clock;
     QCoro::Task<Response> nextResponse(Clock::time_point deadline);
+    // A complete response among the bytes received so far, without waiting.
+    std::optional<Response> bufferedResponse();
     // onUntagged may take an untagged response (returning true), so that a
     // large answer is never held as a whole list of parsed responses.
     QCoro::Task<CommandResult> run(QList<Part> command, Timeouts timeouts, bool sensitive,

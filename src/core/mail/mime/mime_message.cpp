@@ -7,6 +7,7 @@
 #include <gmime/gmime.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -166,10 +167,37 @@ QList<MailAddress> addresses(InternetAddressList *list)
     return out;
 }
 
+QByteArray encodedContent(GMimeStream *source);
+
 QByteArray streamBytes(GMimeStream *stream)
 {
     GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream));
     return QByteArray(reinterpret_cast<const char *>(bytes->data), qsizetype(bytes->len));
+}
+
+// A part's bytes as stored, straight into one buffer of their size, passed
+// through step (which writes at most its input's length) on the way.
+template<typename Step>
+QByteArray readThrough(GMimeStream *source, Step step)
+{
+    g_mime_stream_reset(source);
+    QByteArray out;
+    const gint64 length = g_mime_stream_length(source);
+    out.reserve(length > 0 ? qsizetype(length) + 16 : 0);
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = g_mime_stream_read(source, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        const qsizetype at = out.size();
+        out.resize(at + qsizetype(n) + 16); // decoders write at most their input and a few saved bytes
+        out.truncate(at + qsizetype(step(chunk, size_t(n), out.data() + at)));
+    }
+    const qsizetype at = out.size();
+    out.resize(at + 16);
+    out.truncate(at + qsizetype(step(nullptr, 0, out.data() + at)));
+    g_mime_stream_reset(source);
+    return out;
 }
 
 QByteArray decodedContent(GMimePart *part)
@@ -177,22 +205,38 @@ QByteArray decodedContent(GMimePart *part)
     GMimeDataWrapper *wrapper = g_mime_part_get_content(part);
     if (!wrapper)
         return {};
+    GMimeStream *source = g_mime_data_wrapper_get_stream(wrapper);
+    const GMimeContentEncoding encoding = g_mime_data_wrapper_get_encoding(wrapper);
+    // The two common encodings are decoded here in one pass into one buffer;
+    // GMime's filter chain costs a stream, its growing copies and a last copy.
+    if (source && (encoding == GMIME_CONTENT_ENCODING_BASE64 || encoding == GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE)) {
+        GMimeEncoding state;
+        g_mime_encoding_init_decode(&state, encoding);
+        return readThrough(source, [&state](const char *in, size_t n, char *out) {
+            return in ? g_mime_encoding_step(&state, in, n, out) : g_mime_encoding_flush(&state, nullptr, 0, out);
+        });
+    }
+    if (source && encoding != GMIME_CONTENT_ENCODING_UUENCODE)
+        return encodedContent(source);
     GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new());
     g_mime_data_wrapper_write_to_stream(wrapper, stream.p);
     return streamBytes(stream.p);
+}
+
+QByteArray encodedContent(GMimeStream *source)
+{
+    return readThrough(source, [](const char *in, size_t n, char *out) {
+        if (in)
+            std::memcpy(out, in, n);
+        return in ? n : size_t(0);
+    });
 }
 
 QByteArray encodedContent(GMimePart *part)
 {
     GMimeDataWrapper *wrapper = g_mime_part_get_content(part);
     GMimeStream *source = wrapper ? g_mime_data_wrapper_get_stream(wrapper) : nullptr;
-    if (!source)
-        return {};
-    g_mime_stream_reset(source);
-    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new());
-    g_mime_stream_write_to_stream(source, stream.p);
-    g_mime_stream_reset(source);
-    return streamBytes(stream.p);
+    return source ? encodedContent(source) : QByteArray();
 }
 
 // What every kind of part has in its headers.
