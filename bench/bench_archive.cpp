@@ -34,6 +34,7 @@
 #include <sqlite3.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -247,16 +248,20 @@ int benchRun(int rounds, int rttMs)
     std::vector<double> ours, theirs, ourCpu, theirCpu;
     for (int round = 0; round < rounds; ++round) {
         QTemporaryDir dir;
+        // Neither client may pay for the other's (or the last round's) dirty pages.
+        ::sync();
         const double cpuBefore = childrenCpuSeconds();
         const QList<QByteArray> fields = runChild(s, dir.filePath(QStringLiteral("archive")), route.port);
         const double cpuBetween = childrenCpuSeconds();
         const double seconds = fields.value(1).toDouble();
         const double whole = fields.value(7).toDouble();
         ours.push_back(whole);
+        ::sync();
+        const double cpuBeforeMbsync = childrenCpuSeconds();
         const double mbsync = runMbsync(s, dir.filePath(QStringLiteral("maildir")), route.port);
         theirs.push_back(mbsync);
         ourCpu.push_back(cpuBetween - cpuBefore);
-        theirCpu.push_back(childrenCpuSeconds() - cpuBetween);
+        theirCpu.push_back(childrenCpuSeconds() - cpuBeforeMbsync);
         std::printf("round %d: archived %s in %.2f s (%.0f msg/s, %.1f MB/s; search %s ms; whole run %.2f s, CPU %.1f s) | "
                     "mbsync %.2f s, CPU %.1f s | whole run against whole run %.2f | memory: idle %s MB, peak +%.0f MB, "
                     "at 1,000 %s MB, at 9,000 %s MB, anonymous peak +%.0f MB\n",
