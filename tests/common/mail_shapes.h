@@ -69,6 +69,21 @@ inline void addMailShapeRows()
                   "--t\r\nContent-Type: text/plain; name=\"notes.txt\"\r\nContent-Disposition: attachment\r\n\r\n"
                   "my notes\r\n--t--\r\n"
         << "" << "<p>see file</p>" << QStringList{"notes.txt"};
+    // A file sent empty is still a file of the mail; a nameless empty part is
+    // nothing, and then no paper clip either.
+    QTest::addRow("named empty attachment")
+        << head + "Content-Type: multipart/mixed; boundary=e\r\n\r\n"
+                  "--e\r\nContent-Type: text/plain\r\n\r\nHi\r\n"
+                  "--e\r\nContent-Type: application/octet-stream; name=\"empty.dat\"\r\n"
+                  "Content-Disposition: attachment; filename=\"empty.dat\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                  "--e--\r\n"
+        << "Hi" << "" << QStringList{"empty.dat"};
+    QTest::addRow("nameless empty part")
+        << head + "Content-Type: multipart/mixed; boundary=n\r\n\r\n"
+                  "--n\r\nContent-Type: text/plain\r\n\r\nHi\r\n"
+                  "--n\r\nContent-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                  "--n--\r\n"
+        << "Hi" << "" << QStringList{};
 }
 
 } // namespace korvane::test

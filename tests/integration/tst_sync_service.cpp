@@ -930,11 +930,15 @@ private Q_SLOTS:
         QVERIFY(readAll(forwarded[0].filePath).contains("old text"));
         QCOMPARE(forwarded[1].filename, QStringLiteral("Großer Plan.txt"));
         QCOMPARE(readAll(forwarded[1].filePath).trimmed(), QByteArray("plan"));
-        // Nothing is stored for an empty part; a part without type is octet-stream.
+        // A named file sent empty is kept, empty; a part without type is octet-stream.
         const auto empty = awaitTask(s.db->getAttachmentsForEmail(bySubject.value("empty att").id));
-        QCOMPARE(empty.size(), 1);
-        QCOMPARE(empty[0].filename, QStringLiteral("attachment_2"));
-        QCOMPARE(empty[0].mimeType, QStringLiteral("application/octet-stream"));
+        QCOMPARE(empty.size(), 2);
+        QCOMPARE(empty[0].filename, QStringLiteral("none.bin"));
+        QCOMPARE(empty[0].size, 0);
+        QVERIFY(QFileInfo(empty[0].filePath).isFile());
+        QCOMPARE(QFileInfo(empty[0].filePath).size(), 0);
+        QCOMPARE(empty[1].filename, QStringLiteral("attachment_2"));
+        QCOMPARE(empty[1].mimeType, QStringLiteral("application/octet-stream"));
         QVERIFY(bySubject.value("empty att").hasAttachments);
     }
 

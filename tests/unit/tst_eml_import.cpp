@@ -700,6 +700,8 @@ private Q_SLOTS:
         // Mailman's public archives hide the address behind " at ".
         QTest::addRow("mailing-list archive")
             << QByteArray("From test at example.com  Tue Mar  5 10:00:00 2024\n") << march5 << true;
+        QTest::addRow("bracketed notes after the sender")
+            << QByteArray("From x@[1086695621] [ufa]  Tue Mar  5 10:00:00 2024\n") << march5 << true;
         QTest::addRow("a sentence with a date") << QByteArray("From here on Tue Mar  5 10:00:00 2024 we meet")
                                                 << QDateTime() << false;
         QTest::addRow("impossible day") << QByteArray("From a@b Tue Feb 31 10:00:00 2024") << QDateTime() << true;
@@ -745,6 +747,11 @@ private Q_SLOTS:
         const QByteArray noDate = "Subject: f\n\nhi\n\nFrom me to you\n";
         QTest::addRow("unquoted body line after a blank line, without a date")
             << "From x@y Tue Mar  5 10:00:00 2024\n" + noDate + "\n" << QByteArrayList{noDate} << false;
+        // A spam tool's separator; read as body text, the next message merged into this one.
+        QTest::addRow("sender with bracketed notes")
+            << "From x@[1086695621] [ufa]  Sun Aug  5 10:00:00 2007\n" + a
+                   + "\nFrom x@[1086695622] [ufa]  Sun Aug  5 11:00:00 2007\n" + b + "\n"
+            << QByteArrayList{a, b} << false;
         QTest::addRow("empty file") << QByteArray() << QByteArrayList{} << false;
         QTest::addRow("only blank lines") << QByteArray("\r\n\n") << QByteArrayList{} << false;
         QTest::addRow("blank lines before the first") << "\n\n" + mboxOf({a}, "\n") << QByteArrayList{a} << false;
@@ -879,13 +886,18 @@ private Q_SLOTS:
         QCOMPARE(empty.imported + empty.skipped + empty.failed, 0);
         QCOMPARE(im.progress.first().total, 0);
 
-        // A message saved under the wrong name fails as a whole.
+        // A single message saved under an .mbox name is that message; text
+        // that opens no header still fails as a whole.
         writeFile(file("misnamed.mbox"), mail("misnamed"));
-        LogCapture log("korvane.import");
         const EmlImportResult misnamed = im.run({file("misnamed.mbox")});
-        QCOMPARE(misnamed.failed, 1);
-        QCOMPARE(misnamed.imported, 0);
-        QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + QDir::toNativeSeparators(file("misnamed.mbox"))
+        QCOMPARE(misnamed.imported, 1);
+        QCOMPARE(misnamed.failed, 0);
+        writeFile(file("notes.mbox"), "just some notes\n\nFrom me\n");
+        LogCapture log("korvane.import");
+        const EmlImportResult notes = im.run({file("notes.mbox")});
+        QCOMPARE(notes.failed, 1);
+        QCOMPARE(notes.imported, 0);
+        QVERIFY(log.contains(QtWarningMsg, "Failed to import EML file " + QDir::toNativeSeparators(file("notes.mbox"))
                                                + ": Cannot read the mbox file"));
     }
 

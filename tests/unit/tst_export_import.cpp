@@ -59,7 +59,8 @@ private Q_SLOTS:
               {"notes.txt", "text/plain", "From here\nline 2\r\n", {}},
               {QStringLiteral("日本語 ") + QString(200, u'é') + QStringLiteral(".pdf"), "application/pdf", "%PDF-1.4", {}}}},
             {"Text body, file", "att@example.org", "", "d@example.org", "", "One file.", "", 1700032400,
-             {{"a \"quoted\" name.bin", "application/octet-stream", binary.left(1000), {}}}},
+             {{"a \"quoted\" name.bin", "application/octet-stream", binary.left(1000), {}},
+              {"sent empty.dat", "application/octet-stream", QByteArray(), {}}}},
             {"HTML body, file", "att@example.org", "", "d@example.org", "", "", "<p>One file.</p>", 1700036000,
              {{"data.zip", "application/zip", binary.left(5000), {}}}},
             // The text file is no text body of the mail.

@@ -22,6 +22,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
@@ -78,9 +79,21 @@ bool startsWithSeparator(const QString &path)
     return mbox::separatorDate(line).has_value();
 }
 
+constexpr qint64 kHeaderLineLimit = 998;
+
+// Whether a file's first line opens a message's header ("Name: value").
+bool opensAHeader(const QByteArray &firstLine)
+{
+    const qsizetype colon = firstLine.indexOf(':');
+    if (colon <= 0)
+        return false;
+    return std::all_of(firstLine.cbegin(), firstLine.cbegin() + colon, [](char c) { return c > ' ' && c < 127; });
+}
+
 // Each message of an mbox file; what cannot be read fails as one more source.
 // Finding the messages reads the whole file, so a huge one reports itself and
-// stops when the import is cancelled.
+// stops when the import is cancelled. A single message saved under an .mbox
+// name (no "From " line at all) is that message, as it always was.
 void listMbox(const QString &path, QList<ImportSource> &out, const ListingHooks &hooks)
 {
     if (hooks.scanning)
@@ -112,6 +125,10 @@ void listMbox(const QString &path, QList<ImportSource> &out, const ListingHooks 
         throw ImportCancelledException();
     if (!error.isNull() && file.error() != QFileDevice::NoError)
         error = file.errorString();
+    if (!error.isNull() && number == 0 && file.seek(0) && opensAHeader(file.readLine(kHeaderLineLimit))) {
+        out.append(plainFile(path));
+        return;
+    }
     if (!error.isNull())
         out.append(unreadable(path, error));
 }
@@ -564,7 +581,9 @@ QDateTime EmlImportService::_resolveDate(const mime::MimeMessage &message, const
 
 bool EmlImportService::_hasAttachments(const mime::MimeMessage &message)
 {
-    return !mime::bodyLayout(message.parts()).files.isEmpty();
+    const QList<mime::MimePart> parts = message.parts();
+    const QList<int> files = mime::bodyLayout(parts).files;
+    return std::any_of(files.cbegin(), files.cend(), [&](int i) { return mime::keptAsFile(parts[i]); });
 }
 
 EmailIdentity EmlImportService::_identityOf(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
@@ -701,8 +720,8 @@ void EmlImportService::map(Prepared &p, qint64 accountId, qint64 folderId)
             a.mimeType = part.hasContentType ? part.mimeType : QStringLiteral("application/octet-stream");
             a.isInline = part.disposition == u"inline";
             a.contentId = part.rawContentId;
-            a.bytes = !part.isLeaf() || mime::isTransferEncoded(part) ? part.content : part.encodedContent;
-            if (!a.bytes.isEmpty())
+            a.bytes = mime::fileBytes(part);
+            if (mime::keptAsFile(part))
                 p.attachments.append(std::move(a));
         }
     } catch (const std::exception &e) {

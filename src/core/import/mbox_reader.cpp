@@ -89,10 +89,12 @@ std::optional<QDateTime> separatorDate(QByteArrayView line)
     if (!line.startsWith("From "))
         return std::nullopt;
     // A sender without spaces (or "-", or nothing, or a mailing-list archive's
-    // "name at host"), then a date with weekday, month, day, time and year; a
-    // zone may stand before or after the year.
+    // "name at host"), perhaps followed by bracketed notes as some spam tools
+    // write them ("x@[10.1.2.3] [ufa]"), then a date with weekday, month, day,
+    // time and year; a zone may stand before or after the year. A sentence
+    // ("From here on Tue …") stays body text.
     static const QRegularExpression date(
-        QStringLiteral("^(?:\\S+ at \\S+|\\S*)\\s+(?:mon|tue|wed|thu|fri|sat|sun)[a-z]*,?\\s+"
+        QStringLiteral("^(?:\\S+ at \\S+|\\S*(?:\\s+[\\[(][^\\s\\])]*[\\])])*)\\s+(?:mon|tue|wed|thu|fri|sat|sun)[a-z]*,?\\s+"
                        "(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\\s+(\\d{1,2})\\s+"
                        "(\\d{1,2}):(\\d{2})(?::(\\d{2}))?(?:\\s+([a-z]{1,5}|[+-]\\d{4}))?\\s+(\\d{4})"
                        "(?:\\s+([+-]\\d{4}))?(?:\\s.*)?$"),

@@ -105,7 +105,8 @@ EmailValues emailValues(const ParsedMessage &message, const mime::MimeMessage &p
     v.date = date ? *date : dateFromReceived(parsed);
     v.bodyText = bodyText(parts, layout.text, layout.moreText, "Failed to decode plain text body: %1");
     v.bodyHtml = bodyText(parts, layout.html, layout.moreHtml, "Failed to decode HTML body: %1");
-    v.hasAttachments = !layout.files.isEmpty();
+    v.hasAttachments = std::any_of(layout.files.cbegin(), layout.files.cend(),
+                                   [&](int i) { return mime::keptAsFile(parts[i]); });
     v.size = message.size;
     v.flags = message.flags.join(QLatin1Char(','));
     return v;
@@ -122,12 +123,9 @@ QList<AttachmentPart> attachmentParts(const QList<mime::MimePart> &parts, const 
         a.headerName = p.filename;
         a.mimeType = p.hasContentType ? p.mimeType : QStringLiteral("application/octet-stream");
         a.contentId = p.rawContentId;
-        if (p.isLeaf())
-            a.bytes = mime::isTransferEncoded(p) ? p.content : p.encodedContent;
-        else if (p.kind == mime::MimePart::Kind::Message)
-            a.bytes = p.content;
-        if (a.bytes.isEmpty())
+        if (!mime::keptAsFile(p))
             continue;
+        a.bytes = mime::fileBytes(p);
         out.append(std::move(a));
     }
     return out;

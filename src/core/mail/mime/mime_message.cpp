@@ -519,6 +519,20 @@ QString filePartNumber(const MimePart &part)
     return part.partNumber.isEmpty() ? QStringLiteral("1") : part.partNumber;
 }
 
+QByteArray fileBytes(const MimePart &part)
+{
+    if (part.isLeaf())
+        return isTransferEncoded(part) ? part.content : part.encodedContent;
+    return part.kind == MimePart::Kind::Message ? part.content : QByteArray();
+}
+
+bool keptAsFile(const MimePart &part)
+{
+    if (!part.isLeaf() && part.kind != MimePart::Kind::Message)
+        return false;
+    return !fileBytes(part).isEmpty() || !part.filename.trimmed().isEmpty();
+}
+
 std::optional<QByteArray> decodeTransfer(const QByteArray &bytes, const QString &encoding)
 {
     initOnce();

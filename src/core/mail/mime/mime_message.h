@@ -93,6 +93,12 @@ BodyLayout bodyLayout(const QList<MimePart> &parts);
 
 // The number a stored file takes: a message made of one part is part 1.
 QString filePartNumber(const MimePart &part);
+// The bytes a file part is stored with: decoded, or as sent when its
+// transfer encoding is none that changes bytes.
+QByteArray fileBytes(const MimePart &part);
+// Whether a part of BodyLayout::files is kept as a file: it has bytes, or a
+// name (a file sent empty is still a file the mail names).
+bool keptAsFile(const MimePart &part);
 
 // Base64 or quoted-printable.
 bool isTransferEncoded(const MimePart &part);
