@@ -34,6 +34,7 @@ private Q_SLOTS:
             QString subject, sender, senderName, recipients, cc, text, html;
             qint64 date;
             QList<File> files = {};
+            QString messageId = {}; // <rt{row}@example.org> when empty
         };
         QByteArray binary(70000, Qt::Uninitialized);
         for (qsizetype i = 0; i < binary.size(); ++i)
@@ -68,6 +69,11 @@ private Q_SLOTS:
              1700037800, {{"notes.txt", "text/plain", "my notes\n", {}}}},
             {"No body, file", "att@example.org", "", "d@example.org", "", "", "", 1700039600,
              {{QStringLiteral("\U0001F600.gif"), "image/gif", binary.left(57), {}}}},
+            // Identifiers as some senders write them: a space, a comment.
+            {"Spaced id", "id@example.org", "", "e@example.org", "", "x", "", 1700041400, {},
+             "<id with space@example.org>"},
+            {"Commented id", "id@example.org", "", "e@example.org", "", "y", "", 1700043200, {},
+             "<id7@example.org> (sent by a list)"},
         };
         for (int i = 0; i < rows.size(); ++i) {
             const Row &r = rows[i];
@@ -79,7 +85,8 @@ private Q_SLOTS:
             v.cc = r.cc;
             v.bodyText = r.text;
             v.bodyHtml = r.html;
-            v.messageId = std::optional<QString>(QStringLiteral("<rt%1@example.org>").arg(i));
+            v.messageId = std::optional<QString>(r.messageId.isEmpty() ? QStringLiteral("<rt%1@example.org>").arg(i)
+                                                                       : r.messageId);
             const qint64 id = awaitTask(source.db->insertEmailReturningId(v));
             for (const File &f : r.files) {
                 AttachmentStorageService storage(source.dir.path());
@@ -127,6 +134,8 @@ private Q_SLOTS:
             QCOMPARE(e.recipients, r.recipients);
             QCOMPARE(e.cc, r.cc);
             QCOMPARE(e.hasAttachments, !r.files.isEmpty());
+            if (!r.messageId.isEmpty())
+                QCOMPARE(e.messageId.value_or(QString()), r.messageId);
             const QList<Attachment> attachments = awaitTask(targetDb->getAttachmentsForEmail(e.id));
             QCOMPARE(attachments.size(), r.files.size());
             for (qsizetype i = 0; i < attachments.size(); ++i) {

@@ -990,9 +990,12 @@ QString ExportService::_encodeMailbox(const QString &name, const QString &addres
 
 QString ExportService::_encodeMessageId(const QString &messageId)
 {
-    const bool visibleAscii = std::all_of(messageId.begin(), messageId.end(),
-                                          [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; });
-    return visibleAscii && messageId.size() <= kMaxRawRun ? messageId : encodedWords(messageId);
+    // Readers take an identifier as it stands and decode no encoded words in
+    // it, so ASCII ones, also with a space or a comment, are written as they
+    // are (folded at their spaces when long); only other text is encoded.
+    const bool ascii = std::all_of(messageId.begin(), messageId.end(),
+                                   [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    return ascii && longestRun(messageId) <= kMaxRawRun ? messageId : encodedWords(messageId);
 }
 
 QString ExportService::_attachmentDisposition(const QString &filename)
