@@ -582,8 +582,7 @@ QDateTime EmlImportService::_resolveDate(const mime::MimeMessage &message, const
 bool EmlImportService::_hasAttachments(const mime::MimeMessage &message)
 {
     const QList<mime::MimePart> parts = message.parts();
-    const QList<int> files = mime::bodyLayout(parts).files;
-    return std::any_of(files.cbegin(), files.cend(), [&](int i) { return mime::keptAsFile(parts[i]); });
+    return mime::hasKeptFiles(parts, mime::bodyLayout(parts));
 }
 
 EmailIdentity EmlImportService::_identityOf(const mime::MimeMessage &message, const _ParsedRawEml &parsed)

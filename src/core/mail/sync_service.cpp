@@ -105,8 +105,7 @@ EmailValues emailValues(const ParsedMessage &message, const mime::MimeMessage &p
     v.date = date ? *date : dateFromReceived(parsed);
     v.bodyText = bodyText(parts, layout.text, layout.moreText, "Failed to decode plain text body: %1");
     v.bodyHtml = bodyText(parts, layout.html, layout.moreHtml, "Failed to decode HTML body: %1");
-    v.hasAttachments = std::any_of(layout.files.cbegin(), layout.files.cend(),
-                                   [&](int i) { return mime::keptAsFile(parts[i]); });
+    v.hasAttachments = mime::hasKeptFiles(parts, layout);
     v.size = message.size;
     v.flags = message.flags.join(QLatin1Char(','));
     return v;

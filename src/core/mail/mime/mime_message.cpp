@@ -533,6 +533,11 @@ bool keptAsFile(const MimePart &part)
     return !fileBytes(part).isEmpty() || !part.filename.trimmed().isEmpty();
 }
 
+bool hasKeptFiles(const QList<MimePart> &parts, const BodyLayout &layout)
+{
+    return std::any_of(layout.files.cbegin(), layout.files.cend(), [&](int i) { return keptAsFile(parts[i]); });
+}
+
 std::optional<QByteArray> decodeTransfer(const QByteArray &bytes, const QString &encoding)
 {
     initOnce();

@@ -99,6 +99,8 @@ QByteArray fileBytes(const MimePart &part);
 // Whether a part of BodyLayout::files is kept as a file: it has bytes, or a
 // name (a file sent empty is still a file the mail names).
 bool keptAsFile(const MimePart &part);
+// Whether any file of the layout is kept: what the paper clip shows.
+bool hasKeptFiles(const QList<MimePart> &parts, const BodyLayout &layout);
 
 // Base64 or quoted-printable.
 bool isTransferEncoded(const MimePart &part);
