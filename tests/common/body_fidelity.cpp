@@ -31,20 +31,6 @@ std::pair<QString, QString> around(const QString &a, const QString &b)
     return {a.mid(from), b.mid(from)};
 }
 
-// A part the archive decodes as its headers say: a charset the table knows
-// (or none) and content that decodes in it.
-std::optional<QString> labelledText(const mime::MimePart &p)
-{
-    const QString charset = p.charset.trimmed();
-    if (!charset.isEmpty() && !CharsetTable::knows(charset))
-        return std::nullopt;
-    try {
-        return mime::partText(p);
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-}
-
 // HTML without markup reads the same as text: moving it to the text side
 // changes nothing a reader sees.
 bool readsTheSame(const QString &html, const QString &text)
@@ -70,58 +56,48 @@ BodyFidelityReport checkBodyFidelity(const QByteArray &raw)
 {
     BodyFidelityReport report;
     const mime::MimeMessage message = mime::MimeMessage::parse(raw);
-    std::optional<std::optional<QString>> firstText, firstHtml; // outer: seen; inner: usable
     for (const mime::MimePart &p : message.parts()) {
         const bool plain = p.mimeType == u"text/plain", html = p.mimeType == u"text/html";
         if (!p.isLeaf() || (!plain && !html))
             continue;
-        const std::optional<QString> body = labelledText(p);
-        auto &first = plain ? firstText : firstHtml;
-        if (!first)
-            first = body;
-        if (!body)
-            continue;
+        // However it is labelled: stray bytes and unusual charsets are where
+        // text goes missing.
+        const QString body = mime::partText(p);
         ++report.textParts;
         const QString where = QStringLiteral("part %1 %2").arg(p.partNumber.isEmpty() ? QStringLiteral("0") : p.partNumber, p.mimeType);
-        const QString expected = nbn::trimmed(*body);
-        const auto [h, t] = plain ? nbn::normalizeEmailBodies(std::nullopt, *body)
-                                  : nbn::normalizeEmailBodies(*body, std::nullopt);
+        const QString expected = nbn::trimmed(body);
+        const auto [h, t] = plain ? nbn::normalizeEmailBodies(std::nullopt, body)
+                                  : nbn::normalizeEmailBodies(body, std::nullopt);
         const QString &same = plain ? t : h, &other = plain ? h : t;
         if (!other.isEmpty() && (plain || !readsTheSame(expected, other)))
             report.changes.append(change(where, plain ? QStringLiteral("moved to html") : QStringLiteral("moved to text"), expected, other));
         else if (other.isEmpty() && same != expected)
             report.changes.append(change(where, QStringLiteral("content"), expected, same));
     }
-    const bool importable = (firstText || firstHtml) && (!firstText || *firstText) && (!firstHtml || *firstHtml);
-    if (!importable)
-        return report;
-    // The import's bodies: the body part and the parts added to it, as labelled.
+    // The import's bodies: the body part and the parts added to it.
     const QList<mime::MimePart> parts = message.parts();
     const mime::BodyLayout layout = mime::bodyLayout(parts);
-    const auto joined = [&](int first, const QList<int> &more) -> std::optional<QString> {
+    const auto joined = [&](int first, const QList<int> &more) {
         QStringList texts;
         if (first < 0)
             return QString();
         for (const int i : QList<int>{first} + more) {
-            const std::optional<QString> body = labelledText(parts[i]);
-            if (!body)
-                return std::nullopt;
-            if (const QString t = nbn::trimmed(*body); !t.isEmpty())
+            if (const QString t = nbn::trimmed(mime::partText(parts[i])); !t.isEmpty())
                 texts << t;
         }
         return texts.join(QStringLiteral("\n\n"));
     };
-    const std::optional<QString> joinedText = joined(layout.text, layout.moreText);
-    const std::optional<QString> joinedHtml = joined(layout.html, layout.moreHtml);
-    if (!joinedText || !joinedHtml)
-        return report;
-    const QString text = *joinedText;
-    const QString html = *joinedHtml;
+    const QString text = joined(layout.text, layout.moreText);
+    const QString html = joined(layout.html, layout.moreHtml);
     if (text.isEmpty() && html.isEmpty())
         return report; // the import's raw fallbacks are for exactly this
     const auto [h, t] = EmlImportService::_decodeBodies(message, EmlImportService::_parseRawEml(raw));
     if (h == html && t == text)
         return report;
+    if (h.isEmpty() && t.isEmpty()) {
+        report.changes.append(change(QStringLiteral("import"), QStringLiteral("lost"), text.isEmpty() ? html : text, {}));
+        return report;
+    }
     if (html.isEmpty() && h == text && !h.isEmpty())
         report.changes.append(change(QStringLiteral("import"), QStringLiteral("moved to html"), text, h));
     else if (text.isEmpty() && t == html && !t.isEmpty()) {

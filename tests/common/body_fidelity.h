@@ -10,7 +10,7 @@ namespace korvane::test {
 // through the normaliser or the import as the MIME decoder gave it.
 struct BodyChange {
     QString where;  // "part 1.2 text/plain", "import"
-    QString what;   // "content", "moved to html", "moved to text"
+    QString what;   // "content", "moved to html", "moved to text", "lost"
     QString before; // the decoded body, trimmed
     QString after;
 
@@ -18,13 +18,13 @@ struct BodyChange {
 };
 
 struct BodyFidelityReport {
-    int textParts = 0; // the correctly labelled text parts looked at
+    int textParts = 0; // the text parts looked at
     QList<BodyChange> changes;
 };
 
-// Every text/plain and text/html part with a charset the archive knows goes
-// through the normaliser as the message view runs it (no hints); the whole
-// message goes through the import's body decoding.
+// Every text/plain and text/html part goes through the normaliser as the
+// message view runs it (no hints); the whole message goes through the
+// import's body decoding.
 BodyFidelityReport checkBodyFidelity(const QByteArray &raw);
 
 } // namespace korvane::test

@@ -84,6 +84,45 @@ inline void addMailShapeRows()
                   "--n\r\nContent-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n\r\n"
                   "--n--\r\n"
         << "Hi" << "" << QStringList{};
+    // Bodies in the sets mail is written in, and bytes that stray outside the
+    // named set: the text is kept, never dropped.
+    QTest::addRow("iso-2022-jp")
+        << head + "Content-Type: text/plain; charset=ISO-2022-JP\r\nContent-Transfer-Encoding: 7bit\r\n\r\n"
+                  "\x1b$B$3$s$K$A$O\x1b(B\r\n"
+        << "こんにちは" << "" << QStringList{};
+    QTest::addRow("shift_jis in base64")
+        << head + "Content-Type: text/plain; charset=shift_jis\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                  "k/qWeyCHQA==\r\n"
+        << "日本 ①" << "" << QStringList{};
+    QTest::addRow("euc-kr in base64 inside multipart")
+        << head + "Content-Type: multipart/mixed; boundary=k\r\n\r\n"
+                  "--k\r\nContent-Type: text/plain; charset=\"euc-kr\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                  "x9GxuSCMYw==\r\n--k--\r\n"
+        << "한국 똠" << "" << QStringList{};
+    QTest::addRow("windows-1255 and iso-8859-8-i")
+        << head + "Content-Type: multipart/alternative; boundary=h\r\n\r\n"
+                  "--h\r\nContent-Type: text/plain; charset=windows-1255\r\n\r\n\xf9\xec\xe5\xed\r\n"
+                  "--h\r\nContent-Type: text/html; charset=iso-8859-8-i\r\n\r\n<p>\xf9\xec\xe5\xed</p>\r\n--h--\r\n"
+        << "שלום" << "<p>שלום</p>" << QStringList{};
+    QTest::addRow("us-ascii newsletter with windows-1252 bytes")
+        << head + "Content-Type: multipart/alternative; boundary=u\r\n\r\n"
+                  "--u\r\nContent-Type: text/plain; charset=us-ascii\r\n\r\nCaf\xe9\xae news \x92s\r\n"
+                  "--u\r\nContent-Type: text/html; charset=us-ascii\r\n\r\n<p>Caf\xe9\xae</p>\r\n--u--\r\n"
+        << "Café® news ’s" << "<p>Café®</p>" << QStringList{};
+    QTest::addRow("gb2312 holding a character outside it")
+        << head + "Content-Type: text/plain; charset=gb2312\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+                  "\xc4\xe3\xe9\x46\r\n"
+        << "你镕" << "" << QStringList{};
+    // Plain text about markup is still plain text.
+    QTest::addRow("text/plain quoting tags")
+        << head + "Content-Type: text/plain; charset=us-ascii\r\n\r\n"
+                  "Wrap it in <pre> and link it with <a href=\"http://example.org/\">here</a>.\r\n"
+                  "A <br> breaks the line.\r\n"
+        << "Wrap it in <pre> and link it with <a href=\"http://example.org/\">here</a>.\nA <br> breaks the line." << ""
+        << QStringList{};
+    QTest::addRow("no content type, quoting <html>")
+        << head + "\r\n<html> starts the page,\r\n</html> ends it.\r\n"
+        << "<html> starts the page,\n</html> ends it." << "" << QStringList{};
 }
 
 } // namespace korvane::test

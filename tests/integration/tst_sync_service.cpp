@@ -316,11 +316,16 @@ private Q_SLOTS:
         QTest::addRow("latin-1 quoted-printable")
             << QByteArray("Content-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\nGr=FC=DFe")
             << "Grüße" << "";
-        QTest::addRow("malformed utf-8 becomes U+FFFD")
-            << QByteArray("Content-Type: text/plain\r\n\r\na\xff" "b") << "a\uFFFDb" << "";
-        QTest::addRow("unknown charset stays transfer-encoded")
+        QTest::addRow("8-bit bytes without a charset read as windows-1252")
+            << QByteArray("Content-Type: text/plain\r\n\r\na\xff" "b\x80") << "aÿb€" << "";
+        QTest::addRow("a stray byte in utf-8 keeps its character")
+            << QByteArray("Content-Type: text/plain; charset=utf-8\r\n\r\nGr\xc3\xbc\xdf" "e") << "Grüße" << "";
+        QTest::addRow("unknown charset, UTF-8 bytes")
+            << QByteArray("Content-Type: text/plain; charset=x-unknown\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\nGr=C3=BC=C3=9Fe")
+            << "Grüße" << "";
+        QTest::addRow("unknown charset, 8-bit bytes")
             << QByteArray("Content-Type: text/plain; charset=x-unknown\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\nGr=FC=DFe")
-            << "Gr=FC=DFe" << "";
+            << "Grüße" << "";
         QTest::addRow("first of each type, depth-first; later plain text added")
             << QByteArray("Content-Type: multipart/mixed; boundary=o\r\n\r\n--o\r\n"
                           "Content-Type: multipart/alternative; boundary=i\r\n\r\n--i\r\n"

@@ -1,8 +1,8 @@
 // Runs real messages through the body normaliser and the import's body
-// decoding and lists every correctly labelled text part that came out changed.
+// decoding and lists every text part that came out changed or lost.
 // Usage: korvane_body_fidelity [-q] [--dump DIR] FILE_OR_FOLDER...
-// --dump writes what the import stores for every message, also for parts that
-// are not correctly labelled, so that two builds can be compared with diff -r.
+// --dump writes what the import stores for every message, so that two builds
+// can be compared with diff -r.
 // See tests/data/body-fidelity/README.md.
 
 #include "common/body_fidelity.h"
@@ -67,12 +67,7 @@ int main(int argc, char **argv)
                     + QCryptographicHash::hash(p.encodedContent, QCryptographicHash::Sha256).toHex() + '\n';
                 if (!p.isLeaf() || !p.mimeType.startsWith(QLatin1String("text/")))
                     continue;
-                QString body;
-                try {
-                    body = korvane::mime::partText(p);
-                } catch (const std::exception &) {
-                    continue;
-                }
+                const QString body = korvane::mime::partText(p);
                 const auto [h, t] = p.mimeType == u"text/html" ? nbn::normalizeEmailBodies(body, std::nullopt)
                                                                 : nbn::normalizeEmailBodies(std::nullopt, body);
                 shown += "VIEW " + p.partNumber.toUtf8() + ' ' + p.mimeType.toUtf8() + " HTML:\n" + h.toUtf8()
@@ -96,7 +91,7 @@ int main(int argc, char **argv)
                 std::cout << "  " << c.describe().toStdString() << '\n';
         }
     }
-    std::cout << messages << " messages, " << parts << " labelled text parts; " << changedMessages
+    std::cout << messages << " messages, " << parts << " text parts; " << changedMessages
               << " messages changed (" << changes << " changes)\n";
     return changedMessages == 0 ? 0 : 1;
 }

@@ -25,7 +25,7 @@ private Q_SLOTS:
         QTest::addRow("two escapes") << "a=3Db=3Dc" << "" << "" << false << "a=b=c";
         QTest::addRow("one escape stays") << "price=20" << "" << "" << false << "price=20";
         QTest::addRow("QP in UTF-8") << "Gr=C3=BC=C3=9Fe" << "utf-8" << "" << false << "Grüße";
-        QTest::addRow("QP in Latin-1") << "Gr=C3=BC=C3=9Fe" << "iso-8859-1" << "" << false << QStringLiteral("Gr\u00C3\u00BC\u00C3\u009Fe");
+        QTest::addRow("QP in Latin-1, read as windows-1252") << "Gr=C3=BC=C3=9Fe" << "iso-8859-1" << "" << false << QStringLiteral("Gr\u00C3\u00BC\u00C3\u0178e");
         QTest::addRow("escaped HTML") << "&lt;p&gt;Hello&lt;/p&gt;" << "" << "" << true << "<p>Hello</p>";
         QTest::addRow("plain stays") << "  Just words.  " << "" << "" << false << "Just words.";
         QTest::addRow("empty") << "   " << "" << "" << false << "";
@@ -119,7 +119,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("htmlOut");
         QTest::addColumn<QString>("textOut");
-        QTest::addRow("HTML in the text body") << "" << "<div>Hi</div>" << "<div>Hi</div>" << "";
+        QTest::addRow("a whole document in the text body")
+            << "" << "\n <!DOCTYPE html>\n<html><body>Hi</body></html>\n" << "<!DOCTYPE html>\n<html><body>Hi</body></html>"
+            << "";
+        QTest::addRow("<html> document in the text body")
+            << "" << "<HTML lang=en><p>Hi</p></HTML>" << "<HTML lang=en><p>Hi</p></HTML>" << "";
+        // Plain text that quotes markup stays plain text.
+        QTest::addRow("a fragment in the text body") << "" << "<div>Hi</div>" << "" << "<div>Hi</div>";
+        QTest::addRow("a post quoting a link")
+            << "" << "Use <a href=\"https://example.org/x\">this</a>\nand a <br> for breaks."
+            << "" << "Use <a href=\"https://example.org/x\">this</a>\nand a <br> for breaks.";
+        QTest::addRow("a post that begins with <html> and goes on")
+            << "" << "<html> is the root element.\nSee <pre> too." << ""
+            << "<html> is the root element.\nSee <pre> too.";
+        QTest::addRow("a document without its end") << "" << "<html><body>cut" << "" << "<html><body>cut";
+        QTest::addRow("<htmlx> is no document") << "" << "<htmlx></html>" << "" << "<htmlx></html>";
         QTest::addRow("text in the HTML body") << "Just text" << "" << "" << "Just text";
         QTest::addRow("escaped HTML body") << "&lt;p&gt;Hello&lt;/p&gt;" << "Hello" << "<p>Hello</p>" << "Hello";
         QTest::addRow("address in angle brackets") << "" << "Write to <postmaster@example.org>" << ""

@@ -314,25 +314,16 @@ BodyHints bodyHints(const mime::MimeMessage &message, const _ParsedRawEml &parse
     return h;
 }
 
-// The body part and the parts added to it, a blank line apart; a part that
-// cannot be decoded is left out.
+// The body part and the parts added to it, a blank line apart.
 QString joinedText(const QList<mime::MimePart> &parts, int first, const QList<int> &more)
 {
     QStringList texts;
     if (first < 0)
         return {};
     for (const int i : QList<int>{first} + more) {
-        try {
-            const mime::MimePart &p = parts[i];
-            QString text = nbn::trimmed(mime::partText(p));
-            // A charset the table does not know leaves the part transfer-encoded;
-            // its own header says how, which the normaliser later cannot tell.
-            if (mime::isTransferEncoded(p) && !p.charset.trimmed().isEmpty() && !CharsetTable::knows(p.charset))
-                text = nbn::normalizeEmailBody(text, p.charset, p.transferEncoding);
-            if (!text.isEmpty())
-                texts << text;
-        } catch (const std::exception &) {
-        }
+        const QString text = nbn::trimmed(mime::partText(parts[i]));
+        if (!text.isEmpty())
+            texts << text;
     }
     return texts.join(QStringLiteral("\n\n"));
 }
@@ -359,12 +350,9 @@ std::pair<QString, QString> EmlImportService::_decodeBodies(const mime::MimeMess
     };
     if (rawAllowed && text.isEmpty() && html.isEmpty() && !parts.isEmpty() && parts.first().isLeaf()
         && parts.first().partNumber.isEmpty()) {
-        try {
-            const QString own = nbn::trimmed(mime::partText(parts.first()));
-            if (!own.isEmpty())
-                place(own);
-        } catch (const std::exception &) {
-        }
+        const QString own = nbn::trimmed(mime::partText(parts.first()));
+        if (!own.isEmpty())
+            place(own);
     }
     // The transfer-encoding hint describes the body as written; a body the
     // decoders have been through must not be decoded by it once more.

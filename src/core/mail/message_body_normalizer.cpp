@@ -324,6 +324,18 @@ bool _looksLikeHtml(const QString &text)
     return false;
 }
 
+bool _isHtmlDocument(const QString &text)
+{
+    const QString t = trimmed(text);
+    const QStringView v(t);
+    const auto opensWith = [&](QLatin1String tag) {
+        return startsWithAt(v, 0, tag) && v.size() > tag.size()
+            && (isPatternWhiteSpace(v[tag.size()].unicode()) || v[tag.size()] == u'>');
+    };
+    return (opensWith(QLatin1String("<!doctype")) || opensWith(QLatin1String("<html")))
+        && v.endsWith(QLatin1String("</html>"), Qt::CaseInsensitive);
+}
+
 bool _looksLikeEscapedHtml(const QString &text)
 {
     // Escaped tags inside live markup are the HTML's own text (code samples,
@@ -409,18 +421,7 @@ QString _decodeBytesWithCharset(const QByteArray &bytes, const OptionalText &cha
 {
     if (bytes.isEmpty())
         return {};
-    const QString name = charset ? trimmed(*charset).toLower() : QString();
-    if (!name.isEmpty()) {
-        if (!CharsetTable::knows(name))
-            return QString::fromUtf8(bytes);
-        if (auto text = CharsetTable::decode(bytes, name))
-            return *text;
-    }
-    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = strict.decode(bytes);
-    if (!strict.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
+    return CharsetTable::decodeLenient(bytes, charset ? trimmed(*charset) : QString());
 }
 
 QString decodeQuotedPrintableSafely(const QString &text, const OptionalText &charset)
@@ -476,13 +477,9 @@ QString _decodeTransferEncoded(const QString &body, const OptionalText &charsetH
         while (compact.size() % 4 != 0)
             compact.append('=');
         const auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
-        const QString name = charsetHint ? trimmed(*charsetHint).toLower() : QStringLiteral("utf-8");
-        if (!decoded || (!name.isEmpty() && !CharsetTable::knows(name)))
+        if (!decoded)
             return body;
-        const auto text = CharsetTable::decode(decoded.decoded, name.isEmpty() ? QStringLiteral("utf-8") : name);
-        if (!text)
-            return body;
-        const QString t = trimmed(*text);
+        const QString t = trimmed(_decodeBytesWithCharset(decoded.decoded, charsetHint));
         return t.isEmpty() ? body : t;
     }
     return body; // a transfer encoding the platform does not know
@@ -553,7 +550,9 @@ std::pair<QString, QString> normalizeEmailBodies(const OptionalText &html, const
 {
     QString textOut = normalizeEmailBody(text, charsetHint, transferEncodingHint, false);
     QString htmlOut = normalizeEmailBody(html, charsetHint, transferEncodingHint, true);
-    if (htmlOut.isEmpty() && _looksLikeHtml(textOut)) {
+    // Plain text quotes markup (code, mail about web pages); only a whole
+    // document sent under the wrong type is HTML.
+    if (htmlOut.isEmpty() && _isHtmlDocument(textOut)) {
         htmlOut = textOut;
         textOut.clear();
     }

@@ -29,6 +29,8 @@ QString _decodeTransferEncoded(const QString &body, const OptionalText &charsetH
 QString _decodeBytesWithCharset(const QByteArray &bytes, const OptionalText &charset);
 QString _decodeHtmlEntities(const QString &text);
 bool _looksLikeHtml(const QString &text);
+// A whole HTML document: a doctype or <html> first, </html> last.
+bool _isHtmlDocument(const QString &text);
 bool _looksLikeEscapedHtml(const QString &text);
 bool _looksLikeQuotedPrintable(const QString &text);
 bool _looksLikeBase64(const QString &text);

@@ -7,17 +7,26 @@
 
 namespace korvane {
 
-// The character sets mail bodies and headers are decoded with, looked up by
-// their lower-case names as mail writes them (utf-8, latin-1, iso-8859-x,
-// windows-125x and cp125x, the Chinese GB and Big5 families, koi8, ascii).
+// The character sets mail bodies are decoded with, looked up by the names
+// mail writes (any letter case). Names of our own table map mail's aliases
+// (ks_c_5601-1987, x-sjis, iso-8859-8-i, …) to a converter; any other name the
+// system's converter knows is used as it stands.
 class CharsetTable {
 public:
-    // Whether the table knows this name (trimmed, any letter case).
+    // Whether the name can be decoded in.
     static bool knows(const QString &name);
-    // The bytes as text in the named character set; none for a name the table
-    // does not know or a decoder that fails. UTF-8 replaces malformed sequences
-    // with U+FFFD; Latin-1 maps every byte to the character of the same number.
+    // The bytes as text in the named character set; none for a name no
+    // converter knows or bytes that are not valid in it. UTF-8 replaces
+    // malformed sequences with U+FFFD; Latin-1 maps every byte to the
+    // character of the same number.
     static std::optional<QString> decode(const QByteArray &bytes, const QString &name);
+    // Always text: the named set where the bytes fit it, else the set mail in
+    // that name is really written in (windows-1252 for us-ascii and Latin-1,
+    // GB18030 for the GB sets, CP949 for EUC-KR, CP932 for Shift_JIS, …), and
+    // U+FFFD only for bytes no such set holds. A name no converter knows (or
+    // none) reads as UTF-8 when the bytes are valid UTF-8, else as
+    // windows-1252.
+    static QString decodeLenient(const QByteArray &bytes, const QString &name);
     // The bytes as UTF-8, or none when any sequence is malformed.
     static std::optional<QString> decodeStrictUtf8(const QByteArray &bytes);
 };

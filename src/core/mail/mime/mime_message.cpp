@@ -436,19 +436,7 @@ bool isTransferEncoded(const MimePart &part)
 
 QString partText(const MimePart &part)
 {
-    QString charset = part.charset.trimmed();
-    if (charset.isEmpty())
-        charset = QStringLiteral("utf-8");
-    if (!CharsetTable::knows(charset)) {
-        // Kept as the server sent it; the body normaliser repairs it when shown.
-        if (isTransferEncoded(part))
-            return QString::fromLatin1(part.encodedContent);
-        return QString::fromUtf8(part.content);
-    }
-    std::optional<QString> text = CharsetTable::decode(part.content, charset);
-    if (!text)
-        throw Error(QStringLiteral("the text is not valid %1").arg(charset));
-    return *text;
+    return CharsetTable::decodeLenient(part.content, part.charset);
 }
 
 BodyLayout bodyLayout(const QList<MimePart> &parts)

@@ -104,9 +104,8 @@ bool hasKeptFiles(const QList<MimePart> &parts, const BodyLayout &layout);
 
 // Base64 or quoted-printable.
 bool isTransferEncoded(const MimePart &part);
-// A text part's body decoded by its transfer encoding and its charset (UTF-8
-// when it names none). A Base64 or quoted-printable body in a charset the
-// table does not know stays as sent. Throws Error when the decoder fails.
+// A text part's body decoded by its transfer encoding and leniently by its
+// charset (CharsetTable::decodeLenient): a stray byte never costs the text.
 QString partText(const MimePart &part);
 
 // Undoes a Content-Transfer-Encoding (base64, quoted-printable, uuencode; the
