@@ -113,6 +113,15 @@ inline void addMailShapeRows()
         << head + "Content-Type: text/plain; charset=gb2312\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
                   "\xc4\xe3\xe9\x46\r\n"
         << "你镕" << "" << QStringList{};
+    // A body sent as it is, in a charset it reads as, is not decoded again.
+    QTest::addRow("latin-1 URLs that look quoted-printable")
+        << head + "Content-Type: text/plain; charset=iso-8859-1\r\n\r\n"
+                  "Click http://ads.example.com/c?aid=993751\r\nor http://ads.example.com/c?bid=A01234\r\n"
+        << "Click http://ads.example.com/c?aid=993751\nor http://ads.example.com/c?bid=A01234" << "" << QStringList{};
+    QTest::addRow("latin-1 words and URLs, 8bit")
+        << head + "Content-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+                  "Tr\xe8s bon: http://ads.example.com/c?aid=993751\r\nou ?bid=A01234\r\n"
+        << "Très bon: http://ads.example.com/c?aid=993751\nou ?bid=A01234" << "" << QStringList{};
     // Plain text about markup is still plain text.
     QTest::addRow("text/plain quoting tags")
         << head + "Content-Type: text/plain; charset=us-ascii\r\n\r\n"

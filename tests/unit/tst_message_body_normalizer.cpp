@@ -52,6 +52,10 @@ private Q_SLOTS:
         QTest::addRow("encoded words quoted in a text") << "From: =?iso-8859-1?q?Bj=F6rn_Persson?=\nSubject: r=E9union"
                                                          << "" << "" << false
                                                          << "From: =?iso-8859-1?q?Bj=F6rn_Persson?=\nSubject: r=E9union";
+        QTest::addRow("Latin-1 text with URL parameters that read as escapes")
+            << "Très bon prix: http://ads.example.com/c?aid=993751\nou http://ads.example.com/c?bid=A01234"
+            << "iso-8859-1" << "" << false
+            << "Très bon prix: http://ads.example.com/c?aid=993751\nou http://ads.example.com/c?bid=A01234";
         QTest::addRow("words of the Base64 alphabet") << "Hi Bob see you at the station at 8 tomorrow Jo" << "" << ""
                                                       << false << "Hi Bob see you at the station at 8 tomorrow Jo";
         QTest::addRow("same-width words on lines") << "Tomorrow\nMeetings\nOverview\nSchedule" << "" << "" << false

@@ -314,6 +314,22 @@ BodyHints bodyHints(const mime::MimeMessage &message, const _ParsedRawEml &parse
     return h;
 }
 
+// Bodies sent as they are, in a charset they read as: no transfer encoding
+// to repair, so none is guessed.
+bool sentAsLabelled(const QList<mime::MimePart> &parts, int first, const QList<int> &more)
+{
+    if (first < 0)
+        return false;
+    for (const int i : QList<int>{first} + more) {
+        const mime::MimePart &p = parts[i];
+        const QString encoding = p.transferEncoding.trimmed().toLower();
+        if (!(encoding.isEmpty() || encoding == u"7bit" || encoding == u"8bit" || encoding == u"binary")
+            || p.charset.trimmed().isEmpty() || !CharsetTable::decode(p.content, p.charset))
+            return false;
+    }
+    return true;
+}
+
 // The body part and the parts added to it, a blank line apart.
 QString joinedText(const QList<mime::MimePart> &parts, int first, const QList<int> &more)
 {
@@ -342,6 +358,8 @@ std::pair<QString, QString> EmlImportService::_decodeBodies(const mime::MimeMess
     const bool rawAllowed = _allowRawBodyFallback(hints.contentType) && !oneNamedFile;
     QString text = joinedText(parts, layout.text, layout.moreText);
     QString html = joinedText(parts, layout.html, layout.moreHtml);
+    const bool textAsSent = !text.isEmpty() && sentAsLabelled(parts, layout.text, layout.moreText);
+    const bool htmlAsSent = !html.isEmpty() && sentAsLabelled(parts, layout.html, layout.moreHtml);
     const auto place = [&](const QString &body) {
         if (_looksLikeHtml(body))
             html = body;
@@ -363,8 +381,9 @@ std::pair<QString, QString> EmlImportService::_decodeBodies(const mime::MimeMess
             place(raw);
         stillEncoded = !raw.isEmpty() && raw == nbn::trimmed(parsed.body());
     }
-    return nbn::normalizeEmailBodies(html, text, hints.charset,
-                                     stillEncoded ? hints.transferEncoding : std::nullopt);
+    const std::optional<QString> encoding = stillEncoded ? hints.transferEncoding : std::nullopt;
+    return nbn::placeBodies(htmlAsSent ? html : nbn::normalizeEmailBody(html, hints.charset, encoding, true),
+                            textAsSent ? text : nbn::normalizeEmailBody(text, hints.charset, encoding, false));
 }
 
 QString EmlImportService::_decodeRawBody(const _ParsedRawEml &parsed, const mime::MimeMessage &message)

@@ -155,6 +155,12 @@ bool isLineEnd(QStringView t, qsizetype i)
 // and bytes above ASCII; an escaped "A" or "%" is allowed but proves nothing.
 bool looksQuotedPrintable(QStringView t)
 {
+    // Quoted-printable is 7-bit: a letter beyond ASCII says the text was
+    // decoded already (a URL's "?aid=993751" in a Latin-1 body is no escape).
+    for (QChar ch : t) {
+        if (ch.unicode() >= 0x80)
+            return false;
+    }
     int marks = 0;
     bool softBreak = false;
     qsizetype lineStart = 0, longestLine = 0;
@@ -548,8 +554,12 @@ std::pair<QString, QString> normalizeEmailBodies(const OptionalText &html, const
                                                  const OptionalText &charsetHint,
                                                  const OptionalText &transferEncodingHint)
 {
-    QString textOut = normalizeEmailBody(text, charsetHint, transferEncodingHint, false);
-    QString htmlOut = normalizeEmailBody(html, charsetHint, transferEncodingHint, true);
+    return placeBodies(normalizeEmailBody(html, charsetHint, transferEncodingHint, true),
+                       normalizeEmailBody(text, charsetHint, transferEncodingHint, false));
+}
+
+std::pair<QString, QString> placeBodies(QString htmlOut, QString textOut)
+{
     // Plain text quotes markup (code, mail about web pages); only a whole
     // document sent under the wrong type is HTML.
     if (htmlOut.isEmpty() && _isHtmlDocument(textOut)) {

@@ -17,6 +17,9 @@ using OptionalText = std::optional<QString>;
 std::pair<QString, QString> normalizeEmailBodies(const OptionalText &html, const OptionalText &text,
                                                  const OptionalText &charsetHint = {},
                                                  const OptionalText &transferEncodingHint = {});
+// Moves a whole HTML document found on the text side to the HTML side, and
+// HTML without markup to the text side: (html, text).
+std::pair<QString, QString> placeBodies(QString html, QString text);
 QString normalizeEmailBody(const OptionalText &body, const OptionalText &charsetHint = {},
                            const OptionalText &transferEncodingHint = {}, bool expectHtml = false);
 QString decodeQuotedPrintableSafely(const QString &text, const OptionalText &charset = {});
