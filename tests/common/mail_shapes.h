@@ -122,6 +122,12 @@ inline void addMailShapeRows()
         << head + "Content-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
                   "Tr\xe8s bon: http://ads.example.com/c?aid=993751\r\nou ?bid=A01234\r\n"
         << "Très bon: http://ads.example.com/c?aid=993751\nou ?bid=A01234" << "" << QStringList{};
+    QTest::addRow("html naming its charset only in a meta tag")
+        << head + "Content-Type: text/html\r\n\r\n"
+                  "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"></head>"
+                  "<body>\xc4\xe3\xba\xc3</body></html>\r\n"
+        << "" << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"></head><body>你好</body></html>"
+        << QStringList{};
     // Plain text about markup is still plain text.
     QTest::addRow("text/plain quoting tags")
         << head + "Content-Type: text/plain; charset=us-ascii\r\n\r\n"

@@ -145,8 +145,12 @@ private Q_SLOTS:
         QTest::addRow("no blank line: all header") << QByteArray("Subject: only\r\nFrom: a@b.org") << "only" << "";
         QTest::addRow("continuation before any header, line without colon")
             << QByteArray(" lost\r\nSubject: a\r\nno colon here\r\n more\r\n\r\nz") << "a more" << "z";
-        QTest::addRow("later CRLF CRLF wins over LF LF")
-            << QByteArray("Subject: s\n\nX-Not: header\r\n\r\nbody") << "s" << "body";
+        // A file of LF lines holding a message of CRLF lines (a forward):
+        // the first blank line ends the header, whatever its line ends.
+        QTest::addRow("LF LF before CRLF CRLF")
+            << QByteArray("Subject: s\n\nX-Not: header\r\n\r\nbody") << "s" << "X-Not: header\r\n\r\nbody";
+        QTest::addRow("CRLF CRLF before LF LF")
+            << QByteArray("Subject: s\r\n\r\nbody\n\nmore") << "s" << "body\n\nmore";
     }
 
     void tolerantReader()
@@ -736,10 +740,16 @@ private Q_SLOTS:
             << "From x@y Tue Mar  5 10:00:00 2024\n" + a + "\nFrom x@y Tue Mar  5 11:00:00 2024\nSubject: b\n\nsecond"
             << QByteArrayList{a, "Subject: b\n\nsecond"} << false;
         const QByteArray fromInBody = "Subject: c\n\nFrom here\nmore\n\nFrom there\n";
-        QTest::addRow("mboxo round trip") << mboxOf({fromInBody, a}, "\n", false) << QByteArrayList{fromInBody, a} << false;
+        // Neither quoting can be undone without guessing: a ">From" the
+        // writer added and one the sender wrote look alike.
+        QTest::addRow("mboxo quotes stay") << mboxOf({fromInBody, a}, "\n", false)
+                                           << QByteArrayList{quoted(fromInBody, false), a} << false;
         const QByteArray quotesInBody = "Subject: d\r\n\r\nFrom here\r\n>From once\r\n\r\n>>From twice\r\n";
-        QTest::addRow("mboxrd round trip") << mboxOf({quotesInBody, crlfA}, "\r\n") << QByteArrayList{quotesInBody, crlfA}
-                                           << false;
+        QTest::addRow("mboxrd quotes stay") << mboxOf({quotesInBody, crlfA}, "\r\n")
+                                            << QByteArrayList{quoted(quotesInBody, true), crlfA} << false;
+        QTest::addRow("a quote the sender wrote, in mboxo")
+            << mboxOf({"Subject: g\n\n>From the BBC\n>>From the BBC\n"}, "\n", false)
+            << QByteArrayList{"Subject: g\n\n>From the BBC\n>>From the BBC\n"} << false;
         // mboxo files that left such lines unquoted.
         const QByteArray notAfterBlank = "Subject: e\n\nline\nFrom Tue Mar  5 10:00:00 2024 on I am away\n";
         QTest::addRow("unquoted separator-like body line not after a blank line")
@@ -803,7 +813,7 @@ private Q_SLOTS:
         for (const Email &e : im.emails())
             bySubject.insert(e.subject, e);
         QCOMPARE(QString(bySubject.value("first").bodyText).replace("\r\n", "\n"),
-                 QStringLiteral("Hello\nFrom me to you\n\nFrom here"));
+                 QStringLiteral("Hello\n>From me to you\n\n>From here"));
         QCOMPARE(bySubject.value("no id").date, QDateTime(QDate(2022, 3, 1), QTime(9, 0), Qt::UTC));
         const auto attachments = awaitTask(im.db->getAttachmentsForEmail(bySubject.value("att").id));
         QCOMPARE(attachments.size(), 1);

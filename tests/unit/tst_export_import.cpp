@@ -69,6 +69,23 @@ private Q_SLOTS:
              1700037800, {{"notes.txt", "text/plain", "my notes\n", {}}}},
             {"No body, file", "att@example.org", "", "d@example.org", "", "", "", 1700039600,
              {{QStringLiteral("\U0001F600.gif"), "image/gif", binary.left(57), {}}}},
+            // Attached messages are written as they are: 8-bit text, CRLF, a
+            // bounce's report; a line that reads as an mbox separator.
+            {"Forward and bounce", "fwd@example.org", "", "f@example.org", "", "Forwarded.", "", 1700040000,
+             {{"Weitergeleitet.eml", "message/rfc822",
+               "From: J\xc3\xbcrgen <j@example.de>\r\nSubject: =?utf-8?q?Gr=C3=BC=C3=9Fe?=\r\n"
+               "Message-ID: <inner1@example.de>\r\nContent-Type: text/plain; charset=utf-8\r\n"
+               "Content-Transfer-Encoding: 8bit\r\n\r\nGr\xc3\xbc\xc3\x9f" "e aus K\xc3\xb6ln.\r\n",
+               {}},
+              {"details.txt", "message/delivery-status",
+               "Reporting-MTA: dns; mx.example.org\n\nFinal-Recipient: rfc822; gone@example.org\nAction: failed\n"
+               "Status: 5.1.1\n",
+               {}}}},
+            {"Forwarded with a From line", "fwd@example.org", "", "f@example.org", "", "Fwd.", "", 1700040600,
+             {{"inner.eml", "message/rfc822",
+               "From: a@example.org\nSubject: inner\nMessage-ID: <inner2@example.org>\n\nFirst line\n\n"
+               "From here on we meet at 10.\n",
+               {}}}},
             // Identifiers as some senders write them: a space, a comment.
             {"Spaced id", "id@example.org", "", "e@example.org", "", "x", "", 1700041400, {},
              "<id with space@example.org>"},
@@ -145,8 +162,15 @@ private Q_SLOTS:
                 QCOMPARE(a.mimeType, f.type);
                 QCOMPARE(a.contentId, f.contentId);
                 QCOMPARE(a.isInline, false);
-                QCOMPARE(a.size, f.bytes.size());
-                QCOMPARE(readAll(a.filePath), f.bytes);
+                // An attached message comes back with the file's line ends; mbox
+                // quotes a line that reads as a separator, and nothing unquotes it.
+                QByteArray expected = f.bytes;
+                if (f.type.startsWith(u"message/"))
+                    expected.replace("\r\n", "\n");
+                if (ExportFormat(format) == ExportFormat::mbox)
+                    expected.replace("\n\nFrom here", "\n\n>From here");
+                QCOMPARE(a.size, expected.size());
+                QCOMPARE(readAll(a.filePath), expected);
                 QVERIFY(a.filePath.startsWith(target.dir.path() + QStringLiteral("/attachments/")));
             }
         }

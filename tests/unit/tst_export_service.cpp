@@ -1111,6 +1111,62 @@ print(json.dumps([{'count': len(a), 'from': a[0].addr_spec, 'name': a[0].display
         QCOMPARE(m[u"defects"].toInt(), 0);
     }
 
+    // Forwards and bounces: Python reads the attached message whole, from an
+    // mbox (where a separator-like line inside is quoted) and from .eml files.
+    void pythonReadsAttachedMessages_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addRow("mbox") << int(ExportFormat::mbox);
+        QTest::addRow("eml") << int(ExportFormat::eml);
+    }
+
+    void pythonReadsAttachedMessages()
+    {
+        QFETCH(int, format);
+        if (python().isEmpty())
+            QSKIP("python3 is not installed");
+        const qint64 id = addMail(1, QStringLiteral("Fwd: Grüße"), at(2024, 1, 1, 8, 0, 0));
+        addAttachmentFile(id, QStringLiteral("forwarded.eml"),
+                          "From: J\xc3\xbcrgen <j@example.de>\r\nSubject: Gr\xc3\xbc\xc3\x9f" "e\r\n"
+                          "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+                          "Hallo aus K\xc3\xb6ln.\r\n\r\nFrom here on it is cold.\r\n",
+                          QStringLiteral("message/rfc822"));
+        addAttachmentFile(id, QStringLiteral("status.txt"),
+                          "Reporting-MTA: dns; mx.example.org\n\nFinal-Recipient: rfc822; gone@example.org\n"
+                          "Action: failed\nStatus: 5.1.1\n",
+                          QStringLiteral("message/delivery-status"));
+        const ExportResult result = exportFolder(ExportFormat(format), out());
+        const QString script = QStringLiteral(R"PY(
+import email, email.policy, json, mailbox, os, sys
+path = sys.argv[1]
+if os.path.isdir(path):
+    raw = [open(os.path.join(path, n), 'rb').read() for n in sorted(os.listdir(path))]
+else:
+    box = mailbox.mbox(path)
+    raw = [box.get_bytes(k) for k in box.keys()]
+out = []
+for data in raw:
+    m = email.message_from_bytes(data, policy=email.policy.default)
+    for part in m.iter_attachments():
+        if part.get_content_type() == 'message/rfc822':
+            inner = part.get_content()
+            out.append({'type': 'rfc822', 'subject': str(inner['Subject']), 'body': inner.get_content()})
+        elif part.get_content_type() == 'message/delivery-status':
+            blocks = part.get_payload()
+            out.append({'type': 'status', 'blocks': len(blocks), 'action': str(blocks[1]['Action'])})
+print(json.dumps(out))
+)PY");
+        const QJsonArray parsed = runPython(script, {result.path});
+        QCOMPARE(parsed.size(), 2);
+        const QJsonObject forwarded = parsed[0].toObject(), status = parsed[1].toObject();
+        QCOMPARE(forwarded[u"subject"].toString(), QStringLiteral("Grüße"));
+        QCOMPARE(forwarded[u"body"].toString(),
+                 format == int(ExportFormat::mbox) ? QStringLiteral("Hallo aus Köln.\n\n>From here on it is cold.\n")
+                                                   : QStringLiteral("Hallo aus Köln.\n\nFrom here on it is cold.\n"));
+        QCOMPARE(status[u"blocks"].toInt(), 2);
+        QCOMPARE(status[u"action"].toString(), QStringLiteral("failed"));
+    }
+
     void attachmentDisposition_data()
     {
         QTest::addColumn<QString>("filename");

@@ -522,6 +522,7 @@ struct MailOutput {
     QByteArray buffer;
     QFile *file = nullptr;
     bool failed = false;
+    bool mbox = false; // lines that read as a separator are quoted
 
     void spill(bool all = false)
     {
@@ -567,6 +568,55 @@ std::optional<QByteArray> nextAttachmentFile(const Email &email, const QList<Att
     return std::nullopt;
 }
 
+// The identity encoding that describes the bytes: 7bit, 8bit, or binary for
+// NUL, a bare CR or a line longer than 998 octets.
+const char *identityEncoding(QByteArrayView bytes)
+{
+    bool eightBit = false;
+    qsizetype line = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n') {
+            line = 0;
+            continue;
+        }
+        if (c == 0 || (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) || ++line > 998)
+            return "binary";
+        eightBit |= c >= 0x80;
+    }
+    return eightBit ? "8bit" : "7bit";
+}
+
+// A message attached to a mail is written as it is (RFC 2045 forbids Base64
+// for message/*: readers then see an empty message). Base64 is left only for
+// one that holds this mail's own boundary line.
+bool writtenAsIs(const Attachment &a, QByteArrayView bytes)
+{
+    return mediaType(a.mimeType).toLower().startsWith("message/") && !bytes.contains(QByteArrayView(kMixedBoundary));
+}
+
+// Lines end as the rest of the file's do (LF), unless the bytes are binary.
+void appendAsIs(MailOutput &o, QByteArrayView bytes, bool binary)
+{
+    qsizetype pos = 0;
+    while (pos < bytes.size() && !o.failed) {
+        qsizetype end = bytes.indexOf('\n', pos);
+        end = end < 0 ? bytes.size() : end + 1;
+        QByteArrayView line = bytes.sliced(pos, end - pos);
+        if (o.mbox && line.startsWith("From "))
+            o.buffer += '>';
+        if (!binary && line.endsWith("\r\n")) {
+            o.buffer += line.chopped(2);
+            o.buffer += '\n';
+        } else {
+            o.buffer += line;
+        }
+        pos = end;
+        o.spill();
+    }
+    o.buffer += '\n';
+}
+
 void appendAttachmentPart(MailOutput &o, const Attachment &a, const QByteArray &bytes)
 {
     QByteArray &out = o.buffer;
@@ -578,6 +628,14 @@ void appendAttachmentPart(MailOutput &o, const Attachment &a, const QByteArray &
     appendDisposition(out, a.filename);
     if (a.contentId && !a.contentId->isEmpty())
         appendHeader(out, "Content-ID", ExportService::_encodeMessageId(*a.contentId));
+    if (writtenAsIs(a, bytes)) {
+        const char *encoding = identityEncoding(bytes);
+        out += "Content-Transfer-Encoding: ";
+        out += encoding;
+        out += "\n\n";
+        appendAsIs(o, bytes, qstrcmp(encoding, "binary") == 0);
+        return;
+    }
     out += "Content-Transfer-Encoding: base64\n\n";
     for (qsizetype at = 0; at < bytes.size() && !o.failed; at += kSliceBytes) {
         if (at > 0)
@@ -626,11 +684,12 @@ void appendMboxSeparator(QByteArray &out, const Email &email)
     out += '\n';
 }
 
-// Header values hold no line break; the bodies, the attachments and the
-// boundary lines are base64 or start with "--". So no line of the message
-// starts with "From " (mboxo) and none needs quoting.
+// Header values hold no line break; the bodies, the files and the boundary
+// lines are base64 or start with "--". Only an attached message, written as it
+// is, can hold a line that starts with "From ": it is quoted (mboxo).
 void appendMboxEntry(MailOutput &o, const Email &email, const QList<Attachment> &attachments)
 {
+    o.mbox = true;
     appendMboxSeparator(o.buffer, email);
     appendMail(o, email, attachments);
     o.buffer += '\n';

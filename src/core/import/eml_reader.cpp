@@ -98,10 +98,11 @@ QString _ParsedRawEml::body() const
 
 qsizetype EmlImportService::_findBodyOffset(const QByteArray &bytes)
 {
+    // The first blank line, whichever line ends the file mixes.
     const qsizetype crlf = bytes.indexOf("\r\n\r\n");
-    if (crlf >= 0)
-        return crlf + 4;
     const qsizetype lf = bytes.indexOf("\n\n");
+    if (crlf >= 0 && (lf < 0 || crlf < lf))
+        return crlf + 4;
     if (lf >= 0)
         return lf + 2;
     return bytes.size();

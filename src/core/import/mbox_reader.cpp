@@ -1,6 +1,8 @@
 // Mbox files as mail programs and exports write them: Thunderbird's "From - …",
 // Takeout's "From 123@xxx … +0000 2017", Python's "From MAILER-DAEMON …", with
-// LF or CRLF, quoted (mboxrd) or not quite (mboxo).
+// LF or CRLF. Quoted body lines (">From ") stay as the writer left them: mboxo
+// and mboxrd cannot be told apart, and Python's mailbox, mutt, Dovecot and
+// Thunderbird unquote nothing either.
 #include "mbox_reader.h"
 
 #include <QFile>
@@ -175,22 +177,9 @@ QByteArray messageBytes(const QByteArray &span, std::optional<QDateTime> *envelo
         if (*envelopeDate && !(*envelopeDate)->isValid())
             envelopeDate->reset();
     }
-    QByteArray out;
     if (firstEnd < 0)
-        return out;
-    out.reserve(span.size() - firstEnd - 1);
-    qsizetype pos = firstEnd + 1;
-    while (pos < span.size()) {
-        qsizetype lineEnd = span.indexOf('\n', pos);
-        lineEnd = lineEnd < 0 ? span.size() : lineEnd + 1;
-        qsizetype quotes = 0;
-        while (pos + quotes < lineEnd && span[pos + quotes] == '>')
-            ++quotes;
-        const bool quoted = quotes > 0 && QByteArrayView(span).sliced(pos + quotes, lineEnd - pos - quotes).startsWith("From ");
-        out.append(span.constData() + pos + (quoted ? 1 : 0), lineEnd - pos - (quoted ? 1 : 0));
-        pos = lineEnd;
-    }
-    return out;
+        return {};
+    return span.sliced(firstEnd + 1);
 }
 
 } // namespace korvane::mbox

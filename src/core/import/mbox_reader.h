@@ -32,7 +32,7 @@ QString scan(const ReadFunction &read, const std::function<void(const MessageSpa
 QString scanFile(const QString &path, const std::function<void(const MessageSpan &)> &onMessage);
 
 // A message as an .eml file would hold it: the separator line cut off (its date
-// returned through envelopeDate) and ">From " quoting undone by one ">".
+// returned through envelopeDate); quoted lines are kept as they are.
 QByteArray messageBytes(const QByteArray &span, std::optional<QDateTime> *envelopeDate);
 
 } // namespace korvane::mbox

@@ -36,7 +36,9 @@ const QHash<QString, Entry> &table()
         add({"utf-8", "utf8"}, {kUtf8});
         add({"latin-1", "latin1", "l1", "iso_8859-1", "iso-8859-1", "iso8859-1", "iso-ir-100", "cp819"},
             {kLatin1, true, {kWindows1252}});
-        add({"us-ascii", "ascii", "ansi_x3.4-1968", "iso646-us", "us"}, {"US-ASCII", true, {kWindows1252}});
+        // Eight-bit bytes under an ASCII label: UTF-8 when they form it (text
+        // in windows-1252 hardly ever does), else windows-1252.
+        add({"us-ascii", "ascii", "ansi_x3.4-1968", "iso646-us", "us"}, {"US-ASCII", true, {kUtf8, kWindows1252}});
         for (int n = 2; n <= 16; ++n) {
             if (n == 12)
                 continue; // never standardised
@@ -65,6 +67,8 @@ const QHash<QString, Entry> &table()
         }
         add({"windows-874", "cp874", "x-windows-874", "ms874", "ibm874"}, {"CP874", false});
         add({"tis-620", "tis620", "tis620-0", "tis620.2533-0", "tis620.2529-1"}, {"TIS-620", false, {"CP874"}});
+        // UTF-7 is ASCII: where it does not decode, the ASCII was meant.
+        add({"utf-7", "unicode-1-1-utf-7", "csunicode11utf7", "x-unicode20utf7"}, {"UTF-7", false, {kUtf8, kWindows1252}});
         add({"gbk", "cp936", "cp-936", "windows-936", "ms936", "x-gbk"}, {"GBK", true, {"GB18030"}});
         add({"gb2312", "gb-2312", "chinese", "csgb2312", "csgb231280", "csiso58gb231280", "iso-ir-58",
              "x-mac-chinesesimp", "euc-cn", "euccn", "x-euc-cn"},
@@ -296,7 +300,7 @@ QString CharsetTable::decodeLenient(const QByteArray &bytes, const QString &name
     if (auto text = decodeIn(bytes, it->name, it->qtFirst))
         return *text;
     for (const QByteArray &wider : it->wider) {
-        if (auto text = decodeIn(bytes, wider, false))
+        if (auto text = wider == kUtf8 ? CharsetTable::decodeStrictUtf8(bytes) : decodeIn(bytes, wider, false))
             return *text;
     }
     const QByteArray last = it->wider.isEmpty() ? it->name : it->wider.last();

@@ -21,8 +21,8 @@ public:
     // character of the same number.
     static std::optional<QString> decode(const QByteArray &bytes, const QString &name);
     // Always text: the named set where the bytes fit it, else the set mail in
-    // that name is really written in (windows-1252 for us-ascii and Latin-1,
-    // GB18030 for the GB sets, CP949 for EUC-KR, CP932 for Shift_JIS, …), and
+    // that name is really written in (windows-1252 for Latin-1, UTF-8 or else
+    // windows-1252 for us-ascii, GB18030 for the GB sets, …), and
     // U+FFFD only for bytes no such set holds. A name no converter knows (or
     // none) reads as UTF-8 when the bytes are valid UTF-8, else as
     // windows-1252.

@@ -6,6 +6,8 @@
 // GLib's headers use "signals" as an identifier; the core builds with QT_NO_KEYWORDS.
 #include <gmime/gmime.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -434,9 +436,27 @@ bool isTransferEncoded(const MimePart &part)
     return part.transferEncoding == u"base64" || part.transferEncoding == u"quoted-printable";
 }
 
+namespace {
+
+// An HTML part sent without a charset names it in its own <meta>, as
+// browsers read it.
+QString htmlMetaCharset(const QByteArray &content)
+{
+    static const QRegularExpression meta(
+        QStringLiteral("<meta\\b[^>]*?charset\\s*=\\s*[\"']?\\s*([a-z0-9_.:()+-]{1,40})"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = meta.match(QString::fromLatin1(content.left(4096)));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+
 QString partText(const MimePart &part)
 {
-    return CharsetTable::decodeLenient(part.content, part.charset);
+    QString charset = part.charset;
+    if (charset.trimmed().isEmpty() && part.mimeType == u"text/html")
+        charset = htmlMetaCharset(part.content);
+    return CharsetTable::decodeLenient(part.content, charset);
 }
 
 BodyLayout bodyLayout(const QList<MimePart> &parts)
