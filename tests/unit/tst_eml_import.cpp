@@ -391,6 +391,58 @@ private Q_SLOTS:
         QVERIFY(awaitTask(im.db->getAccount(im.account.id)).lastSyncAt);
     }
 
+    // A mail the archive holds is not added again: written with other
+    // folding (an export read back), or archived from a server into another
+    // folder. Without a Message-ID its text has to match too.
+    void reimportAddsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("again");
+        QTest::addColumn<bool>("fromServer"); // first stored as archived from a server, in INBOX
+        QTest::addColumn<int>("imported");
+        QTest::addRow("folded otherwise") << mail("A long\r\n subject", "<f@example.org>")
+                                          << mail("A long subject", "<f@example.org>") << false << 0;
+        QTest::addRow("folded at a tab, written with a space")
+            << mail("A long\r\n\tsubject", "<t@example.org>") << mail("A long\r\n subject", "<t@example.org>")
+            << false << 0;
+        QTest::addRow("encoded words folded otherwise")
+            << mail("=?utf-8?q?Gr=C3=BC=C3=9Fe?=\r\n =?utf-8?q?_aus_K=C3=B6ln?=", "<e@example.org>")
+            << mail("=?utf-8?q?Gr=C3=BC=C3=9Fe_aus_K=C3=B6ln?=", "<e@example.org>") << false << 0;
+        QTest::addRow("archived from a server") << mail("Report", "<s@example.org>") << mail("Report", "<s@example.org>")
+                                                << true << 0;
+        QTest::addRow("archived from a server, other sender")
+            << mail("Report", "<s@example.org>") << mail("Report", "<s@example.org>").replace("ann@", "eve@") << true
+            << 1;
+        QTest::addRow("no Message-ID, same text") << mail("No\r\n id") << mail("No id") << false << 0;
+        QTest::addRow("no Message-ID, other text") << mail("No\r\n id") << mail("No id", {}, "Other\r\n") << false
+                                                   << 1;
+    }
+
+    void reimportAddsNothing()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, again);
+        QFETCH(bool, fromServer);
+        QFETCH(int, imported);
+        Importer im;
+        if (fromServer) {
+            EmailValues v = emailValues(im.account.id, im.archive.folder, 7, QStringLiteral("Report"),
+                                        QDateTime(QDate(2022, 3, 1), QTime(9, 0), Qt::UTC));
+            v.messageId = std::optional<QString>(QStringLiteral("<s@example.org>"));
+            v.sender = QStringLiteral("ann@example.org");
+            v.bodyText = QStringLiteral("Hello");
+            awaitTask(im.db->insertEmailReturningId(v));
+        } else {
+            writeFile(file("again/first.eml"), first);
+            QCOMPARE(im.run({file("again/first.eml")}).imported, 1);
+        }
+        writeFile(file("again/again.eml"), again);
+        const EmlImportResult r = im.run({file("again/again.eml")});
+        QCOMPARE(r.imported, imported);
+        QCOMPARE(r.skipped, 1 - imported);
+        QCOMPARE(r.failed, 0);
+    }
+
     void partsKeptAsBodyOrFile_data()
     {
         addMailShapeRows();

@@ -1038,6 +1038,29 @@ QCoro::Task<std::optional<EmailIdentity>> AppDatabase::getEmailIdentityByUniqueK
     co_return co_await f;
 }
 
+QCoro::Task<bool> AppDatabase::holdsEmailWithIdentity(EmailIdentity identity, QString bodyText)
+{
+    auto f = read<bool>([identity = std::move(identity), bodyText = std::move(bodyText)](SqliteConnection &c) {
+        // By the Message-ID's index; without one, by the date index of every folder.
+        auto &s = identity.messageId.isEmpty()
+            ? c.statement("SELECT subject, body_text FROM emails WHERE folder_id IN (SELECT id FROM folders) "
+                          "AND date = ? AND sender = ? AND (message_id IS NULL OR message_id = '')")
+            : c.statement("SELECT subject, body_text FROM emails WHERE message_id = ? AND date = ? AND sender = ?");
+        int column = 1;
+        if (!identity.messageId.isEmpty())
+            s.bind(column++, identity.messageId.toStdString());
+        s.bind(column++, static_cast<int64_t>(identity.date.toSecsSinceEpoch()));
+        s.bind(column, identity.sender.toStdString());
+        while (s.executeStep()) {
+            if (EmailIdentity::sameSubject(columnText(s.getColumn(0)), identity.subject)
+                && (!identity.messageId.isEmpty() || columnText(s.getColumn(1)).trimmed() == bodyText.trimmed()))
+                return true;
+        }
+        return false;
+    });
+    co_return co_await f;
+}
+
 QCoro::Task<Email> AppDatabase::getEmail(qint64 id)
 {
     auto f = read<Email>([id](SqliteConnection &c) {

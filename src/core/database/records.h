@@ -226,8 +226,13 @@ struct EmailIdentity {
 
     bool operator==(const EmailIdentity &o) const
     {
-        return messageId == o.messageId && subject == o.subject && sender == o.sender
+        return messageId == o.messageId && sameSubject(subject, o.subject) && sender == o.sender
             && date.toSecsSinceEpoch() == o.date.toSecsSinceEpoch();
+    }
+    // Subjects written with other folding or spacing are the same subject.
+    static bool sameSubject(const QString &a, const QString &b)
+    {
+        return a == b || a.simplified() == b.simplified();
     }
 };
 

@@ -752,8 +752,27 @@ QCoro::Task<std::shared_ptr<EmlImportService::Prepared>> EmlImportService::prepa
     }
     if (p->duplicate)
         co_return p;
+    // The same mail under another number: exported and imported again, or
+    // archived from a server before.
+    const bool withId = !p->identity.messageId.isEmpty();
+    if (withId) {
+        try {
+            p->duplicate = co_await database->holdsEmailWithIdentity(p->identity);
+        } catch (const std::exception &e) {
+            p->error = QString::fromUtf8(e.what());
+        }
+        if (p->duplicate || !p->error.isNull())
+            co_return p;
+    }
     auto mapping = QtConcurrent::run(mappers, [p, accountId, folderId] { map(*p, accountId, folderId); });
     co_await mapping;
+    if (!withId && p->error.isNull()) {
+        try {
+            p->duplicate = co_await database->holdsEmailWithIdentity(p->identity, p->values.bodyText.value_or(QString()));
+        } catch (const std::exception &e) {
+            p->error = QString::fromUtf8(e.what());
+        }
+    }
     co_return p;
 }
 
