@@ -29,6 +29,7 @@ private Q_SLOTS:
             QString name, type;
             QByteArray bytes;
             std::optional<QString> contentId;
+            bool isInline = false;
         };
         struct Row {
             QString subject, sender, senderName, recipients, cc, text, html;
@@ -56,7 +57,8 @@ private Q_SLOTS:
             {"Both bodies, files", "att@example.org", "Att", "d@example.org", "", "See the files.", "<p>See the files.</p>",
              1700028800,
              {{"Übersicht März.xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", binary, {}},
-              {"photo.png", "image/png", binary.left(300), QStringLiteral("<img1@example.org>")},
+              {"photo.png", "image/png", binary.left(300), QStringLiteral("<img1@example.org>"), true},
+              {"chart.png", "image/png", binary.left(200), QStringLiteral("<img2@example.org>")},
               {"notes.txt", "text/plain", "From here\nline 2\r\n", {}},
               {QStringLiteral("日本語 ") + QString(200, u'é') + QStringLiteral(".pdf"), "application/pdf", "%PDF-1.4", {}}}},
             {"Text body, file", "att@example.org", "", "d@example.org", "", "One file.", "", 1700032400,
@@ -86,6 +88,8 @@ private Q_SLOTS:
                "From: a@example.org\nSubject: inner\nMessage-ID: <inner2@example.org>\n\nFirst line\n\n"
                "From here on we meet at 10.\n",
                {}}}},
+            // An address with a space in its local part, as some list servers write it.
+            {"Undisclosed", "list@example.org", "", "Undisclosed Recipients@example.net", "", "x", "", 1700041000},
             // Identifiers as some senders write them: a space, a comment.
             {"Spaced id", "id@example.org", "", "e@example.org", "", "x", "", 1700041400, {},
              "<id with space@example.org>"},
@@ -113,7 +117,7 @@ private Q_SLOTS:
                 a.mimeType = f.type;
                 a.size = f.bytes.size();
                 a.filePath = awaitTask(storage.saveAttachment(source.account, id, f.name, f.bytes));
-                a.isInline = false;
+                a.isInline = f.isInline;
                 a.contentId = f.contentId;
                 awaitTask(source.db->insertAttachment(a));
             }
@@ -161,7 +165,7 @@ private Q_SLOTS:
                 QCOMPARE(a.filename, f.name);
                 QCOMPARE(a.mimeType, f.type);
                 QCOMPARE(a.contentId, f.contentId);
-                QCOMPARE(a.isInline, false);
+                QCOMPARE(a.isInline, f.isInline);
                 // An attached message comes back with the file's line ends; mbox
                 // quotes a line that reads as a separator, and nothing unquotes it.
                 QByteArray expected = f.bytes;

@@ -60,6 +60,38 @@ class TestMimeMessage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void inlineFiles_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<bool>("isInline");
+        QTest::addRow("image with a Content-ID in related") << QByteArray("related") << QByteArray("Content-ID: <i@x>\r\n")
+                                                             << true;
+        QTest::addRow("Content-ID in mixed") << QByteArray("mixed") << QByteArray("Content-ID: <i@x>\r\n") << false;
+        QTest::addRow("related without a Content-ID") << QByteArray("related") << QByteArray() << false;
+        QTest::addRow("said to be an attachment")
+            << QByteArray("related") << QByteArray("Content-ID: <i@x>\r\nContent-Disposition: attachment\r\n")
+            << false;
+        QTest::addRow("said to be inline") << QByteArray("mixed") << QByteArray("Content-Disposition: inline\r\n")
+                                           << true;
+    }
+
+    void inlineFiles()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, headers);
+        QFETCH(bool, isInline);
+        const QByteArray raw = "Subject: i\r\nContent-Type: multipart/" + type + "; boundary=z\r\n\r\n"
+                               "--z\r\nContent-Type: text/html\r\n\r\n<img src=\"cid:i@x\">\r\n"
+                               "--z\r\nContent-Type: image/gif; name=dot.gif\r\n" + headers
+                               + "Content-Transfer-Encoding: base64\r\n\r\nR0lGODlh\r\n--z--\r\n";
+        const MimeMessage message = MimeMessage::parse(raw);
+        const QList<MimePart> parts = message.parts();
+        const BodyLayout layout = bodyLayout(parts);
+        QCOMPARE(layout.files.size(), 1);
+        QCOMPARE(isInlineFile(parts, parts[layout.files[0]]), isInline);
+    }
+
     void headersAndAddresses()
     {
         const MimeMessage m = MimeMessage::parse(kNested);

@@ -193,6 +193,17 @@ bool isPlainAddress(const QString &address)
     });
 }
 
+// A bare address whose local part holds spaces ("Undisclosed Recipients@host",
+// as some list servers write it): one address, not a name and an address.
+bool isSpacedAddress(const QString &piece)
+{
+    const qsizetype at = piece.indexOf(u'@');
+    return at > 0 && piece.indexOf(u'@', at + 1) < 0 && isPlainAddress(piece.mid(at))
+        && std::none_of(piece.begin(), piece.begin() + at, [](QChar c) {
+               return isControl(c.unicode()) || QStringView(u"<>\",;:()[]\\").contains(c);
+           });
+}
+
 struct Mailbox {
     QString name;
     QString address;
@@ -432,10 +443,10 @@ bool isPlainFilename(const QString &name)
 
 // The parameters of an attachment's Content-Disposition, each to be written
 // whole on one line.
-QStringList dispositionParameters(const QString &filename)
+QStringList dispositionParameters(const QString &filename, bool isInline = false)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    QStringList parameters{QStringLiteral("attachment")};
+    QStringList parameters{isInline ? QStringLiteral("inline") : QStringLiteral("attachment")};
     if (filename.isEmpty())
         return parameters;
     const bool plain = isPlainFilename(filename);
@@ -484,9 +495,9 @@ QStringList dispositionParameters(const QString &filename)
     return parameters;
 }
 
-void appendDisposition(QByteArray &out, const QString &filename)
+void appendDisposition(QByteArray &out, const QString &filename, bool isInline)
 {
-    const QStringList parameters = dispositionParameters(filename);
+    const QStringList parameters = dispositionParameters(filename, isInline);
     QByteArray line = "Content-Disposition: " + parameters.constFirst().toLatin1();
     for (qsizetype i = 1; i < parameters.size(); ++i) {
         const QByteArray parameter = parameters[i].toLatin1();
@@ -625,7 +636,7 @@ void appendAttachmentPart(MailOutput &o, const Attachment &a, const QByteArray &
     out += "\nContent-Type: ";
     out += mediaType(a.mimeType);
     out += '\n';
-    appendDisposition(out, a.filename);
+    appendDisposition(out, a.filename, a.isInline);
     if (a.contentId && !a.contentId->isEmpty())
         appendHeader(out, "Content-ID", ExportService::_encodeMessageId(*a.contentId));
     if (writtenAsIs(a, bytes)) {
@@ -1071,6 +1082,8 @@ QString ExportService::_encodeAddressList(const QString &text)
             continue;
         if (const auto mailbox = parseMailbox(piece))
             out << _encodeMailbox(mailbox->name, mailbox->address);
+        else if (isSpacedAddress(piece))
+            out << _encodeMailbox({}, piece);
         else
             out << _encodeHeader(oneLine(piece));
     }

@@ -717,7 +717,7 @@ void EmlImportService::map(Prepared &p, qint64 accountId, qint64 folderId)
             a.partNumber = mime::filePartNumber(part);
             a.name = part.filename.isEmpty() ? QStringLiteral("attachment_") + a.partNumber : part.filename;
             a.mimeType = part.hasContentType ? part.mimeType : QStringLiteral("application/octet-stream");
-            a.isInline = part.disposition == u"inline";
+            a.isInline = mime::isInlineFile(parts, part);
             a.contentId = part.rawContentId;
             a.bytes = mime::fileBytes(part);
             if (mime::keptAsFile(part))

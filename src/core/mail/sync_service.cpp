@@ -118,7 +118,7 @@ QList<AttachmentPart> attachmentParts(const QList<mime::MimePart> &parts, const 
         const mime::MimePart &p = parts[i];
         AttachmentPart a;
         a.partNumber = mime::filePartNumber(p);
-        a.isInline = p.disposition == u"inline";
+        a.isInline = mime::isInlineFile(parts, p);
         a.headerName = p.filename;
         a.mimeType = p.hasContentType ? p.mimeType : QStringLiteral("application/octet-stream");
         a.contentId = p.rawContentId;

@@ -534,6 +534,22 @@ QByteArray fileBytes(const MimePart &part)
     return part.kind == MimePart::Kind::Message ? part.content : QByteArray();
 }
 
+bool isInlineFile(const QList<MimePart> &parts, const MimePart &part)
+{
+    if (part.disposition == u"inline")
+        return true;
+    if (!part.disposition.isEmpty() || !part.rawContentId || part.rawContentId->isEmpty())
+        return false;
+    const qsizetype dot = part.partNumber.lastIndexOf(QLatin1Char('.'));
+    const QString parent = dot < 0 ? QString() : part.partNumber.left(dot);
+    if (parent.isEmpty() && part.partNumber.isEmpty())
+        return false; // the message itself
+    return std::any_of(parts.cbegin(), parts.cend(), [&](const MimePart &p) {
+        return !p.isLeaf() && p.kind == MimePart::Kind::Multipart && p.partNumber == parent
+            && p.mimeType == u"multipart/related";
+    });
+}
+
 bool keptAsFile(const MimePart &part)
 {
     if (!part.isLeaf() && part.kind != MimePart::Kind::Message)

@@ -101,6 +101,10 @@ QByteArray fileBytes(const MimePart &part);
 bool keptAsFile(const MimePart &part);
 // Whether any file of the layout is kept: what the paper clip shows.
 bool hasKeptFiles(const QList<MimePart> &parts, const BodyLayout &layout);
+// Whether a file part is shown within the mail: disposition inline, or none
+// given for a part with a Content-ID inside multipart/related (the images an
+// HTML body refers to).
+bool isInlineFile(const QList<MimePart> &parts, const MimePart &part);
 
 // Base64 or quoted-printable.
 bool isTransferEncoded(const MimePart &part);
