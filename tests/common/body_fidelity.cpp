@@ -1,4 +1,5 @@
 #include "body_fidelity.h"
+#include "import/eml_detail.h"
 
 #include "import/eml_import_service.h"
 #include "mail/message_body_normalizer.h"
@@ -91,7 +92,7 @@ BodyFidelityReport checkBodyFidelity(const QByteArray &raw)
     const QString html = joined(layout.html, layout.moreHtml);
     if (text.isEmpty() && html.isEmpty())
         return report; // the import's raw fallbacks are for exactly this
-    const auto [h, t] = EmlImportService::_decodeBodies(message, EmlImportService::_parseRawEml(raw));
+    const auto [h, t] = eml_detail::decodeBodies(message, eml_detail::parseRawEml(raw));
     if (h == html && t == text)
         return report;
     if (h.isEmpty() && t.isEmpty()) {

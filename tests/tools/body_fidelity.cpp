@@ -6,6 +6,7 @@
 // See tests/data/body-fidelity/README.md.
 
 #include "common/body_fidelity.h"
+#include "import/eml_detail.h"
 #include "import/eml_import_service.h"
 #include "mail/message_body_normalizer.h"
 #include "mail/mime/mime_message.h"
@@ -56,7 +57,7 @@ int main(int argc, char **argv)
         const BodyFidelityReport report = checkBodyFidelity(raw);
         if (!dump.isEmpty()) {
             const auto message = korvane::mime::MimeMessage::parse(raw);
-            const auto [html, text] = korvane::EmlImportService::_decodeBodies(message, korvane::EmlImportService::_parseRawEml(raw));
+            const auto [html, text] = korvane::eml_detail::decodeBodies(message, korvane::eml_detail::parseRawEml(raw));
             QByteArray shown = "IMPORT HTML:\n" + html.toUtf8() + "\nIMPORT TEXT:\n" + text.toUtf8() + '\n';
             for (const korvane::mime::MimePart &p : message.parts()) {
                 // Every part's decoded bytes by their digest, so that a change

@@ -1,4 +1,5 @@
 #include "common/mail_shapes.h"
+#include "import/eml_detail.h"
 #include "common/test_support.h"
 #include "async/start_task.h"
 #include "import/eml_import_service.h"
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, subject);
         QFETCH(QString, body);
-        const _ParsedRawEml parsed = S::_parseRawEml(bytes);
+        const eml_detail::RawEml parsed = eml_detail::parseRawEml(bytes);
         QCOMPARE(parsed.header("SUBJECT").value_or("none"), subject);
         QCOMPARE(parsed.body(), body);
         QCOMPARE(parsed.bytes, bytes);
@@ -167,10 +168,10 @@ private Q_SLOTS:
     void bodyIsCutAt256KiB()
     {
         QByteArray bytes = "Subject: big\r\n\r\n" + QByteArray(300000, 'a');
-        QCOMPARE(S::_parseRawEml(bytes).body().size(), 262144);
+        QCOMPARE(eml_detail::parseRawEml(bytes).body().size(), 262144);
         // A multi-byte sequence cut at the limit: read as Latin-1 instead.
         bytes = "Subject: big\r\n\r\n" + QByteArray(262143, 'a') + "\xc3\xa4";
-        QCOMPARE(S::_parseRawEml(bytes).body().right(1), QStringLiteral("\u00c3"));
+        QCOMPARE(eml_detail::parseRawEml(bytes).body().right(1), QStringLiteral("\u00c3"));
     }
 
     void addresses_data()
@@ -190,26 +191,26 @@ private Q_SLOTS:
     {
         QFETCH(QString, header);
         QFETCH(QString, joined);
-        QCOMPARE(S::_joinAddresses(S::_parseAddressHeader(header)), joined);
+        QCOMPARE(eml_detail::joinAddresses(eml_detail::parseAddressHeader(header)), joined);
     }
 
     void addressHelpers()
     {
-        QCOMPARE(S::_splitAddresses("\"A, B\" <a@b.org>,c@d.org,, <x,y@z.org>"),
+        QCOMPARE(eml_detail::splitAddresses("\"A, B\" <a@b.org>,c@d.org,, <x,y@z.org>"),
                  (QStringList{"\"A, B\" <a@b.org>", "c@d.org", "", " <x,y@z.org>"}));
-        QCOMPARE(S::_parseAddressFallback("Jane Doe <jane@example.org>"),
-                 (ParsedAddress{QStringLiteral("Jane Doe"), "jane@example.org"}));
-        QCOMPARE(S::_parseAddressFallback("\"Jane\"  <jane@example.org>"), (ParsedAddress{QStringLiteral("Jane"), "jane@example.org"}));
-        QCOMPARE(S::_parseAddressFallback("mail x@example.co now"), (ParsedAddress{std::nullopt, "x@example.co"}));
-        QVERIFY(!S::_parseAddressFallback("x@example.c"));
-        QVERIFY(!S::_parseAddressFallback("<no-at-sign>"));
-        QCOMPARE(S::_joinAddresses({{std::nullopt, "a@b.org"}, {QStringLiteral(" "), "c@d.org"}, {QStringLiteral("N"), "e@f.org"}}),
+        QCOMPARE(eml_detail::parseAddressFallback("Jane Doe <jane@example.org>"),
+                 (eml_detail::ParsedAddress{QStringLiteral("Jane Doe"), "jane@example.org"}));
+        QCOMPARE(eml_detail::parseAddressFallback("\"Jane\"  <jane@example.org>"), (eml_detail::ParsedAddress{QStringLiteral("Jane"), "jane@example.org"}));
+        QCOMPARE(eml_detail::parseAddressFallback("mail x@example.co now"), (eml_detail::ParsedAddress{std::nullopt, "x@example.co"}));
+        QVERIFY(!eml_detail::parseAddressFallback("x@example.c"));
+        QVERIFY(!eml_detail::parseAddressFallback("<no-at-sign>"));
+        QCOMPARE(eml_detail::joinAddresses({{std::nullopt, "a@b.org"}, {QStringLiteral(" "), "c@d.org"}, {QStringLiteral("N"), "e@f.org"}}),
                  QStringLiteral("a@b.org, <c@d.org>, \"N\" <e@f.org>"));
-        QCOMPARE(S::_firstNonEmpty({std::nullopt, QStringLiteral(" \r\n "), QStringLiteral(" a\r\n  b ")}), QStringLiteral("a b"));
-        QCOMPARE(S::_firstNonEmpty({}), QString());
-        QCOMPARE(S::_sanitizeHeaderText(QStringLiteral("  ")), OptText());
-        QCOMPARE(S::_decodeHeader(QStringLiteral("=?iso-8859-1?q?Gr=FC=DFe?=  \r\n x")), OptText("Grüße x"));
-        QCOMPARE(S::_decodeHeader(QStringLiteral(" \t")), OptText());
+        QCOMPARE(eml_detail::firstNonEmpty({std::nullopt, QStringLiteral(" \r\n "), QStringLiteral(" a\r\n  b ")}), QStringLiteral("a b"));
+        QCOMPARE(eml_detail::firstNonEmpty({}), QString());
+        QCOMPARE(eml_detail::sanitizeHeaderText(QStringLiteral("  ")), OptText());
+        QCOMPARE(eml_detail::decodeHeader(QStringLiteral("=?iso-8859-1?q?Gr=FC=DFe?=  \r\n x")), OptText("Grüße x"));
+        QCOMPARE(eml_detail::decodeHeader(QStringLiteral(" \t")), OptText());
     }
 
     void bodyHelpers_data()
@@ -226,13 +227,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(bool, base64);
-        QCOMPARE(S::_looksLikeBase64(text), base64);
-        QCOMPARE(S::_extractCharset(QStringLiteral("text/plain; CHARSET = \"ISO-8859-1\"; format=flowed")),
+        QCOMPARE(eml_detail::looksLikeBase64(text), base64);
+        QCOMPARE(eml_detail::extractCharset(QStringLiteral("text/plain; CHARSET = \"ISO-8859-1\"; format=flowed")),
                  OptText("ISO-8859-1"));
-        QCOMPARE(S::_extractCharset(QStringLiteral("text/plain")), OptText());
-        QVERIFY(!S::_allowRawBodyFallback(QStringLiteral("Multipart/Mixed; boundary=x")));
-        QVERIFY(S::_allowRawBodyFallback(std::nullopt));
-        QVERIFY(S::_looksLikeHtml("<PRE>x</pre>"));
+        QCOMPARE(eml_detail::extractCharset(QStringLiteral("text/plain")), OptText());
+        QVERIFY(!eml_detail::allowRawBodyFallback(QStringLiteral("Multipart/Mixed; boundary=x")));
+        QVERIFY(eml_detail::allowRawBodyFallback(std::nullopt));
+        QVERIFY(eml_detail::looksLikeHtml("<PRE>x</pre>"));
     }
 
     void bodies_data()
@@ -281,7 +282,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, html);
         const auto message = mime::MimeMessage::parse(bytes);
-        const auto [h, t] = S::_decodeBodies(message, S::_parseRawEml(bytes));
+        const auto [h, t] = eml_detail::decodeBodies(message, eml_detail::parseRawEml(bytes));
         QCOMPARE(t, text);
         QCOMPARE(h, html);
     }
@@ -312,7 +313,7 @@ private Q_SLOTS:
         // Only the tolerant reading is used here: GMime's parse is of an empty message.
         QFETCH(QByteArray, bytes);
         QFETCH(QString, result);
-        QCOMPARE(S::_decodeRawBody(S::_parseRawEml(bytes), mime::MimeMessage::parse("")), result);
+        QCOMPARE(eml_detail::decodeRawBody(eml_detail::parseRawEml(bytes), mime::MimeMessage::parse("")), result);
     }
 
     void stableUid_data()
@@ -332,10 +333,10 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, uid);
-        QCOMPARE(S::_buildStableUid(mime::MimeMessage::parse(bytes), bytes), uid);
+        QCOMPARE(eml_detail::buildStableUid(mime::MimeMessage::parse(bytes), bytes), uid);
         for (int i = 0; i < 2000; ++i) {
             const QByteArray b = "Subject: " + QByteArray::number(i) + "\r\n\r\n";
-            const qint64 n = S::_buildStableUid(mime::MimeMessage::parse(b), b);
+            const qint64 n = eml_detail::buildStableUid(mime::MimeMessage::parse(b), b);
             QVERIFY(n >= 1 && n <= 2147483647);
         }
     }
@@ -476,8 +477,8 @@ private Q_SLOTS:
         const QByteArray first = mail("Same subject", "<c10069@example.org>");
         const QByteArray second = mail("Same subject", "<c330444@example.org>");
         const auto number = [](const QByteArray &bytes) {
-            const _ParsedRawEml parsed = S::_parseRawEml(bytes);
-            return S::_buildStableUid(mime::MimeMessage::parse(bytes.left(parsed.bodyOffset)), bytes);
+            const eml_detail::RawEml parsed = eml_detail::parseRawEml(bytes);
+            return eml_detail::buildStableUid(mime::MimeMessage::parse(bytes.left(parsed.bodyOffset)), bytes);
         };
         const qint64 shared = number(first);
         QCOMPARE(number(second), shared);
@@ -629,7 +630,7 @@ private Q_SLOTS:
         writeFile(file("notes.txt"), mail("notes"));
         QFile::link(file("tree/b.eml"), file("tree/link.eml"));
         QStringList names;
-        for (const ImportSource &s : S::_expandPaths({file("tree"), "  ", file("nothing-here"), " " + file("notes.txt") + " "}))
+        for (const ImportSource &s : eml_detail::expandPaths({file("tree"), "  ", file("nothing-here"), " " + file("notes.txt") + " "}))
             names << s.displayName();
         names.sort();
         QCOMPARE(names, (QStringList{"a.EML", "b.eml", "d.eml", "notes.txt"}));
@@ -924,7 +925,7 @@ private Q_SLOTS:
         writeFile(file("mixed/Local Folders/Inbox.msf"), "// <!-- <mdb:mork:z v=\"1.4\"/> -->\n");
         writeFile(file("mixed/README"), "From the authors: read me\n");
         QStringList names;
-        for (const ImportSource &s : S::_expandPaths({file("mixed")}))
+        for (const ImportSource &s : eml_detail::expandPaths({file("mixed")}))
             names << s.displayName();
         names.sort();
         QCOMPARE(names, (QStringList{"Inbox #1", "Inbox #2", "a.eml", "b.mbox #1", "b.mbox #2", "c.MBOX #1"}));
@@ -940,7 +941,7 @@ private Q_SLOTS:
         writeFile(file("chosen/message"), mail("no ending", "<ending@example.org>"));
         names.clear();
         for (const ImportSource &s :
-             S::_expandPaths({file("chosen/Sent"), file("chosen/saved.eml"), file("chosen/message")}))
+             eml_detail::expandPaths({file("chosen/Sent"), file("chosen/saved.eml"), file("chosen/message")}))
             names << s.displayName();
         QCOMPARE(names, (QStringList{"Sent #1", "Sent #2", "saved.eml", "message"}));
 
@@ -976,7 +977,7 @@ private Q_SLOTS:
         ListingHooks hooks;
         hooks.scanning = [&](const QString &path) { scanned << QFileInfo(path).fileName(); };
         hooks.cancelled = [&] { return !scanned.isEmpty(); };
-        QVERIFY_THROWS_EXCEPTION(ImportCancelledException, S::_expandPaths({file("listing")}, hooks));
+        QVERIFY_THROWS_EXCEPTION(ImportCancelledException, eml_detail::expandPaths({file("listing")}, hooks));
         QCOMPARE(scanned, QStringList{"big.mbox"});
 
         Importer im;
@@ -1034,7 +1035,7 @@ private Q_SLOTS:
                   {"deep/other.MBOX", mboxOf({mail("zc1")}, "\n", true, "From x Tue Mar  5 10:00:00 2024")},
                   {"b.eml", mail("zd", "<zd@example.org>")}});
         QStringList names;
-        for (const ImportSource &s : S::_expandPaths({file("boxes.zip")}))
+        for (const ImportSource &s : eml_detail::expandPaths({file("boxes.zip")}))
             names << s.displayName();
         QCOMPARE(names, (QStringList{"a.eml", "box.mbox #1", "box.mbox #2", "box.mbox #3", "other.MBOX #1", "b.eml"}));
         LogCapture log("korvane.import");
@@ -1062,7 +1063,7 @@ private Q_SLOTS:
                                      {"bomb.eml", mail("bomb", {}, QByteArray(1024 * 1024, 'x'))},
                                      {"third.eml", mail("zip three", "<z3@example.org>")}});
         writeFile(file("not-a.zip"), "this is no archive");
-        const auto sources = S::_expandPaths({file("mails.zip")});
+        const auto sources = eml_detail::expandPaths({file("mails.zip")});
         QCOMPARE(sources.size(), 4);
         QCOMPARE(sources[1].entryName, QStringLiteral("deep/er/SECOND.EML"));
         QCOMPARE(sources[1].displayName(), QStringLiteral("SECOND.EML"));

@@ -1,4 +1,6 @@
 #include "common/test_support.h"
+#include "export/export_detail.h"
+#include "import/eml_detail.h"
 #include "export/export_service.h"
 #include "import/eml_import_service.h"
 #include "storage/attachment_storage.h"
@@ -347,7 +349,7 @@ private Q_SLOTS:
     {
         QFETCH(Email, email);
         QFETCH(QString, expected);
-        QCOMPARE(ExportService::_buildEmlContent(email), expected);
+        QCOMPARE(export_detail::buildEmlContent(email), expected);
 
         const ExportResult result = awaitTask(service().exportSingleEmail(email, out(QStringLiteral("a/b"))));
         const QString name = email.subject.isEmpty() ? QStringLiteral("20240105_0903_untitled.eml")
@@ -378,9 +380,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(ExportService::_encodeHeader(text), expected);
+        QCOMPARE(export_detail::encodeHeader(text), expected);
         Email e = mail(text);
-        const QString headers = unfoldedHeaders(ExportService::_buildEmlContent(e));
+        const QString headers = unfoldedHeaders(export_detail::buildEmlContent(e));
         QVERIFY(headers.contains(QStringLiteral("\nSubject: ") + expected + u'\n'));
     }
 
@@ -415,11 +417,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         QFETCH(QString, expected);
-        QCOMPARE(ExportService::_encodeAddressList(stored), expected);
+        QCOMPARE(export_detail::encodeAddressList(stored), expected);
         Email e = mail();
         e.recipients = stored;
         e.cc = stored;
-        const QString eml = unfoldedHeaders(ExportService::_buildEmlContent(e));
+        const QString eml = unfoldedHeaders(export_detail::buildEmlContent(e));
         QVERIFY(eml.contains(QStringLiteral("\nTo: ") + expected + u'\n'));
         QCOMPARE(eml.contains(QStringLiteral("\nCc: ") + expected + u'\n'), !stored.isEmpty());
     }
@@ -453,11 +455,11 @@ private Q_SLOTS:
         Email e = mail();
         e.senderName = name;
         e.sender = address;
-        const QString content = ExportService::_buildEmlContent(e);
+        const QString content = export_detail::buildEmlContent(e);
         QVERIFY(content.startsWith(expected + u'\n'));
         // The import reads the same address back.
-        const QList<ParsedAddress> from =
-            EmlImportService::_parseAddressHeader(content.section(u'\n', 0, 0).mid(int(strlen("From: "))));
+        const QList<eml_detail::ParsedAddress> from =
+            eml_detail::parseAddressHeader(content.section(u'\n', 0, 0).mid(int(strlen("From: "))));
         QCOMPARE(from.size(), 1);
         QCOMPARE(from.first().address, address);
     }
@@ -479,7 +481,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QList<int>, lengths);
-        const QString encoded = ExportService::_base64Encode(text);
+        const QString encoded = export_detail::base64Encode(text);
         QList<int> got;
         if (!encoded.isEmpty()) {
             for (const QString &line : encoded.split(u'\n'))
@@ -511,8 +513,8 @@ private Q_SLOTS:
         QFETCH(QString, asctime);
         // English names whatever the locale.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QString gotRfc = ExportService::_formatRfc2822Date(date);
-        const QString gotAsctime = ExportService::_formatAsctimeDate(date);
+        const QString gotRfc = export_detail::formatRfc2822Date(date);
+        const QString gotAsctime = export_detail::formatAsctimeDate(date);
         QLocale::setDefault(QLocale::c());
         QCOMPARE(gotRfc, rfc2822);
         QCOMPARE(gotAsctime, asctime);
@@ -524,7 +526,7 @@ private Q_SLOTS:
         QCOMPARE(gotAsctime + u'\n', QString::fromLatin1(asctime_r(&parts, c)));
         Email e = mail();
         e.date = date;
-        QVERIFY(ExportService::_buildMboxEntry(e).startsWith(QStringLiteral("From alice@example.org ") + asctime + u'\n'));
+        QVERIFY(export_detail::buildMboxEntry(e).startsWith(QStringLiteral("From alice@example.org ") + asctime + u'\n'));
     }
 
     void mboxEntry_data()
@@ -567,7 +569,7 @@ private Q_SLOTS:
         Email e = mail(subject);
         e.sender = sender;
         e.senderName.clear();
-        const QString entry = ExportService::_buildMboxEntry(e);
+        const QString entry = export_detail::buildMboxEntry(e);
         QVERIFY2(entry.startsWith(separator + u'\n'), qPrintable(entry.left(80)));
         QVERIFY(!entry.contains(u'\r'));
         QVERIFY(entry.endsWith(QStringLiteral("\n\n\n"))); // the last body line, the block's empty line, the entry's end
@@ -577,7 +579,7 @@ private Q_SLOTS:
         if (!sender.contains(u'\n'))
             QVERIFY(entry.contains(QStringLiteral("\nFrom: ") + sender + u'\n'));
         // Header values never bring a line to quote, so the entry is the file as is.
-        QCOMPARE(entry, separator + u'\n' + ExportService::_buildEmlContent(e) + u'\n');
+        QCOMPARE(entry, separator + u'\n' + export_detail::buildEmlContent(e) + u'\n');
     }
 
     void sanitizeFilename_data()
@@ -601,7 +603,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        QCOMPARE(ExportService::_sanitizeFilename(name), expected);
+        QCOMPARE(export_detail::sanitizeFilename(name), expected);
     }
 
     void filenameUsesLocalTime_data()
@@ -621,7 +623,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, date);
         QFETCH(QString, expected);
         TimeZone tz(zone);
-        QCOMPARE(ExportService::_formatDateForFilename(date), expected);
+        QCOMPARE(export_detail::formatDateForFilename(date), expected);
         Email e = mail(QStringLiteral("Hi there"));
         e.date = date;
         const ExportResult result = awaitTask(service().exportSingleEmail(e, out()));
@@ -798,7 +800,7 @@ print(json.dumps(out))
             QCOMPARE(filesIn(destination), QStringList{"Sent_2024.mbox"});
             QByteArray expected;
             for (const Email &e : stored)
-                expected += ExportService::_buildMboxEntry(e).toUtf8();
+                expected += export_detail::buildMboxEntry(e).toUtf8();
             QCOMPARE(readAll(result.path), expected);
         }
     }
@@ -904,8 +906,8 @@ print(json.dumps(out))
         } else {
             QCOMPARE(filesIn(result.path).size(), count);
             for (const Email &e : stored) {
-                const QString path = result.path + u'/' + ExportService::_formatDateForFilename(e.date) + u'_'
-                    + ExportService::_sanitizeFilename(e.subject) + QStringLiteral(".eml");
+                const QString path = result.path + u'/' + export_detail::formatDateForFilename(e.date) + u'_'
+                    + export_detail::sanitizeFilename(e.subject) + QStringLiteral(".eml");
                 QCOMPARE(readAll(path), ExportService::emlBytes(e, attachmentsOf(e)));
             }
         }
@@ -1199,7 +1201,7 @@ print(json.dumps(out))
     {
         QFETCH(QString, filename);
         QFETCH(QString, expected);
-        QCOMPARE(ExportService::_attachmentDisposition(filename), expected);
+        QCOMPARE(export_detail::attachmentDisposition(filename), expected);
 
         // Written with one parameter per line where the line would grow past 78.
         const qint64 id = addMail(1, QStringLiteral("One"), kDate);

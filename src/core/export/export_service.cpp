@@ -1,4 +1,5 @@
 #include "export_service.h"
+#include "export_detail.h"
 
 #include "async/error.h"
 #include "database/app_database.h"
@@ -338,7 +339,7 @@ QByteArray envelopeSender(const QString &sender)
 
 QString fileStem(const Email &email)
 {
-    return ExportService::_formatDateForFilename(email.date) + u'_' + ExportService::_sanitizeFilename(email.subject);
+    return export_detail::formatDateForFilename(email.date) + u'_' + export_detail::sanitizeFilename(email.subject);
 }
 
 QString joinPath(const QString &folder, const QString &name)
@@ -391,14 +392,14 @@ qsizetype expectedSize(const Email &email)
 
 void appendHeaders(QByteArray &out, const Email &email)
 {
-    appendHeader(out, "From", ExportService::_encodeMailbox(email.senderName, email.sender));
-    appendHeader(out, "To", ExportService::_encodeAddressList(email.recipients));
+    appendHeader(out, "From", export_detail::encodeMailbox(email.senderName, email.sender));
+    appendHeader(out, "To", export_detail::encodeAddressList(email.recipients));
     if (!email.cc.isEmpty())
-        appendHeader(out, "Cc", ExportService::_encodeAddressList(email.cc));
-    appendHeader(out, "Subject", ExportService::_encodeHeader(email.subject));
-    appendHeader(out, "Date", ExportService::_formatRfc2822Date(email.date));
+        appendHeader(out, "Cc", export_detail::encodeAddressList(email.cc));
+    appendHeader(out, "Subject", export_detail::encodeHeader(email.subject));
+    appendHeader(out, "Date", export_detail::formatRfc2822Date(email.date));
     if (email.messageId && !email.messageId->isEmpty())
-        appendHeader(out, "Message-ID", ExportService::_encodeMessageId(*email.messageId));
+        appendHeader(out, "Message-ID", export_detail::encodeMessageId(*email.messageId));
     out += "MIME-Version: 1.0\n";
 }
 
@@ -638,7 +639,7 @@ void appendAttachmentPart(MailOutput &o, const Attachment &a, const QByteArray &
     out += '\n';
     appendDisposition(out, a.filename, a.isInline);
     if (a.contentId && !a.contentId->isEmpty())
-        appendHeader(out, "Content-ID", ExportService::_encodeMessageId(*a.contentId));
+        appendHeader(out, "Content-ID", export_detail::encodeMessageId(*a.contentId));
     if (writtenAsIs(a, bytes)) {
         const char *encoding = identityEncoding(bytes);
         out += "Content-Transfer-Encoding: ";
@@ -691,7 +692,7 @@ void appendMboxSeparator(QByteArray &out, const Email &email)
     out += "From ";
     out += envelopeSender(email.sender);
     out += ' ';
-    out += ExportService::_formatAsctimeDate(email.date).toLatin1();
+    out += export_detail::formatAsctimeDate(email.date).toLatin1();
     out += '\n';
 }
 
@@ -955,17 +956,17 @@ QCoro::Task<ExportResult> ExportService::exportFolder(qint64 folderId, QString f
     const QHash<qint64, qint64> counts = co_await database->getEmailCountsPerFolder(first.constFirst().accountId);
     const int total = int(counts.value(folderId));
     if (format == ExportFormat::eml)
-        co_return co_await _exportAsEml(database, folderId, std::move(first), total, std::move(folderName),
+        co_return co_await exportAsEml(database, folderId, std::move(first), total, std::move(folderName),
                                         std::move(onProgress), std::move(destination));
-    co_return co_await _exportAsMbox(database, folderId, std::move(first), total, std::move(folderName),
+    co_return co_await exportAsMbox(database, folderId, std::move(first), total, std::move(folderName),
                                      std::move(onProgress), std::move(destination));
 }
 
-QCoro::Task<ExportResult> ExportService::_exportAsEml(std::shared_ptr<AppDatabase> database, qint64 folderId,
+QCoro::Task<ExportResult> ExportService::exportAsEml(std::shared_ptr<AppDatabase> database, qint64 folderId,
                                                       QList<Email> first, int total, QString folderName,
                                                       std::function<void(int, int)> onProgress, QString destination)
 {
-    QString subfolder = _sanitizeFilename(folderName);
+    QString subfolder = export_detail::sanitizeFilename(folderName);
     // "." or ".." would put the files beside or above the destination; the
     // trailing dots of any other name would go.
     if (!subfolder.isEmpty() && std::all_of(subfolder.begin(), subfolder.end(), [](QChar c) { return c == u'.'; }))
@@ -977,11 +978,11 @@ QCoro::Task<ExportResult> ExportService::_exportAsEml(std::shared_ptr<AppDatabas
     co_return ExportResult{path, written.written, written.skipped};
 }
 
-QCoro::Task<ExportResult> ExportService::_exportAsMbox(std::shared_ptr<AppDatabase> database, qint64 folderId,
+QCoro::Task<ExportResult> ExportService::exportAsMbox(std::shared_ptr<AppDatabase> database, qint64 folderId,
                                                        QList<Email> first, int total, QString folderName,
                                                        std::function<void(int, int)> onProgress, QString destination)
 {
-    const QString name = portableFileName(_sanitizeFilename(folderName) + QStringLiteral(".mbox"));
+    const QString name = portableFileName(export_detail::sanitizeFilename(folderName) + QStringLiteral(".mbox"));
     const QString path = joinPath(destination, name);
     const PagesWritten written = co_await writePages(database, folderId, std::move(first), total,
                                                      std::make_shared<MboxSink>(destination, path),
@@ -1016,9 +1017,9 @@ QByteArray ExportService::emlBytes(const Email &email, const QList<Attachment> &
     return o.buffer;
 }
 
-QString ExportService::_buildEmlContent(const Email &email)
+QString export_detail::buildEmlContent(const Email &email)
 {
-    return QString::fromUtf8(emlBytes(email));
+    return QString::fromUtf8(ExportService::emlBytes(email));
 }
 
 QByteArray ExportService::mboxEntryBytes(const Email &email, const QList<Attachment> &attachments)
@@ -1029,17 +1030,17 @@ QByteArray ExportService::mboxEntryBytes(const Email &email, const QList<Attachm
     return o.buffer;
 }
 
-QString ExportService::_buildMboxEntry(const Email &email)
+QString export_detail::buildMboxEntry(const Email &email)
 {
-    return QString::fromUtf8(mboxEntryBytes(email));
+    return QString::fromUtf8(ExportService::mboxEntryBytes(email));
 }
 
-QString ExportService::_encodeHeader(const QString &text)
+QString export_detail::encodeHeader(const QString &text)
 {
     return needsEncoding(text) ? encodedWords(text) : text;
 }
 
-QString ExportService::_encodeMailbox(const QString &name, const QString &address)
+QString export_detail::encodeMailbox(const QString &name, const QString &address)
 {
     const QString shownName = oneLine(name).trimmed();
     // No address holds a control character, and an encoded word is no
@@ -1058,7 +1059,7 @@ QString ExportService::_encodeMailbox(const QString &name, const QString &addres
     return encodeDisplayName(shownName) + QStringLiteral(" <") + address + u'>';
 }
 
-QString ExportService::_encodeMessageId(const QString &messageId)
+QString export_detail::encodeMessageId(const QString &messageId)
 {
     // Readers take an identifier as it stands and decode no encoded words in
     // it, so ASCII ones, also with a space or a comment, are written as they
@@ -1068,12 +1069,12 @@ QString ExportService::_encodeMessageId(const QString &messageId)
     return ascii && longestRun(messageId) <= kMaxRawRun ? messageId : encodedWords(messageId);
 }
 
-QString ExportService::_attachmentDisposition(const QString &filename)
+QString export_detail::attachmentDisposition(const QString &filename)
 {
     return dispositionParameters(filename).join(QStringLiteral("; "));
 }
 
-QString ExportService::_encodeAddressList(const QString &text)
+QString export_detail::encodeAddressList(const QString &text)
 {
     QStringList out;
     for (const QString &raw : splitAddressList(text)) {
@@ -1081,23 +1082,23 @@ QString ExportService::_encodeAddressList(const QString &text)
         if (piece.isEmpty())
             continue;
         if (const auto mailbox = parseMailbox(piece))
-            out << _encodeMailbox(mailbox->name, mailbox->address);
+            out << export_detail::encodeMailbox(mailbox->name, mailbox->address);
         else if (isSpacedAddress(piece))
-            out << _encodeMailbox({}, piece);
+            out << export_detail::encodeMailbox({}, piece);
         else
-            out << _encodeHeader(oneLine(piece));
+            out << export_detail::encodeHeader(oneLine(piece));
     }
     return out.join(QStringLiteral(", "));
 }
 
-QString ExportService::_base64Encode(const QString &text)
+QString export_detail::base64Encode(const QString &text)
 {
     QByteArray out;
     appendBase64(out, text.toUtf8());
     return QString::fromLatin1(out);
 }
 
-QString ExportService::_formatRfc2822Date(const QDateTime &date)
+QString export_detail::formatRfc2822Date(const QDateTime &date)
 {
     const QDateTime utc = validOrEpoch(date).toUTC();
     const QDate d = utc.date();
@@ -1107,7 +1108,7 @@ QString ExportService::_formatRfc2822Date(const QDateTime &date)
              QString::number(d.year()), twoDigits(t.hour()), twoDigits(t.minute()), twoDigits(t.second()));
 }
 
-QString ExportService::_formatAsctimeDate(const QDateTime &date)
+QString export_detail::formatAsctimeDate(const QDateTime &date)
 {
     const QDateTime utc = validOrEpoch(date).toUTC();
     const QDate d = utc.date();
@@ -1118,7 +1119,7 @@ QString ExportService::_formatAsctimeDate(const QDateTime &date)
              twoDigits(t.second()), QString::number(d.year()));
 }
 
-QString ExportService::_sanitizeFilename(const QString &name)
+QString export_detail::sanitizeFilename(const QString &name)
 {
     if (name.isEmpty())
         return QStringLiteral("untitled");
@@ -1134,7 +1135,7 @@ QString ExportService::_sanitizeFilename(const QString &name)
     return out.mid(begin, end - begin);
 }
 
-QString ExportService::_formatDateForFilename(const QDateTime &date)
+QString export_detail::formatDateForFilename(const QDateTime &date)
 {
     const QDateTime local = validOrEpoch(date).toLocalTime();
     const QDate d = local.date();

@@ -43,41 +43,18 @@ public:
     // One .eml directly in destination; returns {that file, 1}.
     QCoro::Task<ExportResult> exportSingleEmail(Email email, QString destination);
 
-    // The building blocks, public for tests.
-    static QString _buildEmlContent(const Email &email);
-    static QString _buildMboxEntry(const Email &email);
-    // The same texts as UTF-8, which is what the files hold, with the given
-    // attachment files read from disk; a file that cannot be read is left out
-    // with a warning.
+    // The mail as the files hold it (UTF-8), with the given attachment files
+    // read from disk; a file that cannot be read is left out with a warning.
     static QByteArray emlBytes(const Email &email, const QList<Attachment> &attachments = {});
     static QByteArray mboxEntryBytes(const Email &email, const QList<Attachment> &attachments = {});
 
-    // Unchanged when printable ASCII that reads back as it is, else RFC 2047
-    // encoded words over the whole text, so no control character stays raw.
-    static QString _encodeHeader(const QString &text);
-    // "Name <address>, ..." with only the display names encoded or quoted;
-    // line breaks in names become spaces.
-    static QString _encodeAddressList(const QString &text);
-    static QString _encodeMailbox(const QString &name, const QString &address);
-    // Unchanged when visible ASCII, else encoded words.
-    static QString _encodeMessageId(const QString &messageId);
-    // The Content-Disposition value of an attachment part: a quoted file name
-    // when plain ASCII, else RFC 2231 (split into numbered pieces only when
-    // a single one would not fit a header line).
-    static QString _attachmentDisposition(const QString &filename);
-    static QString _base64Encode(const QString &text);
-    static QString _formatRfc2822Date(const QDateTime &date);
-    static QString _formatAsctimeDate(const QDateTime &date);
-    static QString _sanitizeFilename(const QString &name);
-    static QString _formatDateForFilename(const QDateTime &date);
-
 private:
-    static QCoro::Task<ExportResult> _exportAsEml(std::shared_ptr<AppDatabase> database, qint64 folderId,
+    static QCoro::Task<ExportResult> exportAsEml(std::shared_ptr<AppDatabase> database, qint64 folderId,
+                                                 QList<Email> first, int total, QString folderName,
+                                                 std::function<void(int, int)> onProgress, QString destination);
+    static QCoro::Task<ExportResult> exportAsMbox(std::shared_ptr<AppDatabase> database, qint64 folderId,
                                                   QList<Email> first, int total, QString folderName,
                                                   std::function<void(int, int)> onProgress, QString destination);
-    static QCoro::Task<ExportResult> _exportAsMbox(std::shared_ptr<AppDatabase> database, qint64 folderId,
-                                                   QList<Email> first, int total, QString folderName,
-                                                   std::function<void(int, int)> onProgress, QString destination);
 
     std::shared_ptr<AppDatabase> m_database;
 };

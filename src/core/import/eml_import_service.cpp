@@ -1,4 +1,5 @@
 #include "eml_import_service.h"
+#include "eml_detail.h"
 
 #include "async/signal_once.h"
 #include "async/yield.h"
@@ -463,7 +464,7 @@ struct EmlImportService::Prepared {
     ImportSource source;
     QString error;
     QByteArray bytes;
-    _ParsedRawEml parsed;
+    eml_detail::RawEml parsed;
     qint64 uid = 0;
     EmailIdentity identity;
     bool duplicate = false; // already in the import folder when looked up
@@ -481,7 +482,7 @@ EmlImportService::EmlImportService(std::shared_ptr<AppDatabase> database,
 
 EmlImportService::~EmlImportService() = default;
 
-QList<ImportSource> EmlImportService::_expandPaths(const QStringList &paths, const ListingHooks &hooks)
+QList<ImportSource> eml_detail::expandPaths(const QStringList &paths, const ListingHooks &hooks)
 {
     QList<ImportSource> out;
     for (const QString &given : paths) {
@@ -519,7 +520,7 @@ QList<ImportSource> EmlImportService::_expandPaths(const QStringList &paths, con
     return out;
 }
 
-QCoro::Task<Folder> EmlImportService::_ensureImportFolder(qint64 accountId)
+QCoro::Task<Folder> EmlImportService::ensureImportFolder(qint64 accountId)
 {
     const auto self = shared_from_this();
     const auto database = m_database;
@@ -536,7 +537,7 @@ QCoro::Task<Folder> EmlImportService::_ensureImportFolder(qint64 accountId)
     throw DatabaseError(QStringLiteral("The import folder could not be created"));
 }
 
-qint64 EmlImportService::_buildStableUid(const mime::MimeMessage &message, const QByteArray &bytes)
+qint64 eml_detail::buildStableUid(const mime::MimeMessage &message, const QByteArray &bytes)
 {
     const QString messageId = message.header(QStringLiteral("Message-ID")).value_or(QString()).trimmed();
     const std::optional<QDateTime> date = message.date();
@@ -555,10 +556,10 @@ qint64 EmlImportService::_buildStableUid(const mime::MimeMessage &message, const
     return h == 0 ? 1 : qint64(h);
 }
 
-QDateTime EmlImportService::_parseDateFromReceived(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
+QDateTime eml_detail::parseDateFromReceived(const mime::MimeMessage &message, const eml_detail::RawEml &parsed)
 {
-    const QString text = _firstNonEmpty({_sanitizeHeaderText(message.header(QStringLiteral("Received"))),
-                                         _sanitizeHeaderText(parsed.header(QStringLiteral("received")))});
+    const QString text = eml_detail::firstNonEmpty({eml_detail::sanitizeHeaderText(message.header(QStringLiteral("Received"))),
+                                         eml_detail::sanitizeHeaderText(parsed.header(QStringLiteral("received")))});
     const qsizetype semicolon = text.lastIndexOf(QLatin1Char(';'));
     if (!text.isEmpty() && semicolon >= 0 && semicolon < text.size() - 1) {
         if (auto date = mime::parseDate(text.mid(semicolon + 1).trimmed().toUtf8()))
@@ -568,35 +569,35 @@ QDateTime EmlImportService::_parseDateFromReceived(const mime::MimeMessage &mess
     return parsed.envelopeDate.value_or(QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
 }
 
-QDateTime EmlImportService::_resolveDate(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
+QDateTime eml_detail::resolveDate(const mime::MimeMessage &message, const eml_detail::RawEml &parsed)
 {
     if (auto date = message.date())
         return *date;
-    if (auto text = _decodeHeader(parsed.header(QStringLiteral("date")))) {
+    if (auto text = eml_detail::decodeHeader(parsed.header(QStringLiteral("date")))) {
         if (auto date = mime::parseDate(text->toUtf8()))
             return *date;
     }
-    return _parseDateFromReceived(message, parsed);
+    return eml_detail::parseDateFromReceived(message, parsed);
 }
 
-bool EmlImportService::_hasAttachments(const mime::MimeMessage &message)
+bool eml_detail::hasAttachments(const mime::MimeMessage &message)
 {
     const QList<mime::MimePart> parts = message.parts();
     return mime::hasKeptFiles(parts, mime::bodyLayout(parts));
 }
 
-EmailIdentity EmlImportService::_identityOf(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
+EmailIdentity eml_detail::identityOf(const mime::MimeMessage &message, const eml_detail::RawEml &parsed)
 {
-    const EmailValues v = _mimeToEmailValues(0, 0, message, parsed, 0, 0, false);
+    const EmailValues v = eml_detail::mimeToEmailValues(0, 0, message, parsed, 0, 0, false);
     return {v.messageId->value_or(QString()), *v.subject, *v.date, *v.sender};
 }
 
-EmailValues EmlImportService::_mimeToEmailValues(qint64 accountId, qint64 folderId, const mime::MimeMessage &message,
-                                                 const _ParsedRawEml &parsed, qint64 fileSize, qint64 uid,
+EmailValues eml_detail::mimeToEmailValues(qint64 accountId, qint64 folderId, const mime::MimeMessage &message,
+                                                 const eml_detail::RawEml &parsed, qint64 fileSize, qint64 uid,
                                                  bool withBodies)
 {
     const auto toParsed = [](const QList<mime::MailAddress> &list) {
-        QList<ParsedAddress> out;
+        QList<eml_detail::ParsedAddress> out;
         for (const mime::MailAddress &a : list)
             out.append({a.name.isEmpty() ? std::nullopt : std::optional<QString>(a.name), a.address});
         return out;
@@ -605,12 +606,12 @@ EmailValues EmlImportService::_mimeToEmailValues(qint64 accountId, qint64 folder
     v.accountId = accountId;
     v.folderId = folderId;
     v.uid = uid;
-    v.messageId = std::optional<QString>(_firstNonEmpty({_sanitizeHeaderText(message.header(QStringLiteral("Message-ID"))),
-                                                         _sanitizeHeaderText(parsed.header(QStringLiteral("message-id")))}));
-    v.subject = _firstNonEmpty({_decodeHeader(parsed.header(QStringLiteral("subject"))), message.subject(),
+    v.messageId = std::optional<QString>(eml_detail::firstNonEmpty({eml_detail::sanitizeHeaderText(message.header(QStringLiteral("Message-ID"))),
+                                                         eml_detail::sanitizeHeaderText(parsed.header(QStringLiteral("message-id")))}));
+    v.subject = eml_detail::firstNonEmpty({eml_detail::decodeHeader(parsed.header(QStringLiteral("subject"))), message.subject(),
                                 message.header(QStringLiteral("Subject"))});
 
-    const QList<ParsedAddress> tolerantFrom = _parseAddressHeader(parsed.header(QStringLiteral("from")));
+    const QList<eml_detail::ParsedAddress> tolerantFrom = eml_detail::parseAddressHeader(parsed.header(QStringLiteral("from")));
     const QList<mime::MailAddress> mimeFrom = message.from();
     std::optional<QString> looseFrom;
     if (const auto rawFrom = message.header(QStringLiteral("From"))) {
@@ -620,19 +621,19 @@ EmailValues EmlImportService::_mimeToEmailValues(qint64 accountId, qint64 folder
         if (m.hasMatch())
             looseFrom = m.captured(0);
     }
-    v.sender = _firstNonEmpty({tolerantFrom.isEmpty() ? std::nullopt : std::optional<QString>(tolerantFrom.first().address),
+    v.sender = eml_detail::firstNonEmpty({tolerantFrom.isEmpty() ? std::nullopt : std::optional<QString>(tolerantFrom.first().address),
                                mimeFrom.isEmpty() ? std::nullopt : std::optional<QString>(mimeFrom.first().address),
                                looseFrom});
-    v.senderName = _firstNonEmpty({tolerantFrom.isEmpty() ? std::nullopt : tolerantFrom.first().name,
+    v.senderName = eml_detail::firstNonEmpty({tolerantFrom.isEmpty() ? std::nullopt : tolerantFrom.first().name,
                                    mimeFrom.isEmpty() ? std::nullopt : std::optional<QString>(mimeFrom.first().name)});
-    v.recipients = _joinAddresses(_parseAddressHeader(parsed.header(QStringLiteral("to"))) + toParsed(message.to()));
-    v.cc = _joinAddresses(_parseAddressHeader(parsed.header(QStringLiteral("cc"))) + toParsed(message.cc()));
-    v.date = _resolveDate(message, parsed);
+    v.recipients = eml_detail::joinAddresses(eml_detail::parseAddressHeader(parsed.header(QStringLiteral("to"))) + toParsed(message.to()));
+    v.cc = eml_detail::joinAddresses(eml_detail::parseAddressHeader(parsed.header(QStringLiteral("cc"))) + toParsed(message.cc()));
+    v.date = eml_detail::resolveDate(message, parsed);
     if (withBodies) {
-        const auto [html, text] = _decodeBodies(message, parsed);
+        const auto [html, text] = eml_detail::decodeBodies(message, parsed);
         v.bodyText = text;
         v.bodyHtml = html;
-        v.hasAttachments = _hasAttachments(message);
+        v.hasAttachments = eml_detail::hasAttachments(message);
     }
     v.size = fileSize;
     v.flags = QStringLiteral("imported");
@@ -653,7 +654,7 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::prepare(ImportSour
         p->error = QStringLiteral("The file is empty");
         return p;
     }
-    p->parsed = _parseRawEml(bytes);
+    p->parsed = eml_detail::parseRawEml(bytes);
     p->parsed.envelopeDate = std::move(envelopeDate);
     const auto &headers = p->parsed.headers;
     if (std::none_of(headers.keyBegin(), headers.keyEnd(), isFieldName)) {
@@ -662,8 +663,8 @@ std::shared_ptr<EmlImportService::Prepared> EmlImportService::prepare(ImportSour
     }
     // The stable number needs only header fields: the header block suffices.
     const mime::MimeMessage head = mime::MimeMessage::parse(bytes.left(p->parsed.bodyOffset));
-    p->uid = _buildStableUid(head, bytes);
-    p->identity = _identityOf(head, p->parsed);
+    p->uid = eml_detail::buildStableUid(head, bytes);
+    p->identity = eml_detail::identityOf(head, p->parsed);
     p->bytes = std::move(bytes);
     return p;
 }
@@ -704,7 +705,7 @@ void EmlImportService::map(Prepared &p, qint64 accountId, qint64 folderId)
 {
     try {
         const mime::MimeMessage message = mime::MimeMessage::parse(p.bytes);
-        p.values = _mimeToEmailValues(accountId, folderId, message, p.parsed, p.bytes.size(), p.uid);
+        p.values = eml_detail::mimeToEmailValues(accountId, folderId, message, p.parsed, p.bytes.size(), p.uid);
         // The row holds exactly what a later import compares with.
         p.values.messageId = std::optional<QString>(p.identity.messageId);
         p.values.subject = p.identity.subject;
@@ -813,7 +814,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
     auto expanding = QtConcurrent::run([paths, hooks] {
         Expanded e;
         try {
-            e.files = _expandPaths(paths, hooks);
+            e.files = eml_detail::expandPaths(paths, hooks);
         } catch (const ImportCancelledException &) {
             e.cancelled = true;
         } catch (const std::exception &ex) {
@@ -832,7 +833,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
     const QList<ImportSource> &files = expanded.files;
     const int total = int(files.size());
 
-    const Folder folder = co_await _ensureImportFolder(account.id);
+    const Folder folder = co_await ensureImportFolder(account.id);
     qint64 highestUid = folder.highestUid;
     EmlImportResult result;
     result.folderName = QString::fromLatin1(kImportFolderName);
@@ -993,7 +994,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
             highestUid = std::max(highestUid, prepared->uid);
             if (!prepared->attachments.isEmpty()) {
                 // Files are written while the next messages are stored.
-                saving.push_back({_saveAttachments(std::move(prepared->attachments), account.id, id), id,
+                saving.push_back({saveAttachments(std::move(prepared->attachments), account.id, id), id,
                                   prepared->uid, shownPath});
                 while (saving.size() > kSavesInFlight)
                     co_await finishOldestSave();
@@ -1030,7 +1031,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
     co_return result;
 }
 
-QCoro::Task<bool> EmlImportService::_saveAttachments(QList<PendingAttachment> attachments, qint64 accountId,
+QCoro::Task<bool> EmlImportService::saveAttachments(QList<PendingAttachment> attachments, qint64 accountId,
                                                      qint64 emailId)
 {
     const auto database = m_database;

@@ -75,27 +75,6 @@ private:
     std::atomic<bool> m_cancelled = false;
 };
 
-// One address as the tolerant reader understands it.
-struct ParsedAddress {
-    std::optional<QString> name;
-    QString address;
-
-    bool operator==(const ParsedAddress &) const = default;
-};
-
-// The tolerant reading of a file: its headers (last occurrence wins), its
-// bytes and where the body starts.
-struct _ParsedRawEml {
-    QHash<QString, QString> headers;
-    QByteArray bytes;
-    qsizetype bodyOffset = 0;
-    // The date of the "From " line of a message read from an mbox file.
-    std::optional<QDateTime> envelopeDate;
-
-    std::optional<QString> header(const QString &name) const;
-    QString body() const; // at most 256 KiB, UTF-8 or else Latin-1, trimmed
-};
-
 // One message to import: a file on disk, an entry of a ZIP archive, or one
 // message of an mbox file (held as a byte range: a large mbox is never read whole).
 struct ImportSource {
@@ -147,45 +126,8 @@ public:
                                              QStringList paths,
                                              std::function<void(const EmlImportProgress &)> onProgress);
 
-    // Files, folders (.eml and mbox files within, recursively), ZIP archives
-    // (their .eml and .mbox entries) and mbox files (each message) in order.
-    // An mbox file ends in .mbox or has no ending and begins with a "From "
-    // line; a file chosen by itself only needs that line. Throws when a folder
-    // cannot be listed, ImportCancelledException when hooks.cancelled says so;
-    // an archive or mbox file that cannot be read is one more source, which fails.
-    static QList<ImportSource> _expandPaths(const QStringList &paths, const ListingHooks &hooks = {});
-    QCoro::Task<Folder> _ensureImportFolder(qint64 accountId);
-
-    // The tolerant reader and its header, address and body operations.
-    static _ParsedRawEml _parseRawEml(const QByteArray &bytes);
-    static qsizetype _findBodyOffset(const QByteArray &bytes);
-    static QString _decodeRawText(const QByteArray &bytes);
-    static std::optional<QString> _decodeHeader(const std::optional<QString> &raw);
-    static std::optional<QString> _sanitizeHeaderText(const std::optional<QString> &text);
-    static QList<ParsedAddress> _parseAddressHeader(const std::optional<QString> &raw);
-    static QStringList _splitAddresses(const QString &text);
-    static std::optional<ParsedAddress> _parseAddressFallback(const QString &text);
-    static QString _joinAddresses(const QList<ParsedAddress> &addresses);
-    static QString _firstNonEmpty(const QList<std::optional<QString>> &values);
-    static std::optional<QString> _extractCharset(const std::optional<QString> &contentType);
-    static bool _allowRawBodyFallback(const std::optional<QString> &contentType);
-    static bool _looksLikeBase64(const QString &text);
-    static bool _looksLikeHtml(const QString &text);
-    static std::pair<QString, QString> _decodeBodies(const mime::MimeMessage &message, const _ParsedRawEml &parsed);
-    static QString _decodeRawBody(const _ParsedRawEml &parsed, const mime::MimeMessage &message);
-
-    // The mapping of one file to its archive row.
-    static qint64 _buildStableUid(const mime::MimeMessage &message, const QByteArray &bytes);
-    // Message-ID, subject, date and sender as the row stores them.
-    static EmailIdentity _identityOf(const mime::MimeMessage &message, const _ParsedRawEml &parsed);
-    static EmailValues _mimeToEmailValues(qint64 accountId, qint64 folderId, const mime::MimeMessage &message,
-                                          const _ParsedRawEml &parsed, qint64 fileSize, qint64 uid,
-                                          bool withBodies = true);
-    static QDateTime _resolveDate(const mime::MimeMessage &message, const _ParsedRawEml &parsed);
-    static QDateTime _parseDateFromReceived(const mime::MimeMessage &message, const _ParsedRawEml &parsed);
-    static bool _hasAttachments(const mime::MimeMessage &message);
-
 private:
+    QCoro::Task<Folder> ensureImportFolder(qint64 accountId);
     struct PendingAttachment;
     struct Prepared;
     static std::shared_ptr<Prepared> prepare(ImportSource source, QByteArray bytes, QString readError,
@@ -196,7 +138,7 @@ private:
                                                         QThreadPool *readers, QThreadPool *mappers, qint64 accountId,
                                                         qint64 folderId);
     // True when every attachment is stored (file and row).
-    QCoro::Task<bool> _saveAttachments(QList<PendingAttachment> attachments, qint64 accountId, qint64 emailId);
+    QCoro::Task<bool> saveAttachments(QList<PendingAttachment> attachments, qint64 accountId, qint64 emailId);
 
     std::shared_ptr<AppDatabase> m_database;
     std::shared_ptr<AttachmentStorageService> m_attachments;

@@ -3,6 +3,7 @@
 // without headers saying so. Every value here can also come from GMime; the
 // import takes whichever reading yields something usable.
 #include "eml_import_service.h"
+#include "import/eml_detail.h"
 
 #include "mail/message_body_normalizer.h"
 #include "mail/mime/charset_table.h"
@@ -80,7 +81,7 @@ std::optional<QByteArray> strictBase64(const QString &text)
 
 } // namespace
 
-std::optional<QString> _ParsedRawEml::header(const QString &name) const
+std::optional<QString> eml_detail::RawEml::header(const QString &name) const
 {
     const auto it = headers.constFind(name.toLower());
     if (it == headers.constEnd())
@@ -88,15 +89,15 @@ std::optional<QString> _ParsedRawEml::header(const QString &name) const
     return *it;
 }
 
-QString _ParsedRawEml::body() const
+QString eml_detail::RawEml::body() const
 {
     if (bodyOffset >= bytes.size())
         return {};
     const QByteArray slice = bytes.mid(bodyOffset, kMaxRawBody);
-    return nbn::trimmed(EmlImportService::_decodeRawText(slice));
+    return nbn::trimmed(eml_detail::decodeRawText(slice));
 }
 
-qsizetype EmlImportService::_findBodyOffset(const QByteArray &bytes)
+qsizetype eml_detail::findBodyOffset(const QByteArray &bytes)
 {
     // The first blank line, whichever line ends the file mixes.
     const qsizetype crlf = bytes.indexOf("\r\n\r\n");
@@ -108,20 +109,20 @@ qsizetype EmlImportService::_findBodyOffset(const QByteArray &bytes)
     return bytes.size();
 }
 
-QString EmlImportService::_decodeRawText(const QByteArray &bytes)
+QString eml_detail::decodeRawText(const QByteArray &bytes)
 {
     if (auto text = CharsetTable::decodeStrictUtf8(bytes))
         return *text;
     return QString::fromLatin1(bytes);
 }
 
-_ParsedRawEml EmlImportService::_parseRawEml(const QByteArray &bytes)
+eml_detail::RawEml eml_detail::parseRawEml(const QByteArray &bytes)
 {
-    _ParsedRawEml parsed;
+    eml_detail::RawEml parsed;
     parsed.bytes = bytes;
-    parsed.bodyOffset = _findBodyOffset(bytes);
+    parsed.bodyOffset = eml_detail::findBodyOffset(bytes);
     const QByteArray headerBytes = parsed.bodyOffset < 1 ? bytes : bytes.left(parsed.bodyOffset);
-    QString text = _decodeRawText(headerBytes);
+    QString text = eml_detail::decodeRawText(headerBytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
     std::optional<QString> name;
@@ -151,21 +152,21 @@ _ParsedRawEml EmlImportService::_parseRawEml(const QByteArray &bytes)
     return parsed;
 }
 
-std::optional<QString> EmlImportService::_sanitizeHeaderText(const std::optional<QString> &text)
+std::optional<QString> eml_detail::sanitizeHeaderText(const std::optional<QString> &text)
 {
     if (!text)
         return std::nullopt;
     return nonEmpty(collapsed(*text));
 }
 
-std::optional<QString> EmlImportService::_decodeHeader(const std::optional<QString> &raw)
+std::optional<QString> eml_detail::decodeHeader(const std::optional<QString> &raw)
 {
     if (!raw || nbn::trimmed(*raw).isEmpty())
         return std::nullopt;
-    return _sanitizeHeaderText(mime::decodeHeaderWords(raw->toUtf8()));
+    return eml_detail::sanitizeHeaderText(mime::decodeHeaderWords(raw->toUtf8()));
 }
 
-QStringList EmlImportService::_splitAddresses(const QString &text)
+QStringList eml_detail::splitAddresses(const QString &text)
 {
     QStringList pieces;
     QString current;
@@ -191,34 +192,34 @@ QStringList EmlImportService::_splitAddresses(const QString &text)
     return pieces;
 }
 
-std::optional<ParsedAddress> EmlImportService::_parseAddressFallback(const QString &text)
+std::optional<eml_detail::ParsedAddress> eml_detail::parseAddressFallback(const QString &text)
 {
     static const QRegularExpression bracketed(QStringLiteral(
         "^(?:\"?([^\"]+)\"?[\\t\\n\\x{0B}\\f\\r \\x{A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}"
         "\\x{205F}\\x{3000}\\x{FEFF}]*)?<([^>]+)>$"));
     const QRegularExpressionMatch m = bracketed.match(text);
     if (m.hasMatch()) {
-        const std::optional<QString> address = _sanitizeHeaderText(m.captured(2));
+        const std::optional<QString> address = eml_detail::sanitizeHeaderText(m.captured(2));
         if (address && address->contains(QLatin1Char('@'))) {
             const QString name = m.captured(1);
-            return ParsedAddress{name.isEmpty() ? std::nullopt : _sanitizeHeaderText(name), *address};
+            return eml_detail::ParsedAddress{name.isEmpty() ? std::nullopt : eml_detail::sanitizeHeaderText(name), *address};
         }
     }
     static const QRegularExpression loose(QStringLiteral("([A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,})"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch found = loose.match(text);
     if (found.hasMatch())
-        return ParsedAddress{std::nullopt, found.captured(1)};
+        return eml_detail::ParsedAddress{std::nullopt, found.captured(1)};
     return std::nullopt;
 }
 
-QList<ParsedAddress> EmlImportService::_parseAddressHeader(const std::optional<QString> &raw)
+QList<eml_detail::ParsedAddress> eml_detail::parseAddressHeader(const std::optional<QString> &raw)
 {
-    const std::optional<QString> decoded = _decodeHeader(raw);
-    QList<ParsedAddress> out;
+    const std::optional<QString> decoded = eml_detail::decodeHeader(raw);
+    QList<eml_detail::ParsedAddress> out;
     if (!decoded || decoded->isEmpty())
         return out;
-    for (const QString &rawPiece : _splitAddresses(*decoded)) {
+    for (const QString &rawPiece : eml_detail::splitAddresses(*decoded)) {
         const QString piece = nbn::trimmed(rawPiece);
         if (piece.isEmpty())
             continue;
@@ -226,17 +227,17 @@ QList<ParsedAddress> EmlImportService::_parseAddressHeader(const std::optional<Q
         if (!parsed.isEmpty()) {
             const mime::MailAddress &first = parsed.first();
             out.append({first.name.isEmpty() ? std::nullopt : std::optional<QString>(first.name), first.address});
-        } else if (auto fallback = _parseAddressFallback(piece)) {
+        } else if (auto fallback = eml_detail::parseAddressFallback(piece)) {
             out.append(*fallback);
         }
     }
     return out;
 }
 
-QString EmlImportService::_joinAddresses(const QList<ParsedAddress> &addresses)
+QString eml_detail::joinAddresses(const QList<eml_detail::ParsedAddress> &addresses)
 {
     QStringList taken;
-    for (const ParsedAddress &a : addresses) {
+    for (const eml_detail::ParsedAddress &a : addresses) {
         QString text;
         if (!a.name)
             text = a.address;
@@ -252,7 +253,7 @@ QString EmlImportService::_joinAddresses(const QList<ParsedAddress> &addresses)
     return taken.join(QStringLiteral(", "));
 }
 
-QString EmlImportService::_firstNonEmpty(const QList<std::optional<QString>> &values)
+QString eml_detail::firstNonEmpty(const QList<std::optional<QString>> &values)
 {
     for (const auto &v : values) {
         if (!v)
@@ -264,7 +265,7 @@ QString EmlImportService::_firstNonEmpty(const QList<std::optional<QString>> &va
     return {};
 }
 
-std::optional<QString> EmlImportService::_extractCharset(const std::optional<QString> &contentType)
+std::optional<QString> eml_detail::extractCharset(const std::optional<QString> &contentType)
 {
     if (!contentType || contentType->isEmpty())
         return std::nullopt;
@@ -276,20 +277,20 @@ std::optional<QString> EmlImportService::_extractCharset(const std::optional<QSt
     const QRegularExpressionMatch m = charset.match(*contentType);
     if (!m.hasMatch())
         return std::nullopt;
-    return _sanitizeHeaderText(m.captured(1));
+    return eml_detail::sanitizeHeaderText(m.captured(1));
 }
 
-bool EmlImportService::_allowRawBodyFallback(const std::optional<QString> &contentType)
+bool eml_detail::allowRawBodyFallback(const std::optional<QString> &contentType)
 {
     return !contentType || contentType->isEmpty() || !contentType->toLower().startsWith(QLatin1String("multipart/"));
 }
 
-bool EmlImportService::_looksLikeBase64(const QString &text)
+bool eml_detail::looksLikeBase64(const QString &text)
 {
     return nbn::_looksLikeBase64(text);
 }
 
-bool EmlImportService::_looksLikeHtml(const QString &text)
+bool eml_detail::looksLikeHtml(const QString &text)
 {
     return nbn::_looksLikeHtml(text);
 }
@@ -302,16 +303,16 @@ struct BodyHints {
     std::optional<QString> charset;
 };
 
-BodyHints bodyHints(const mime::MimeMessage &message, const _ParsedRawEml &parsed)
+BodyHints bodyHints(const mime::MimeMessage &message, const eml_detail::RawEml &parsed)
 {
     BodyHints h;
-    h.transferEncoding = nonEmpty(EmlImportService::_firstNonEmpty(
-        {EmlImportService::_sanitizeHeaderText(message.header(QStringLiteral("content-transfer-encoding"))),
-         EmlImportService::_sanitizeHeaderText(parsed.header(QStringLiteral("content-transfer-encoding")))}));
-    h.contentType = nonEmpty(EmlImportService::_firstNonEmpty(
-        {EmlImportService::_sanitizeHeaderText(message.header(QStringLiteral("content-type"))),
-         EmlImportService::_sanitizeHeaderText(parsed.header(QStringLiteral("content-type")))}));
-    h.charset = EmlImportService::_extractCharset(h.contentType);
+    h.transferEncoding = nonEmpty(eml_detail::firstNonEmpty(
+        {eml_detail::sanitizeHeaderText(message.header(QStringLiteral("content-transfer-encoding"))),
+         eml_detail::sanitizeHeaderText(parsed.header(QStringLiteral("content-transfer-encoding")))}));
+    h.contentType = nonEmpty(eml_detail::firstNonEmpty(
+        {eml_detail::sanitizeHeaderText(message.header(QStringLiteral("content-type"))),
+         eml_detail::sanitizeHeaderText(parsed.header(QStringLiteral("content-type")))}));
+    h.charset = eml_detail::extractCharset(h.contentType);
     return h;
 }
 
@@ -347,8 +348,8 @@ QString joinedText(const QList<mime::MimePart> &parts, int first, const QList<in
 
 } // namespace
 
-std::pair<QString, QString> EmlImportService::_decodeBodies(const mime::MimeMessage &message,
-                                                            const _ParsedRawEml &parsed)
+std::pair<QString, QString> eml_detail::decodeBodies(const mime::MimeMessage &message,
+                                                            const eml_detail::RawEml &parsed)
 {
     const BodyHints hints = bodyHints(message, parsed);
     const QList<mime::MimePart> parts = message.parts();
@@ -356,13 +357,13 @@ std::pair<QString, QString> EmlImportService::_decodeBodies(const mime::MimeMess
     // A message that is one named file (a PDF sent on its own) has no text to
     // find; an unnamed one may be text sent under a wrong type.
     const bool oneNamedFile = parts.size() == 1 && layout.files.contains(0) && !parts[0].filename.isEmpty();
-    const bool rawAllowed = _allowRawBodyFallback(hints.contentType) && !oneNamedFile;
+    const bool rawAllowed = eml_detail::allowRawBodyFallback(hints.contentType) && !oneNamedFile;
     QString text = joinedText(parts, layout.text, layout.moreText);
     QString html = joinedText(parts, layout.html, layout.moreHtml);
     const bool textAsSent = !text.isEmpty() && sentAsLabelled(parts, layout.text, layout.moreText);
     const bool htmlAsSent = !html.isEmpty() && sentAsLabelled(parts, layout.html, layout.moreHtml);
     const auto place = [&](const QString &body) {
-        if (_looksLikeHtml(body))
+        if (eml_detail::looksLikeHtml(body))
             html = body;
         else
             text = body;
@@ -377,7 +378,7 @@ std::pair<QString, QString> EmlImportService::_decodeBodies(const mime::MimeMess
     // decoders have been through must not be decoded by it once more.
     bool stillEncoded = false;
     if (rawAllowed && text.isEmpty() && html.isEmpty()) {
-        const QString raw = nbn::trimmed(_decodeRawBody(parsed, message));
+        const QString raw = nbn::trimmed(eml_detail::decodeRawBody(parsed, message));
         if (!raw.isEmpty())
             place(raw);
         stillEncoded = !raw.isEmpty() && raw == nbn::trimmed(parsed.body());
@@ -387,7 +388,7 @@ std::pair<QString, QString> EmlImportService::_decodeBodies(const mime::MimeMess
                             textAsSent ? text : nbn::normalizeEmailBody(text, hints.charset, encoding, false));
 }
 
-QString EmlImportService::_decodeRawBody(const _ParsedRawEml &parsed, const mime::MimeMessage &message)
+QString eml_detail::decodeRawBody(const eml_detail::RawEml &parsed, const mime::MimeMessage &message)
 {
     const QString body = nbn::trimmed(parsed.body());
     if (body.isEmpty())
