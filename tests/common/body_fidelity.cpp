@@ -53,6 +53,11 @@ QString BodyChange::describe() const
     return QStringLiteral("%1: %2\n    was: %3\n    now: %4").arg(where, what, excerpt(before), excerpt(after));
 }
 
+std::pair<QString, QString> importedBodies(const QByteArray &raw)
+{
+    return eml_detail::decodeBodies(mime::MimeMessage::parse(raw), eml_detail::parseRawEml(raw));
+}
+
 BodyFidelityReport checkBodyFidelity(const QByteArray &raw)
 {
     BodyFidelityReport report;
@@ -92,7 +97,7 @@ BodyFidelityReport checkBodyFidelity(const QByteArray &raw)
     const QString html = joined(layout.html, layout.moreHtml);
     if (text.isEmpty() && html.isEmpty())
         return report; // the import's raw fallbacks are for exactly this
-    const auto [h, t] = eml_detail::decodeBodies(message, eml_detail::parseRawEml(raw));
+    const auto [h, t] = importedBodies(raw);
     if (h == html && t == text)
         return report;
     if (h.isEmpty() && t.isEmpty()) {

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace korvane::test {
 
 // One place where a body that its headers label correctly did not come
@@ -26,5 +28,7 @@ struct BodyFidelityReport {
 // message view runs it (no hints); the whole message goes through the
 // import's body decoding.
 BodyFidelityReport checkBodyFidelity(const QByteArray &raw);
+// What the import stores for the message: (html, text).
+std::pair<QString, QString> importedBodies(const QByteArray &raw);
 
 } // namespace korvane::test

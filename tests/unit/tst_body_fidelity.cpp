@@ -35,6 +35,27 @@ private Q_SLOTS:
             changes << c.describe();
         QVERIFY2(changes.isEmpty(), qPrintable(changes.join(u'\n')));
     }
+
+    // Bytes outside the charset a part names: the import keeps the text and
+    // reads it as the sender wrote it.
+    void strayBytesKeepTheText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("us-ascii part holding UTF-8")
+            << "enmime-low-quality-incorrect-charset.eml" << QStringLiteral("∮ E⋅da = Q,  n → ∞, ∑ f(i) = ∏ g(i)");
+        QTest::addRow("us-ascii part holding U+FFFD as UTF-8")
+            << "mailman3-bad_email_2.eml" << QStringLiteral("This string contains non-ascii \uFFFD");
+    }
+
+    void strayBytesKeepTheText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        const QByteArray raw = readAll(QDir(QStringLiteral(KORVANE_BODY_FIDELITY_DIR)).filePath(name));
+        const auto [html, plain] = importedBodies(raw);
+        QVERIFY2(plain.contains(text) || html.contains(text), qPrintable(plain.left(2000)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBodyFidelity)

@@ -87,6 +87,8 @@ private Q_SLOTS:
             << "us-ascii" << QByteArray("Caf\xe9\xae \x92s") << QStringLiteral("Café® ’s");
         QTest::addRow("us-ascii holding UTF-8")
             << "us-ascii" << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xe2\x88\xae") << QStringLiteral("Grüße ∮");
+        QTest::addRow("us-ascii holding UTF-8 and a broken sequence")
+            << "us-ascii" << QByteArray("in favor-Y\xe2\x80\x9aopposed \xe2\x80 \x92s") << QStringLiteral("in favor-Y‚opposed â€ ’s");
         QTest::addRow("iso-8859-1 means windows-1252 to every sender")
             << "iso-8859-1" << QByteArray("\x93\xe9\x94\x81") << QStringLiteral("“é”\u0081");
         QTest::addRow("gb2312 holding a GBK character")

@@ -2,8 +2,7 @@
 // bare line feeds, raw 8-bit headers, broken address lists, bodies encoded
 // without headers saying so. Every value here can also come from GMime; the
 // import takes whichever reading yields something usable.
-#include "eml_import_service.h"
-#include "import/eml_detail.h"
+#include "eml_detail.h"
 
 #include "mail/message_body_normalizer.h"
 #include "mail/mime/charset_table.h"

@@ -36,9 +36,9 @@ const QHash<QString, Entry> &table()
         add({"utf-8", "utf8"}, {kUtf8});
         add({"latin-1", "latin1", "l1", "iso_8859-1", "iso-8859-1", "iso8859-1", "iso-ir-100", "cp819"},
             {kLatin1, true, {kWindows1252}});
-        // Eight-bit bytes under an ASCII label: UTF-8 when they form it (text
+        // Eight-bit bytes under an ASCII label: UTF-8 where they form it (text
         // in windows-1252 hardly ever does), else windows-1252.
-        add({"us-ascii", "ascii", "ansi_x3.4-1968", "iso646-us", "us"}, {"US-ASCII", true, {kUtf8, kWindows1252}});
+        add({"us-ascii", "ascii", "ansi_x3.4-1968", "iso646-us", "us"}, {"US-ASCII", true, {kUtf8}});
         for (int n = 2; n <= 16; ++n) {
             if (n == 12)
                 continue; // never standardised
@@ -68,7 +68,7 @@ const QHash<QString, Entry> &table()
         add({"windows-874", "cp874", "x-windows-874", "ms874", "ibm874"}, {"CP874", false});
         add({"tis-620", "tis620", "tis620-0", "tis620.2533-0", "tis620.2529-1"}, {"TIS-620", false, {"CP874"}});
         // UTF-7 is ASCII: where it does not decode, the ASCII was meant.
-        add({"utf-7", "unicode-1-1-utf-7", "csunicode11utf7", "x-unicode20utf7"}, {"UTF-7", false, {kUtf8, kWindows1252}});
+        add({"utf-7", "unicode-1-1-utf-7", "csunicode11utf7", "x-unicode20utf7"}, {"UTF-7", false, {kUtf8}});
         add({"gbk", "cp936", "cp-936", "windows-936", "ms936", "x-gbk"}, {"GBK", true, {"GB18030"}});
         add({"gb2312", "gb-2312", "chinese", "csgb2312", "csgb231280", "csiso58gb231280", "iso-ir-58",
              "x-mac-chinesesimp", "euc-cn", "euccn", "x-euc-cn"},
@@ -254,13 +254,6 @@ std::optional<QString> decodeIn(const QByteArray &bytes, const QByteArray &chars
     return text;
 }
 
-QString sniff(const QByteArray &bytes)
-{
-    if (auto text = CharsetTable::decodeStrictUtf8(bytes))
-        return *text;
-    return decodeWindows1252(bytes);
-}
-
 } // namespace
 
 bool CharsetTable::knows(const QString &name)
@@ -291,7 +284,7 @@ QString CharsetTable::decodeLenient(const QByteArray &bytes, const QString &name
             if (auto text = decodeWithIconv(bytes, key.toLatin1(), true))
                 return *text;
         }
-        return sniff(bytes);
+        return decodeUtf8Mixed(bytes);
     }
     if (it->name == kUtf8)
         return decodeUtf8Mixed(bytes);
@@ -300,7 +293,9 @@ QString CharsetTable::decodeLenient(const QByteArray &bytes, const QString &name
     if (auto text = decodeIn(bytes, it->name, it->qtFirst))
         return *text;
     for (const QByteArray &wider : it->wider) {
-        if (auto text = wider == kUtf8 ? CharsetTable::decodeStrictUtf8(bytes) : decodeIn(bytes, wider, false))
+        if (wider == kUtf8)
+            return decodeUtf8Mixed(bytes);
+        if (auto text = decodeIn(bytes, wider, false))
             return *text;
     }
     const QByteArray last = it->wider.isEmpty() ? it->name : it->wider.last();
@@ -309,7 +304,7 @@ QString CharsetTable::decodeLenient(const QByteArray &bytes, const QString &name
     QStringDecoder decoder(last.constData()); // replaces what it cannot read
     if (decoder.isValid())
         return decoder.decode(bytes);
-    return sniff(bytes);
+    return decodeUtf8Mixed(bytes);
 }
 
 std::optional<QString> CharsetTable::decodeStrictUtf8(const QByteArray &bytes)

@@ -21,11 +21,10 @@ public:
     // character of the same number.
     static std::optional<QString> decode(const QByteArray &bytes, const QString &name);
     // Always text: the named set where the bytes fit it, else the set mail in
-    // that name is really written in (windows-1252 for Latin-1, UTF-8 or else
-    // windows-1252 for us-ascii, GB18030 for the GB sets, …), and
-    // U+FFFD only for bytes no such set holds. A name no converter knows (or
-    // none) reads as UTF-8 when the bytes are valid UTF-8, else as
-    // windows-1252.
+    // that name is really written in (windows-1252 for Latin-1, GB18030 for
+    // the GB sets, CP949 for EUC-KR, …), and U+FFFD only for bytes no such
+    // set holds. UTF-8, us-ascii and a name no converter knows (or none) read
+    // as UTF-8, with each byte outside a UTF-8 sequence as windows-1252.
     static QString decodeLenient(const QByteArray &bytes, const QString &name);
     // The bytes as UTF-8, or none when any sequence is malformed.
     static std::optional<QString> decodeStrictUtf8(const QByteArray &bytes);
