@@ -1008,7 +1008,7 @@ private Q_SLOTS:
         Importer fromMbox;
         const EmlImportResult r = fromMbox.run({dir + "/mbox/body-fidelity.mbox"});
         const int files = int(QDir(dir + "/body-fidelity").entryList({"*.eml"}, QDir::Files).size());
-        QCOMPARE(files, 11);
+        QCOMPARE(files, 14);
         QCOMPARE(r.imported, files);
         QCOMPARE(r.failed, 0);
         Importer fromFiles;

@@ -99,12 +99,12 @@ QString eml_detail::RawEml::body() const
 qsizetype eml_detail::findBodyOffset(const QByteArray &bytes)
 {
     // The first blank line, whichever line ends the file mixes.
-    const qsizetype crlf = bytes.indexOf("\r\n\r\n");
-    const qsizetype lf = bytes.indexOf("\n\n");
-    if (crlf >= 0 && (lf < 0 || crlf < lf))
-        return crlf + 4;
-    if (lf >= 0)
-        return lf + 2;
+    for (qsizetype i = bytes.indexOf('\n'); i >= 0; i = bytes.indexOf('\n', i + 1)) {
+        if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            return i + 2;
+        if (i + 2 < bytes.size() && bytes[i + 1] == '\r' && bytes[i + 2] == '\n')
+            return i + 3;
+    }
     return bytes.size();
 }
 
