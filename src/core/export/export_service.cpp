@@ -3,11 +3,13 @@
 
 #include "async/error.h"
 #include "database/app_database.h"
+#include "mail/mime/mime_message.h"
 #include "platform/logging.h"
 #include "storage/attachment_storage.h"
 #include "storage/file_names.h"
 
 #include <QCoroFuture>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -556,7 +558,13 @@ QString printable(QString text)
 
 // The next attachment of the list whose file can be read, from position
 // next on; those that cannot be read are left out with a warning.
-std::optional<QByteArray> nextAttachmentFile(const Email &email, const QList<Attachment> &attachments, qsizetype &next)
+QByteArray digest(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+std::optional<QByteArray> nextAttachmentFile(const Email &email, const QList<Attachment> &attachments, qsizetype &next,
+                                             const QSet<QByteArray> &inside = {})
 {
     while (next < attachments.size()) {
         const Attachment &a = attachments[next++];
@@ -568,8 +576,11 @@ std::optional<QByteArray> nextAttachmentFile(const Email &email, const QList<Att
             reason = file.errorString();
         } else {
             QByteArray bytes = file.readAll();
-            if (file.error() == QFileDevice::NoError)
+            if (file.error() == QFileDevice::NoError) {
+                if (!inside.isEmpty() && inside.contains(digest(bytes)))
+                    continue;
                 return bytes;
+            }
             reason = file.errorString();
         }
         qCWarning(lcExport).noquote() << QStringLiteral("Left out attachment %1 of e-mail %2: %3")
@@ -605,6 +616,31 @@ const char *identityEncoding(QByteArrayView bytes)
 bool writtenAsIs(const Attachment &a, QByteArrayView bytes)
 {
     return mediaType(a.mimeType).toLower().startsWith("message/") && !bytes.contains(QByteArrayView(kMixedBoundary));
+}
+
+// The files that the mail's attached messages, written as they are, hold
+// themselves: archiving kept them as files of their own too, but a reader
+// (and an import) finds them inside those messages, so they are not written
+// a second time beside them.
+QSet<QByteArray> filesInsideAttachedMessages(const QList<Attachment> &attachments)
+{
+    QSet<QByteArray> inside;
+    for (const Attachment &a : attachments) {
+        if (!mediaType(a.mimeType).toLower().startsWith("message/"))
+            continue;
+        QFile file(a.filePath);
+        if (a.filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+            continue; // left out with a warning when written
+        const QByteArray bytes = file.readAll();
+        if (!writtenAsIs(a, bytes))
+            continue;
+        for (const mime::MimePart &p : mime::MimeMessage::parse(bytes).parts()) {
+            if (!p.partNumber.isEmpty() && p.disposition == u"attachment"
+                && (p.isLeaf() || p.kind == mime::MimePart::Kind::Message))
+                inside.insert(digest(mime::fileBytes(p)));
+        }
+    }
+    return inside;
 }
 
 // Lines end as the rest of the file's do (LF), unless the bytes are binary.
@@ -666,7 +702,8 @@ void appendMail(MailOutput &o, const Email &email, const QList<Attachment> &atta
     QByteArray &out = o.buffer;
     appendHeaders(out, email);
     qsizetype next = 0;
-    std::optional<QByteArray> file = nextAttachmentFile(email, attachments, next);
+    const QSet<QByteArray> inside = filesInsideAttachedMessages(attachments);
+    std::optional<QByteArray> file = nextAttachmentFile(email, attachments, next, inside);
     if (!file) {
         appendBody(out, email);
         return;
@@ -680,7 +717,7 @@ void appendMail(MailOutput &o, const Email &email, const QList<Attachment> &atta
     while (file && !o.failed) {
         appendAttachmentPart(o, attachments[next - 1], *file);
         file.reset();
-        file = nextAttachmentFile(email, attachments, next);
+        file = nextAttachmentFile(email, attachments, next, inside);
     }
     out += "--";
     out += kMixedBoundary;
