@@ -777,21 +777,141 @@ QCoro::Task<std::shared_ptr<EmlImportService::Prepared>> EmlImportService::prepa
     co_return p;
 }
 
-QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
-                                                           std::shared_ptr<ImportController> controller,
-                                                           QStringList paths,
-                                                           std::function<void(const EmlImportProgress &)> onProgress)
-{
-    // The registry lets the service go when the storage path changes; the run
-    // keeps it (and with it the archive it writes to) until it ends.
-    const auto self = shared_from_this();
-    const auto database = m_database;
-    const auto storage = m_attachments;
-    const auto report = [&](int total, int processed, const QString &file) {
-        if (onProgress)
-            onProgress({total, processed, file});
-    };
+namespace {
 
+// The numbers this run stored: a copy further down the list is a duplicate
+// even though it was looked up before the first one was stored. Only the
+// last few matter: a file is looked up when it is read ahead, and what was
+// stored before that the lookup itself finds. Keeping them all would grow by
+// a few hundred bytes a message over a huge mbox.
+class RunNumbers {
+public:
+    bool storedSame(qint64 uid, const EmailIdentity &identity) const
+    {
+        const auto it = m_stored.constFind(uid);
+        return it != m_stored.cend() && *it == identity;
+    }
+    bool taken(qint64 uid) const { return m_stored.contains(uid); }
+
+    void remember(qint64 uid, const EmailIdentity &identity)
+    {
+        m_stored.insert(uid, identity);
+        m_order.push_back(uid);
+        if (m_order.size() > kKept) {
+            m_stored.remove(m_order.front());
+            m_order.pop_front();
+        }
+    }
+    void forget(qint64 uid) { m_stored.remove(uid); }
+
+    // Numbers are 31 bits, so two different messages can share one: the
+    // later takes the next number that is free, unless an identical message
+    // holds one of them (it was imported before under that number): none then.
+    QCoro::Task<std::optional<qint64>> nextFree(AppDatabase &database, qint64 accountId, qint64 folderId, qint64 uid,
+                                                EmailIdentity identity) const
+    {
+        for (int tries = 0; tries < 1000; ++tries) {
+            uid = uid >= 0x7FFFFFFF ? 1 : uid + 1;
+            if (const auto taken = m_stored.constFind(uid); taken != m_stored.cend()) {
+                if (*taken == identity)
+                    co_return std::nullopt;
+                continue;
+            }
+            const std::optional<EmailIdentity> stored = co_await database.getEmailIdentityByUniqueKey(accountId, folderId, uid);
+            if (!stored)
+                co_return uid;
+            if (*stored == identity)
+                co_return std::nullopt;
+        }
+        throw Error(QStringLiteral("No free number for the message"));
+    }
+
+private:
+    static constexpr size_t kKept = 64;
+    QHash<qint64, EmailIdentity> m_stored;
+    std::deque<qint64> m_order;
+};
+
+} // namespace
+
+// Files are read, numbered, looked up and mapped ahead of the one being
+// stored: reading one after another on a thread of its own (ZIP entries come
+// in archive order), mapping on a pool of its own so that attachment files,
+// written on the global pool, never queue behind it.
+class EmlImportService::ReadAhead {
+public:
+    ReadAhead(EmlImportService &service, const QList<ImportSource> &files, qint64 accountId, qint64 folderId)
+        : m_service(service), m_files(files), m_accountId(accountId), m_folderId(folderId)
+    {
+        m_readers.setMaxThreadCount(1);
+        m_mappers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    }
+
+    QCoro::Task<std::shared_ptr<Prepared>> next()
+    {
+        fill();
+        std::shared_ptr<Prepared> prepared = co_await m_ahead.front();
+        m_ahead.pop_front();
+        fill();
+        co_return prepared;
+    }
+
+    // Nothing may still be running for the run when it ends.
+    QCoro::Task<void> drain()
+    {
+        while (!m_ahead.empty()) {
+            co_await m_ahead.front();
+            m_ahead.pop_front();
+        }
+    }
+
+private:
+    void fill()
+    {
+        while (m_ahead.size() < kFilesAhead && m_next < m_files.size()) {
+            const ImportSource &source = m_files[m_next++];
+            std::shared_ptr<ZipCursor> zip;
+            if (source.isInZip() && source.entryIndex != kUnreadable) {
+                auto &cursor = m_zips[source.path];
+                if (!cursor)
+                    cursor = std::make_shared<ZipCursor>(source.path);
+                zip = cursor;
+            }
+            m_ahead.push_back(m_service.prepareAhead(source, std::move(zip), &m_readers, &m_mappers, m_accountId, m_folderId));
+        }
+    }
+
+    EmlImportService &m_service;
+    const QList<ImportSource> &m_files;
+    const qint64 m_accountId;
+    const qint64 m_folderId;
+    QThreadPool m_readers;
+    QThreadPool m_mappers;
+    QHash<QString, std::shared_ptr<ZipCursor>> m_zips;
+    std::deque<QCoro::Task<std::shared_ptr<Prepared>>> m_ahead;
+    qsizetype m_next = 0;
+};
+
+// One import run: where it stores, what it counted, what is still being written.
+struct EmlImportService::Run {
+    Account account;
+    Folder folder;
+    EmlImportResult result;
+    qint64 highestUid = 0;
+    RunNumbers numbers;
+    struct Saving {
+        QCoro::Task<bool> task; // never throws: failures are logged per attachment
+        qint64 emailId = 0;
+        qint64 uid = 0;
+        QString shownPath;
+    };
+    std::deque<Saving> saving;
+};
+
+QCoro::Task<QList<ImportSource>> EmlImportService::listSources(QStringList paths,
+                                                              std::shared_ptr<ImportController> controller,
+                                                              std::function<void(const EmlImportProgress &)> onProgress)
+{
     struct Expanded {
         QList<ImportSource> files;
         QString error;
@@ -799,7 +919,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
     };
     // Listing reads every mbox file once, which takes a while for a huge one:
     // it says which file it reads and stops when the import is cancelled.
-    // The context object ends with this run, and with it any report still queued.
+    // The context object ends with this step, and with it any report still queued.
     QObject listingContext;
     ListingHooks hooks;
     if (controller)
@@ -822,7 +942,7 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
         }
         return e;
     });
-    const Expanded expanded = co_await expanding;
+    Expanded expanded = co_await expanding;
     // A listing that ended before it was awaited still has its reports queued:
     // they come before the first count.
     co_await yieldToEventLoop();
@@ -830,108 +950,116 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
         throw ImportCancelledException();
     if (!expanded.error.isNull())
         throw Error(expanded.error);
-    const QList<ImportSource> &files = expanded.files;
-    const int total = int(files.size());
+    co_return std::move(expanded.files);
+}
 
-    const Folder folder = co_await ensureImportFolder(account.id);
-    qint64 highestUid = folder.highestUid;
-    EmlImportResult result;
-    result.folderName = QString::fromLatin1(kImportFolderName);
+QCoro::Task<void> EmlImportService::store(Run &run, std::shared_ptr<Prepared> prepared)
+{
+    if (!prepared->error.isNull())
+        throw Error(prepared->error);
+    if (prepared->duplicate || run.numbers.storedSame(prepared->uid, prepared->identity)) {
+        ++run.result.skipped;
+        co_return;
+    }
+    if (prepared->collides || run.numbers.taken(prepared->uid)) {
+        const std::optional<qint64> free = co_await run.numbers.nextFree(*m_database, run.account.id, run.folder.id,
+                                                                          prepared->uid, prepared->identity);
+        if (!free) {
+            ++run.result.skipped;
+            co_return;
+        }
+        prepared->uid = *free;
+        prepared->values.uid = *free;
+    }
+    const qint64 id = co_await m_database->insertEmailReturningId(prepared->values);
+    if (id < 1) {
+        ++run.result.failed;
+        co_return;
+    }
+    run.numbers.remember(prepared->uid, prepared->identity);
+    ++run.result.imported;
+    run.highestUid = std::max(run.highestUid, prepared->uid);
+    if (!prepared->attachments.isEmpty()) {
+        // Files are written while the next messages are stored.
+        run.saving.push_back({saveAttachments(std::move(prepared->attachments), run.account.id, id), id, prepared->uid,
+                              prepared->source.shownPath()});
+        while (run.saving.size() > kSavesInFlight)
+            co_await finishOldestSave(run);
+    }
+}
+
+// A message whose attachment files are not all written is taken out again:
+// counted as failed, and whole when its file is imported again.
+QCoro::Task<void> EmlImportService::finishOldestSave(Run &run)
+{
+    Run::Saving done = std::move(run.saving.front());
+    run.saving.pop_front();
+    if (co_await done.task)
+        co_return;
+    --run.result.imported;
+    ++run.result.failed;
+    run.numbers.forget(done.uid);
+    qCWarning(lcImport).noquote() << QStringLiteral("Failed to import EML file %1: its attachments could not all be stored")
+                                           .arg(done.shownPath);
+    try {
+        co_await m_database->deleteEmail(done.emailId);
+        const QString dir = m_attachments->getAttachmentDir(run.account.id, done.emailId);
+        auto removing = QtConcurrent::run([dir] { QDir(dir).removeRecursively(); });
+        co_await removing;
+    } catch (const std::exception &e) {
+        qCWarning(lcImport).noquote() << QStringLiteral("Cannot take out the incomplete message of %1: %2")
+                                               .arg(done.shownPath, QString::fromUtf8(e.what()));
+    }
+}
+
+QCoro::Task<void> EmlImportService::finishSaves(Run &run)
+{
+    while (!run.saving.empty())
+        co_await finishOldestSave(run);
+}
+
+// The folder's count and highest number, and the account's last run.
+QCoro::Task<void> EmlImportService::recordRun(const Run &run)
+{
+    FolderValues values;
+    values.accountId = run.account.id;
+    values.path = QString::fromLatin1(kImportFolderPath);
+    values.displayName = QString::fromLatin1(kImportFolderName);
+    values.shouldSync = false;
+    values.messageCount = run.folder.messageCount + run.result.imported;
+    co_await m_database->upsertFolder(values);
+    co_await m_database->updateFolderSync(run.folder.id, run.folder.uidValidity, run.folder.highestModSeq,
+                                          run.highestUid);
+    co_await m_database->updateLastSync(run.account.id);
+}
+
+QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
+                                                           std::shared_ptr<ImportController> controller,
+                                                           QStringList paths,
+                                                           std::function<void(const EmlImportProgress &)> onProgress)
+{
+    // The registry lets the service go when the storage path changes; the run
+    // keeps it (and with it the archive it writes to) until it ends.
+    const auto self = shared_from_this();
+    const auto database = m_database;
+    const auto report = [&](int total, int processed, const QString &file) {
+        if (onProgress)
+            onProgress({total, processed, file});
+    };
+
+    const QList<ImportSource> files = co_await listSources(paths, controller, onProgress);
+    const int total = int(files.size());
+    Run run;
+    run.account = account;
+    run.folder = co_await ensureImportFolder(account.id);
+    run.highestUid = run.folder.highestUid;
+    run.result.folderName = QString::fromLatin1(kImportFolderName);
     report(total, 0, QString());
 
-    // Files are read, numbered, looked up and mapped ahead of the one being
-    // stored: reading one after another on a thread of its own (ZIP entries
-    // come in archive order), mapping on the pool.
-    QThreadPool readers;
-    readers.setMaxThreadCount(1);
-    // Mapping has its own threads so that attachment files, written on the
-    // global pool, never queue behind it.
-    QThreadPool mappers;
-    mappers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-    QHash<QString, std::shared_ptr<ZipCursor>> zips;
-    std::deque<QCoro::Task<std::shared_ptr<Prepared>>> ahead;
-    int nextToRead = 0;
-    const auto fill = [&] {
-        while (ahead.size() < kFilesAhead && nextToRead < total) {
-            const ImportSource &source = files[nextToRead++];
-            std::shared_ptr<ZipCursor> zip;
-            if (source.isInZip() && source.entryIndex != kUnreadable) {
-                auto &cursor = zips[source.path];
-                if (!cursor)
-                    cursor = std::make_shared<ZipCursor>(source.path);
-                zip = cursor;
-            }
-            ahead.push_back(prepareAhead(source, std::move(zip), &readers, &mappers, account.id, folder.id));
-        }
-    };
-    struct Saving {
-        QCoro::Task<bool> task; // never throws: failures are logged per attachment
-        qint64 emailId = 0;
-        qint64 uid = 0;
-        QString shownPath;
-    };
-    std::deque<Saving> saving;
-    // Numbers stored by this run: a copy further down the list is a duplicate
-    // even though it was looked up before the first one was stored.
-    // Only the last few matter: a file is looked up when it is read ahead,
-    // and what was stored before that the lookup itself finds. Keeping them
-    // all would grow by a few hundred bytes a message over a huge mbox.
-    QHash<qint64, EmailIdentity> storedNow;
-    std::deque<qint64> storedOrder;
-    constexpr size_t kStoredKept = 64;
-    // Numbers are 31 bits, so two different messages can share one: the
-    // later takes the next number that is free, unless an identical message
-    // holds one of them (it was imported before under that number).
-    const auto nextFreeNumber = [&](qint64 uid, EmailIdentity identity) -> QCoro::Task<std::optional<qint64>> {
-        for (int tries = 0; tries < 1000; ++tries) {
-            uid = uid >= 0x7FFFFFFF ? 1 : uid + 1;
-            if (const auto taken = storedNow.constFind(uid); taken != storedNow.cend()) {
-                if (*taken == identity)
-                    co_return std::nullopt;
-                continue;
-            }
-            const std::optional<EmailIdentity> stored =
-                co_await database->getEmailIdentityByUniqueKey(account.id, folder.id, uid);
-            if (!stored)
-                co_return uid;
-            if (*stored == identity)
-                co_return std::nullopt;
-        }
-        throw Error(QStringLiteral("No free number for the message"));
-    };
-    // A message whose attachment files are not all written is taken out
-    // again: counted as failed, and whole when its file is imported again.
-    const auto finishOldestSave = [&]() -> QCoro::Task<void> {
-        Saving done = std::move(saving.front());
-        saving.pop_front();
-        if (co_await done.task)
-            co_return;
-        --result.imported;
-        ++result.failed;
-        storedNow.remove(done.uid);
-        qCWarning(lcImport).noquote() << QStringLiteral("Failed to import EML file %1: its attachments could not all be stored")
-                                               .arg(done.shownPath);
-        try {
-            co_await database->deleteEmail(done.emailId);
-            const QString dir = storage->getAttachmentDir(account.id, done.emailId);
-            auto removing = QtConcurrent::run([dir] { QDir(dir).removeRecursively(); });
-            co_await removing;
-        } catch (const std::exception &e) {
-            qCWarning(lcImport).noquote() << QStringLiteral("Cannot take out the incomplete message of %1: %2")
-                                                   .arg(done.shownPath, QString::fromUtf8(e.what()));
-        }
-    };
-    const auto archiveClosed = [&](int processed) {
-        return Error(QStringLiteral("The import stopped after %1 of %2 files: the archive was closed because its "
-                                    "storage location changed")
-                         .arg(processed)
-                         .arg(total));
-    };
-
+    ReadAhead ahead(*this, files, account.id, run.folder.id);
     int processed = 0;
     bool closed = false;
     for (; processed < total; ++processed) {
-        const int i = processed;
         // A pause or cancel clicked meanwhile is seen before the next file.
         co_await yieldToEventLoop();
         bool cancelled = false;
@@ -947,88 +1075,34 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
             break;
         }
         if (cancelled) {
-            // Nothing may still be running for this run when it ends.
-            while (!ahead.empty()) {
-                co_await ahead.front();
-                ahead.pop_front();
-            }
-            while (!saving.empty())
-                co_await finishOldestSave();
+            co_await ahead.drain();
+            co_await finishSaves(run);
             throw ImportCancelledException();
         }
-        report(total, i, files[i].displayName());
-        fill();
-        const std::shared_ptr<Prepared> prepared = co_await ahead.front();
-        ahead.pop_front();
-        fill();
-        const QString shownPath = prepared->source.shownPath();
+        report(total, processed, files[processed].displayName());
+        const std::shared_ptr<Prepared> prepared = co_await ahead.next();
         try {
-            if (!prepared->error.isNull())
-                throw Error(prepared->error);
-            const auto sameNumber = storedNow.constFind(prepared->uid);
-            if (prepared->duplicate || (sameNumber != storedNow.cend() && *sameNumber == prepared->identity)) {
-                ++result.skipped;
-                continue;
-            }
-            if (prepared->collides || sameNumber != storedNow.cend()) {
-                const std::optional<qint64> free = co_await nextFreeNumber(prepared->uid, prepared->identity);
-                if (!free) {
-                    ++result.skipped;
-                    continue;
-                }
-                prepared->uid = *free;
-                prepared->values.uid = *free;
-            }
-            const qint64 id = co_await database->insertEmailReturningId(prepared->values);
-            if (id < 1) {
-                ++result.failed;
-                continue;
-            }
-            storedNow.insert(prepared->uid, prepared->identity);
-            storedOrder.push_back(prepared->uid);
-            if (storedOrder.size() > kStoredKept) {
-                storedNow.remove(storedOrder.front());
-                storedOrder.pop_front();
-            }
-            ++result.imported;
-            highestUid = std::max(highestUid, prepared->uid);
-            if (!prepared->attachments.isEmpty()) {
-                // Files are written while the next messages are stored.
-                saving.push_back({saveAttachments(std::move(prepared->attachments), account.id, id), id,
-                                  prepared->uid, shownPath});
-                while (saving.size() > kSavesInFlight)
-                    co_await finishOldestSave();
-            }
+            co_await store(run, prepared);
         } catch (const DatabaseClosedError &) {
             closed = true;
             break;
         } catch (const std::exception &e) {
-            ++result.failed;
+            ++run.result.failed;
             qCWarning(lcImport).noquote() << QStringLiteral("Failed to import EML file %1: %2")
-                                                   .arg(shownPath, QString::fromUtf8(e.what()));
+                                                   .arg(prepared->source.shownPath(), QString::fromUtf8(e.what()));
         }
     }
-
-    while (!ahead.empty()) {
-        co_await ahead.front();
-        ahead.pop_front();
+    co_await ahead.drain();
+    co_await finishSaves(run);
+    if (closed || database->isClosed()) {
+        throw Error(QStringLiteral("The import stopped after %1 of %2 files: the archive was closed because its "
+                                   "storage location changed")
+                        .arg(processed)
+                        .arg(total));
     }
-    while (!saving.empty())
-        co_await finishOldestSave();
-    if (closed || database->isClosed())
-        throw archiveClosed(processed);
-
-    FolderValues values;
-    values.accountId = account.id;
-    values.path = QString::fromLatin1(kImportFolderPath);
-    values.displayName = QString::fromLatin1(kImportFolderName);
-    values.shouldSync = false;
-    values.messageCount = folder.messageCount + result.imported;
-    co_await database->upsertFolder(values);
-    co_await database->updateFolderSync(folder.id, folder.uidValidity, folder.highestModSeq, highestUid);
-    co_await database->updateLastSync(account.id);
+    co_await recordRun(run);
     report(total, total, QString());
-    co_return result;
+    co_return run.result;
 }
 
 QCoro::Task<bool> EmlImportService::saveAttachments(QList<PendingAttachment> attachments, qint64 accountId,

@@ -130,6 +130,16 @@ private:
     QCoro::Task<Folder> ensureImportFolder(qint64 accountId);
     struct PendingAttachment;
     struct Prepared;
+    class ReadAhead;
+    struct Run;
+    // The steps of one run: list the sources, store each prepared file, wait
+    // for the attachment files, record the folder's new state.
+    static QCoro::Task<QList<ImportSource>> listSources(QStringList paths, std::shared_ptr<ImportController> controller,
+                                                        std::function<void(const EmlImportProgress &)> onProgress);
+    QCoro::Task<void> store(Run &run, std::shared_ptr<Prepared> prepared);
+    QCoro::Task<void> finishOldestSave(Run &run);
+    QCoro::Task<void> finishSaves(Run &run);
+    QCoro::Task<void> recordRun(const Run &run);
     static std::shared_ptr<Prepared> prepare(ImportSource source, QByteArray bytes, QString readError,
                                              std::optional<QDateTime> envelopeDate = std::nullopt);
     static std::shared_ptr<Prepared> readSource(ImportSource source, std::shared_ptr<ZipCursor> zip, qint64 maxBytes);
