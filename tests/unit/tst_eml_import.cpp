@@ -759,6 +759,10 @@ private Q_SLOTS:
             << QByteArray("From test at example.com  Tue Mar  5 10:00:00 2024\n") << march5 << true;
         QTest::addRow("bracketed notes after the sender")
             << QByteArray("From x@[1086695621] [ufa]  Tue Mar  5 10:00:00 2024\n") << march5 << true;
+        QTest::addRow("Thunderbird add-on, year before the time")
+            << QByteArray("From - Tue Mar 05 2024 10:00:00") << march5 << true;
+        QTest::addRow("a year on both sides") << QByteArray("From a@b Tue Mar  5 2024 10:00:00 2024") << QDateTime()
+                                              << false;
         QTest::addRow("a sentence with a date") << QByteArray("From here on Tue Mar  5 10:00:00 2024 we meet")
                                                 << QDateTime() << false;
         QTest::addRow("impossible day") << QByteArray("From a@b Tue Feb 31 10:00:00 2024") << QDateTime() << true;

@@ -93,22 +93,25 @@ std::optional<QDateTime> separatorDate(QByteArrayView line)
     // A sender without spaces (or "-", or nothing, or a mailing-list archive's
     // "name at host"), perhaps followed by bracketed notes as some spam tools
     // write them ("x@[10.1.2.3] [ufa]"), then a date with weekday, month, day,
-    // time and year; a zone may stand before or after the year. A sentence
-    // ("From here on Tue …") stays body text.
+    // time and year; a zone may stand before or after the year, and some
+    // Thunderbird add-ons put the year before the time. A sentence ("From
+    // here on Tue …") stays body text.
     static const QRegularExpression date(
         QStringLiteral("^(?:\\S+ at \\S+|\\S*(?:\\s+[\\[(][^\\s\\])]*[\\])])*)\\s+(?:mon|tue|wed|thu|fri|sat|sun)[a-z]*,?\\s+"
-                       "(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\\s+(\\d{1,2})\\s+"
-                       "(\\d{1,2}):(\\d{2})(?::(\\d{2}))?(?:\\s+([a-z]{1,5}|[+-]\\d{4}))?\\s+(\\d{4})"
-                       "(?:\\s+([+-]\\d{4}))?(?:\\s.*)?$"),
+                       "(?<month>jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\\s+(?<day>\\d{1,2})\\s+"
+                       "(?:(?<yearFirst>\\d{4})\\s+)?"
+                       "(?<hour>\\d{1,2}):(?<minute>\\d{2})(?::(?<second>\\d{2}))?(?:\\s+(?<zone>[a-z]{1,5}|[+-]\\d{4}))?"
+                       "(?:\\s+(?<year>\\d{4}))?(?:\\s+(?<zoneAfter>[+-]\\d{4}))?(?:\\s.*)?$"),
         QRegularExpression::CaseInsensitiveOption);
     const auto m = date.match(QString::fromLatin1(line.sliced(5)));
-    if (!m.hasMatch())
+    const QString year = m.captured(u"year").isEmpty() ? m.captured(u"yearFirst") : m.captured(u"year");
+    if (!m.hasMatch() || year.isEmpty() || (!m.captured(u"year").isEmpty() && !m.captured(u"yearFirst").isEmpty()))
         return std::nullopt;
     static const QStringList months{"jan", "feb", "mar", "apr", "may", "jun",
                                     "jul", "aug", "sep", "oct", "nov", "dec"};
-    const QDate day(m.captured(7).toInt(), int(months.indexOf(m.captured(1).toLower())) + 1, m.captured(2).toInt());
-    const QTime time(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt());
-    const QString zone = m.captured(8).isEmpty() ? m.captured(6) : m.captured(8);
+    const QDate day(year.toInt(), int(months.indexOf(m.captured(u"month").toLower())) + 1, m.captured(u"day").toInt());
+    const QTime time(m.captured(u"hour").toInt(), m.captured(u"minute").toInt(), m.captured(u"second").toInt());
+    const QString zone = m.captured(u"zoneAfter").isEmpty() ? m.captured(u"zone") : m.captured(u"zoneAfter");
     int offset = 0;
     if (zone.size() == 5 && (zone[0] == u'+' || zone[0] == u'-')) {
         offset = (zone.mid(1, 2).toInt() * 60 + zone.mid(3, 2).toInt()) * 60;
