@@ -399,23 +399,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<QByteArray>("again");
-        QTest::addColumn<bool>("fromServer"); // first stored as archived from a server, in INBOX
+        QTest::addColumn<int>("fromServer"); // first stored as archived from a server: 1 in INBOX, 2 in another account
         QTest::addColumn<int>("imported");
         QTest::addRow("folded otherwise") << mail("A long\r\n subject", "<f@example.org>")
-                                          << mail("A long subject", "<f@example.org>") << false << 0;
+                                          << mail("A long subject", "<f@example.org>") << 0 << 0;
         QTest::addRow("folded at a tab, written with a space")
             << mail("A long\r\n\tsubject", "<t@example.org>") << mail("A long\r\n subject", "<t@example.org>")
-            << false << 0;
+            << 0 << 0;
         QTest::addRow("encoded words folded otherwise")
             << mail("=?utf-8?q?Gr=C3=BC=C3=9Fe?=\r\n =?utf-8?q?_aus_K=C3=B6ln?=", "<e@example.org>")
-            << mail("=?utf-8?q?Gr=C3=BC=C3=9Fe_aus_K=C3=B6ln?=", "<e@example.org>") << false << 0;
+            << mail("=?utf-8?q?Gr=C3=BC=C3=9Fe_aus_K=C3=B6ln?=", "<e@example.org>") << 0 << 0;
         QTest::addRow("archived from a server") << mail("Report", "<s@example.org>") << mail("Report", "<s@example.org>")
-                                                << true << 0;
+                                                << 1 << 0;
         QTest::addRow("archived from a server, other sender")
-            << mail("Report", "<s@example.org>") << mail("Report", "<s@example.org>").replace("ann@", "eve@") << true
+            << mail("Report", "<s@example.org>") << mail("Report", "<s@example.org>").replace("ann@", "eve@") << 1
             << 1;
-        QTest::addRow("no Message-ID, same text") << mail("No\r\n id") << mail("No id") << false << 0;
-        QTest::addRow("no Message-ID, other text") << mail("No\r\n id") << mail("No id", {}, "Other\r\n") << false
+        // Imported into another account, the mail is that account's too.
+        QTest::addRow("archived by another account")
+            << mail("Report", "<s@example.org>") << mail("Report", "<s@example.org>") << 2 << 1;
+        QTest::addRow("no Message-ID, same text") << mail("No\r\n id") << mail("No id") << 0 << 0;
+        QTest::addRow("no Message-ID, other text") << mail("No\r\n id") << mail("No id", {}, "Other\r\n") << 0
                                                    << 1;
     }
 
@@ -423,12 +426,13 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, first);
         QFETCH(QByteArray, again);
-        QFETCH(bool, fromServer);
+        QFETCH(int, fromServer);
         QFETCH(int, imported);
         Importer im;
         if (fromServer) {
-            EmailValues v = emailValues(im.account.id, im.archive.folder, 7, QStringLiteral("Report"),
-                                        QDateTime(QDate(2022, 3, 1), QTime(9, 0), Qt::UTC));
+            const qint64 other = fromServer == 2 ? addAccount(*im.db, QStringLiteral("other@example.org")) : 0;
+            EmailValues v = emailValues(other ? other : im.account.id, other ? addFolder(*im.db, other) : im.archive.folder,
+                                        7, QStringLiteral("Report"), QDateTime(QDate(2022, 3, 1), QTime(9, 0), Qt::UTC));
             v.messageId = std::optional<QString>(QStringLiteral("<s@example.org>"));
             v.sender = QStringLiteral("ann@example.org");
             v.bodyText = QStringLiteral("Hello");

@@ -1038,15 +1038,18 @@ QCoro::Task<std::optional<EmailIdentity>> AppDatabase::getEmailIdentityByUniqueK
     co_return co_await f;
 }
 
-QCoro::Task<bool> AppDatabase::holdsEmailWithIdentity(EmailIdentity identity, QString bodyText)
+QCoro::Task<bool> AppDatabase::holdsEmailWithIdentity(qint64 accountId, EmailIdentity identity, QString bodyText)
 {
-    auto f = read<bool>([identity = std::move(identity), bodyText = std::move(bodyText)](SqliteConnection &c) {
-        // By the Message-ID's index; without one, by the date index of every folder.
+    auto f = read<bool>([accountId, identity = std::move(identity), bodyText = std::move(bodyText)](SqliteConnection &c) {
+        // By the Message-ID's index; without one, by the date index of each of
+        // the account's folders.
         auto &s = identity.messageId.isEmpty()
-            ? c.statement("SELECT subject, body_text FROM emails WHERE folder_id IN (SELECT id FROM folders) "
-                          "AND date = ? AND sender = ? AND (message_id IS NULL OR message_id = '')")
-            : c.statement("SELECT subject, body_text FROM emails WHERE message_id = ? AND date = ? AND sender = ?");
+            ? c.statement("SELECT subject, body_text FROM emails WHERE folder_id IN (SELECT id FROM folders WHERE "
+                          "account_id = ?) AND date = ? AND sender = ? AND (message_id IS NULL OR message_id = '')")
+            : c.statement("SELECT subject, body_text FROM emails WHERE account_id = ? AND message_id = ? AND date = ? "
+                          "AND sender = ?");
         int column = 1;
+        s.bind(column++, static_cast<int64_t>(accountId));
         if (!identity.messageId.isEmpty())
             s.bind(column++, identity.messageId.toStdString());
         s.bind(column++, static_cast<int64_t>(identity.date.toSecsSinceEpoch()));

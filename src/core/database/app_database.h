@@ -108,10 +108,10 @@ public:
     QCoro::Task<QSet<qint64>> confirmArchivedWhole(qint64 folderId, qint64 uidValidity, QList<qint64> uids);
     QCoro::Task<std::optional<qint64>> getEmailIdByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
     QCoro::Task<std::optional<EmailIdentity>> getEmailIdentityByUniqueKey(qint64 accountId, qint64 folderId, qint64 uid);
-    // Whether any folder of the archive holds a mail of this identity (the
+    // Whether any folder of the account holds a mail of this identity (the
     // same mail archived from a server, or imported before under another
     // number). Without a Message-ID the text has to match too.
-    QCoro::Task<bool> holdsEmailWithIdentity(EmailIdentity identity, QString bodyText = {});
+    QCoro::Task<bool> holdsEmailWithIdentity(qint64 accountId, EmailIdentity identity, QString bodyText = {});
     QCoro::Task<Email> getEmail(qint64 id);
     QCoro::Task<int> deleteEmail(qint64 id);
     QCoro::Task<int> deleteEmailsByIds(QList<qint64> ids);

@@ -754,11 +754,11 @@ QCoro::Task<std::shared_ptr<EmlImportService::Prepared>> EmlImportService::prepa
     if (p->duplicate)
         co_return p;
     // The same mail under another number: exported and imported again, or
-    // archived from a server before.
+    // archived from a server into another folder of the account before.
     const bool withId = !p->identity.messageId.isEmpty();
     if (withId) {
         try {
-            p->duplicate = co_await database->holdsEmailWithIdentity(p->identity);
+            p->duplicate = co_await database->holdsEmailWithIdentity(accountId, p->identity);
         } catch (const std::exception &e) {
             p->error = QString::fromUtf8(e.what());
         }
@@ -769,7 +769,7 @@ QCoro::Task<std::shared_ptr<EmlImportService::Prepared>> EmlImportService::prepa
     co_await mapping;
     if (!withId && p->error.isNull()) {
         try {
-            p->duplicate = co_await database->holdsEmailWithIdentity(p->identity, p->values.bodyText.value_or(QString()));
+            p->duplicate = co_await database->holdsEmailWithIdentity(accountId, p->identity, p->values.bodyText.value_or(QString()));
         } catch (const std::exception &e) {
             p->error = QString::fromUtf8(e.what());
         }
