@@ -580,10 +580,12 @@ def read_the_mailbox(app):
     keys("Return")
     time.sleep(0.5)
     ui.press(name="Choose this folder", under=picker)
-    ui.wait("label", contains="test.html", timeout=30)
+    # The notice names the file once it is written; the chip's own label
+    # holds the name already, so the file itself is waited for.
     saved = os.path.join(DOCUMENTS, "test.html")
+    ui.wait("label", contains=saved, timeout=30)
     if not os.path.exists(saved) or open(saved, "rb").read() != b"<html>\n":
-        raise JourneyError("the attachment was not saved in Documents")
+        raise JourneyError(f"the attachment was not saved in Documents: {sorted(os.listdir(DOCUMENTS))}")
     keys("Escape")
 
     ui.press(role="list item", contains="Welcome to Papertrail, ")
