@@ -1,7 +1,7 @@
 #include "common/mail_shapes.h"
-#include "import/eml_detail.h"
 #include "common/test_support.h"
 #include "async/start_task.h"
+#include "import/eml_detail.h"
 #include "import/eml_import_service.h"
 #include "import/mbox_reader.h"
 #include "platform/platform_services.h"
@@ -9,6 +9,9 @@
 #include "mail/mime/mime_message.h"
 #include "storage/attachment_storage.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QtTest>
 
 #include <archive.h>
@@ -1029,6 +1032,37 @@ private Q_SLOTS:
             return out;
         };
         QCOMPARE(rows(fromMbox), rows(fromFiles));
+    }
+
+    // An mbox that Python's mailbox writes (it quotes "From " lines and
+    // nothing else) gives the bodies Python's mailbox reads back from it.
+    void mboxQuotesReadAsPythonReadsThem()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        const QString box = file("python/quotes.mbox");
+        QDir().mkpath(QFileInfo(box).path());
+        QProcess p;
+        p.start(python, {QStringLiteral("-c"), QStringLiteral(R"PY(
+import json, mailbox, sys
+box = mailbox.mbox(sys.argv[1], create=True)
+bodies = ["From here on we meet.\n>From the BBC, quoted by its sender.\n>>From the BBC, quoted twice.\n",
+          "Hi,\n\nFrom the start\n"]
+for i, body in enumerate(bodies):
+    box.add("From: a@example.org\nSubject: q%d\nMessage-ID: <q%d@example.org>\n\n%s" % (i, i, body))
+box.flush()
+box.close()
+print(json.dumps({m['Subject']: m.get_payload() for m in mailbox.mbox(sys.argv[1])}))
+)PY"), box});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QJsonObject read = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        QCOMPARE(read.size(), 2);
+        Importer im;
+        QCOMPARE(im.run({box}).imported, 2);
+        for (const Email &e : im.emails())
+            QCOMPARE(e.bodyText, read.value(e.subject).toString().trimmed());
     }
 
     // Mbox entries of a ZIP archive are read message by message, front to
