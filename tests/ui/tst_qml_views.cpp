@@ -517,7 +517,8 @@ private Q_SLOTS:
             awaitTask(database->insertEmailReturningId(e));
         }
         QVERIFY(waitUntil([&] { return w.shows("emailList") && w.item("emailLine2"); }));
-        QCOMPARE(w.item("counter")->property("text").toString(), QStringLiteral("3 emails"));
+        // The count arrives by a query of its own, after the lines under load.
+        QTRY_COMPARE_WITH_TIMEOUT(w.item("counter")->property("text").toString(), QStringLiteral("3 emails"), 5000);
         // Back and forth between folders: the list shows the lines each time.
         folder.path = QStringLiteral("Sent");
         folder.displayName = QStringLiteral("Sent");
