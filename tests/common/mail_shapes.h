@@ -84,6 +84,19 @@ inline void addMailShapeRows()
                   "--n\r\nContent-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n\r\n"
                   "--n--\r\n"
         << "Hi" << "" << QStringList{};
+    QTest::addRow("only text a named inline part")
+        << head + "Content-Type: multipart/mixed; boundary=p\r\n\r\n"
+                  "--p\r\nContent-Type: text/plain\r\nContent-Disposition: inline; filename=\"msg.txt\"\r\n\r\n"
+                  "The first note.\r\n"
+                  "--p\r\nContent-Type: text/plain\r\nContent-Disposition: inline; filename=\"more.txt\"\r\n\r\n"
+                  "The second note.\r\n--p--\r\n"
+        << "The first note." << "" << QStringList{"more.txt"};
+    QTest::addRow("only text a named part without disposition")
+        << head + "Content-Type: multipart/mixed; boundary=q\r\n\r\n"
+                  "--q\r\nContent-Type: text/plain; name=\"msg.txt\"\r\n\r\nA simple kind of mirror.\r\n"
+                  "--q\r\nContent-Type: application/pdf; name=\"r.pdf\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                  "JVBERi0xLjQK\r\n--q--\r\n"
+        << "A simple kind of mirror." << "" << QStringList{"r.pdf"};
     // Bodies in the sets mail is written in, and bytes that stray outside the
     // named set: the text is kept, never dropped.
     QTest::addRow("iso-2022-jp")

@@ -493,6 +493,19 @@ BodyLayout bodyLayout(const QList<MimePart> &parts)
     };
     layout.text = first(QLatin1String("text/plain"));
     layout.html = first(QLatin1String("text/html"));
+    if (layout.text < 0 && layout.html < 0) {
+        // A multipart mail whose only text is a named part not sent as an
+        // attachment (a file pasted into it) reads that text as its body, as
+        // mail programs show it. A mail that is one named part stays a file.
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const MimePart &p = parts[i];
+            if (p.isLeaf() && !p.partNumber.isEmpty() && p.disposition != u"attachment" && !enclosed(p)
+                && (p.mimeType == u"text/plain" || p.mimeType == u"text/html")) {
+                (p.mimeType == u"text/plain" ? layout.text : layout.html) = int(i);
+                break;
+            }
+        }
+    }
 
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const MimePart &p = parts[i];
