@@ -381,6 +381,27 @@ private Q_SLOTS:
         }
     }
 
+    // Bytes after the answer to STARTTLS and before the handshake may come
+    // from anyone on the path ("* CAPABILITY … AUTH=PLAIN" to lure a
+    // password out): the connection fails at once instead of dropping them.
+    void bytesBeforeTheHandshakeFailTheConnection()
+    {
+        S server({S::send("* OK [CAPABILITY IMAP4rev1 STARTTLS LOGINDISABLED] ready\r\n"), S::expect("STARTTLS"),
+                  S::send("$tag OK begin TLS now\r\n* CAPABILITY IMAP4rev1 AUTH=PLAIN\r\n"), S::hang()});
+        MailServiceOptions options;
+        options.plainLoginOnLoopback = false;
+        MailService service(options);
+        QString error;
+        try {
+            awaitTask(service.connect(plainAccount(server.port()), "secret-pw"));
+        } catch (const Error &e) {
+            error = e.message();
+        }
+        QVERIFY(!service.isConnected());
+        QVERIFY2(error.contains(QStringLiteral("sent data before the TLS handshake")), qPrintable(error));
+        QVERIFY(!server.received().join().contains("secret-pw"));
+    }
+
     void loopbackHosts_data()
     {
         QTest::addColumn<QString>("host");

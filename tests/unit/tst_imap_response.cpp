@@ -149,6 +149,20 @@ private Q_SLOTS:
         QCOMPARE(r.values.size(), 3);
     }
 
+    // A server announcing a huge literal gets room as its bytes arrive, not
+    // the whole announcement up front.
+    void announcedLiteralsReserveAsBytesArrive()
+    {
+        ResponseFramer framer;
+        framer.append("* 1 FETCH (BODY[] {2000000000}\r\n" + QByteArray(1000, 'x'));
+        QVERIFY(!framer.next());
+        QVERIFY(framer.input().capacity() < (qsizetype(16) << 20));
+        framer.append(QByteArray(10 << 20, 'y'));
+        QVERIFY(!framer.next());
+        QVERIFY(framer.input().capacity() < (qsizetype(64) << 20));
+        QCOMPARE(framer.pendingLiteral(), 2000000000 - 1000 - (10 << 20));
+    }
+
     void bigLiteralKeepsWhatFollows()
     {
         const QByteArray body(3 << 20, 'm');

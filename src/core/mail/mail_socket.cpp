@@ -119,14 +119,25 @@ bool MailSocket::isConnected() const
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
+qint64 MailSocket::bytesAvailable() const
+{
+    return m_socket ? m_socket->bytesAvailable() : 0;
+}
+
 bool MailSocket::isEncrypted() const
 {
     return m_socket && m_socket->isEncrypted();
 }
 
+void MailSocket::failInjected()
+{
+    fail(QStringLiteral("%1 sent data before the TLS handshake began; the connection was closed, as an attacker on "
+                        "the network may have inserted it")
+             .arg(m_host));
+}
+
 void MailSocket::fail(const QString &why, MailProtocolError::Cause cause)
 {
-    using Cause = MailProtocolError::Cause;
     const QSslCertificate certificate =
         MailProtocolError::refusesCertificate(cause) ? m_peerCertificate : QSslCertificate();
     if (m_socket)
@@ -238,6 +249,10 @@ QCoro::Task<void> MailSocket::open(QString host, quint16 port, bool tls, Clock::
 
 QCoro::Task<void> MailSocket::startTls(Clock::time_point deadline)
 {
+    // Whatever arrived before the handshake was sent by someone on the path
+    // as easily as by the server: it would be read later as if encrypted.
+    if (bytesAvailable() > 0)
+        failInjected();
     m_socket->startClientEncryption();
     while (!m_socket->isEncrypted()) {
         if (m_socket->state() != QAbstractSocket::ConnectedState)

@@ -83,12 +83,17 @@ public:
     void readAvailableInto(QByteArray &buffer);
 
     void abort();
+    // Bytes that arrived and were not read yet.
+    qint64 bytesAvailable() const;
     bool isConnected() const;
     bool isEncrypted() const;
     QString host() const { return m_host; }
     // Why the connection or its TLS handshake failed.
     MailProtocolError::Cause tlsFailureCause() const;
     [[noreturn]] void fail(const QString &why, MailProtocolError::Cause cause = MailProtocolError::Cause::Other);
+    // Fails the connection because bytes came after the answer to STARTTLS
+    // or STLS and before the handshake.
+    [[noreturn]] void failInjected();
 
     // One command at a time: the guard passes the turn on when it goes.
     class Turn {

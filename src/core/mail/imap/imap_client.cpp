@@ -281,6 +281,8 @@ QCoro::Task<void> ImapClient::refreshCapabilities()
 QCoro::Task<void> ImapClient::startTls()
 {
     co_await run({{"STARTTLS"}}, {}, false);
+    if (m_framer.buffered() > 0)
+        m_socket.failInjected();
     // Anything the server said before the handshake is not to be trusted.
     m_capabilities.clear();
     m_framer = ResponseFramer();

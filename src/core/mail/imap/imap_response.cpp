@@ -1,5 +1,7 @@
 #include "imap_response.h"
 
+#include <algorithm>
+
 namespace korvane::imap {
 
 std::optional<quint64> Value::asNumber() const
@@ -12,6 +14,9 @@ std::optional<quint64> Value::asNumber() const
 }
 
 namespace {
+
+// How much room a literal gets before its bytes arrive.
+constexpr qint64 kLiteralRoomStep = qint64(4) << 20;
 
 // A literal announcement {123} or {123+} right before the line end at lineEnd.
 std::optional<qint64> literalBefore(const QByteArray &buffer, qsizetype lineStart, qsizetype lineEnd)
@@ -52,9 +57,14 @@ std::optional<QByteArray> ResponseFramer::next()
             if (*literal > m_max || dataStart - m_offset + *literal > m_max)
                 throw ParseError("literal too large");
             if (m_buffer.size() - dataStart < *literal) {
-                // Room for the whole literal at once: growing step by step
-                // would copy a big message several times over.
-                m_buffer.reserve(dataStart + qsizetype(*literal) + 4096);
+                // Room ahead of the bytes, doubling as they arrive: growing
+                // line by line would copy a big message many times over, and
+                // all the announcement asks for at once would let a server
+                // claim 2 GiB of memory for every message it merely announces.
+                const qint64 received = m_buffer.size() - dataStart;
+                const qint64 room = std::min<qint64>(*literal, std::max<qint64>(kLiteralRoomStep, received * 2));
+                if (m_buffer.capacity() < dataStart + room + 4096)
+                    m_buffer.reserve(dataStart + qsizetype(room) + 4096);
                 m_pendingLiteral = *literal - (m_buffer.size() - dataStart);
                 m_scan = lf; // re-examine this line end once more bytes are there
                 return std::nullopt;

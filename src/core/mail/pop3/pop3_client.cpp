@@ -100,7 +100,9 @@ QCoro::Task<QSet<QByteArray>> Pop3Client::capa()
 QCoro::Task<void> Pop3Client::stls()
 {
     co_await command("STLS", 5s);
-    m_buffer.clear(); // nothing said before the handshake counts
+    if (m_offset < m_buffer.size())
+        m_socket.failInjected();
+    m_buffer.clear();
     m_offset = 0;
     co_await m_socket.startTls(Clock::now() + m_options.connectTimeout);
 }
