@@ -381,19 +381,38 @@ private Q_SLOTS:
         }
     }
 
-    // Bytes after the answer to STARTTLS and before the handshake may come
-    // from anyone on the path ("* CAPABILITY … AUTH=PLAIN" to lure a
-    // password out): the connection fails at once instead of dropping them.
+    // Bytes after the answer to STARTTLS (or POP3's STLS) and before the
+    // handshake may come from anyone on the path ("* CAPABILITY … AUTH=PLAIN"
+    // to lure a password out): the connection fails at once instead of
+    // dropping them.
+    void bytesBeforeTheHandshakeFailTheConnection_data()
+    {
+        QTest::addColumn<bool>("pop3");
+        QTest::addColumn<QList<S::Step>>("script");
+        QTest::addRow("IMAP STARTTLS")
+            << false
+            << QList<S::Step>{S::send("* OK [CAPABILITY IMAP4rev1 STARTTLS LOGINDISABLED] ready\r\n"),
+                              S::expect("STARTTLS"),
+                              S::send("$tag OK begin TLS now\r\n* CAPABILITY IMAP4rev1 AUTH=PLAIN\r\n"), S::hang()};
+        QTest::addRow("POP3 STLS") << true
+                                   << QList<S::Step>{S::send("+OK ready\r\n"), S::expect("STLS"),
+                                                     S::send("+OK begin TLS\r\n+OK no TLS after all\r\n"), S::hang()};
+    }
+
     void bytesBeforeTheHandshakeFailTheConnection()
     {
-        S server({S::send("* OK [CAPABILITY IMAP4rev1 STARTTLS LOGINDISABLED] ready\r\n"), S::expect("STARTTLS"),
-                  S::send("$tag OK begin TLS now\r\n* CAPABILITY IMAP4rev1 AUTH=PLAIN\r\n"), S::hang()});
+        QFETCH(bool, pop3);
+        QFETCH(QList<S::Step>, script);
+        S server(script);
         MailServiceOptions options;
         options.plainLoginOnLoopback = false;
         MailService service(options);
+        Account account = plainAccount(server.port());
+        if (pop3)
+            account.protocol = MailProtocol::pop3;
         QString error;
         try {
-            awaitTask(service.connect(plainAccount(server.port()), "secret-pw"));
+            awaitTask(service.connect(account, "secret-pw"));
         } catch (const Error &e) {
             error = e.message();
         }
