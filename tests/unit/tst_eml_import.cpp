@@ -22,7 +22,6 @@ using namespace korvane::test;
 
 namespace {
 
-using S = EmlImportService;
 using OptText = std::optional<QString>;
 
 QByteArray mail(const QByteArray &subject, const QByteArray &messageId = {}, const QByteArray &body = "Hello\r\n")
