@@ -1227,19 +1227,25 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <extracomment>%1 = reason given by the provider</extracomment>
         <translation>Die Anmeldung wurde abgelehnt: %1. Es wurde nichts gespeichert.</translation>
     </message>
-    <message id="oauthStateMismatch">
-        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
-        <translation>Der Browser hat eine Antwort geliefert, die nicht zu dieser Anmeldung gehört. Es wurde nichts gespeichert; bitte versuche es erneut.</translation>
-    </message>
     <message id="oauthFailed">
         <source>The sign-in failed: %1. Nothing was stored.</source>
         <extracomment>%1 = error</extracomment>
         <translation>Die Anmeldung ist fehlgeschlagen: %1. Es wurde nichts gespeichert.</translation>
     </message>
+    <message id="oauthWrongAccount">
+        <source>In the browser you signed in as %1, not with this address. Nothing was stored; please sign in with the account of this address.</source>
+        <extracomment>%1 = the account the browser signed in</extracomment>
+        <translation>Im Browser hast du dich als %1 angemeldet, nicht mit dieser Adresse. Es wurde nichts gespeichert; bitte melde dich mit dem Konto dieser Adresse an.</translation>
+    </message>
     <message id="oauthSignInAgain">
         <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
         <extracomment>%1 = email</extracomment>
         <translation>Die Anmeldung von %1 ist nicht mehr gültig. Öffne das Konto und wähle „Erneut mit OAuth2 anmelden“.</translation>
+    </message>
+    <message id="oauthProviderUnreachable">
+        <source>The sign-in server for %1 cannot be reached right now (%2). You stay signed in; please try again later.</source>
+        <extracomment>%1 = email, %2 = error</extracomment>
+        <translation>Der Anmeldeserver für %1 ist gerade nicht erreichbar (%2). Du bleibst angemeldet; bitte versuche es später erneut.</translation>
     </message>
     <message id="syncFolderSkipped">
         <source>could not be opened, skipped</source>

@@ -1227,19 +1227,25 @@ Please select folders to archive first.</translation>
         <extracomment>%1 = reason given by the provider</extracomment>
         <translation>The sign-in was declined: %1. Nothing was stored.</translation>
     </message>
-    <message id="oauthStateMismatch">
-        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
-        <translation>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</translation>
-    </message>
     <message id="oauthFailed">
         <source>The sign-in failed: %1. Nothing was stored.</source>
         <extracomment>%1 = error</extracomment>
         <translation>The sign-in failed: %1. Nothing was stored.</translation>
     </message>
+    <message id="oauthWrongAccount">
+        <source>In the browser you signed in as %1, not with this address. Nothing was stored; please sign in with the account of this address.</source>
+        <extracomment>%1 = the account the browser signed in</extracomment>
+        <translation>In the browser you signed in as %1, not with this address. Nothing was stored; please sign in with the account of this address.</translation>
+    </message>
     <message id="oauthSignInAgain">
         <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
         <extracomment>%1 = email</extracomment>
         <translation>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</translation>
+    </message>
+    <message id="oauthProviderUnreachable">
+        <source>The sign-in server for %1 cannot be reached right now (%2). You stay signed in; please try again later.</source>
+        <extracomment>%1 = email, %2 = error</extracomment>
+        <translation>The sign-in server for %1 cannot be reached right now (%2). You stay signed in; please try again later.</translation>
     </message>
     <message id="syncFolderSkipped">
         <source>could not be opened, skipped</source>

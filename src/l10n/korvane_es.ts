@@ -1227,19 +1227,25 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <extracomment>%1 = reason given by the provider</extracomment>
         <translation>Se rechazó el inicio de sesión: %1. No se ha guardado nada.</translation>
     </message>
-    <message id="oauthStateMismatch">
-        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
-        <translation>El navegador devolvió una respuesta que no pertenece a este inicio de sesión. No se ha guardado nada; inténtalo de nuevo.</translation>
-    </message>
     <message id="oauthFailed">
         <source>The sign-in failed: %1. Nothing was stored.</source>
         <extracomment>%1 = error</extracomment>
         <translation>El inicio de sesión falló: %1. No se ha guardado nada.</translation>
     </message>
+    <message id="oauthWrongAccount">
+        <source>In the browser you signed in as %1, not with this address. Nothing was stored; please sign in with the account of this address.</source>
+        <extracomment>%1 = the account the browser signed in</extracomment>
+        <translation>En el navegador iniciaste sesión como %1, no con esta dirección. No se ha guardado nada; inicia sesión con la cuenta de esta dirección.</translation>
+    </message>
     <message id="oauthSignInAgain">
         <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
         <extracomment>%1 = email</extracomment>
         <translation>El inicio de sesión de %1 ya no es válido. Abre la cuenta y elige «Volver a iniciar sesión con OAuth2».</translation>
+    </message>
+    <message id="oauthProviderUnreachable">
+        <source>The sign-in server for %1 cannot be reached right now (%2). You stay signed in; please try again later.</source>
+        <extracomment>%1 = email, %2 = error</extracomment>
+        <translation>El servidor de inicio de sesión de %1 no está disponible ahora mismo (%2). Sigues con la sesión iniciada; inténtalo de nuevo más tarde.</translation>
     </message>
     <message id="syncFolderSkipped">
         <source>could not be opened, skipped</source>

@@ -1227,19 +1227,25 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <extracomment>%1 = reason given by the provider</extracomment>
         <translation>La connexion a été refusée : %1. Rien n'a été enregistré.</translation>
     </message>
-    <message id="oauthStateMismatch">
-        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
-        <translation>Le navigateur a renvoyé une réponse qui n'appartient pas à cette connexion. Rien n'a été enregistré ; veuillez réessayer.</translation>
-    </message>
     <message id="oauthFailed">
         <source>The sign-in failed: %1. Nothing was stored.</source>
         <extracomment>%1 = error</extracomment>
         <translation>La connexion a échoué : %1. Rien n'a été enregistré.</translation>
     </message>
+    <message id="oauthWrongAccount">
+        <source>In the browser you signed in as %1, not with this address. Nothing was stored; please sign in with the account of this address.</source>
+        <extracomment>%1 = the account the browser signed in</extracomment>
+        <translation>Dans le navigateur, vous vous êtes connecté en tant que %1 et non avec cette adresse. Rien n'a été enregistré ; veuillez vous connecter avec le compte de cette adresse.</translation>
+    </message>
     <message id="oauthSignInAgain">
         <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
         <extracomment>%1 = email</extracomment>
         <translation>La connexion de %1 n'est plus valide. Ouvrez le compte et choisissez « Se reconnecter avec OAuth2 ».</translation>
+    </message>
+    <message id="oauthProviderUnreachable">
+        <source>The sign-in server for %1 cannot be reached right now (%2). You stay signed in; please try again later.</source>
+        <extracomment>%1 = email, %2 = error</extracomment>
+        <translation>Le serveur de connexion de %1 est injoignable pour le moment (%2). Vous restez connecté ; veuillez réessayer plus tard.</translation>
     </message>
     <message id="syncFolderSkipped">
         <source>could not be opened, skipped</source>

@@ -1227,19 +1227,25 @@ Seleziona prima le cartelle da archiviare.</translation>
         <extracomment>%1 = reason given by the provider</extracomment>
         <translation>L'accesso è stato rifiutato: %1. Non è stato salvato nulla.</translation>
     </message>
-    <message id="oauthStateMismatch">
-        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
-        <translation>Il browser ha restituito una risposta che non appartiene a questo accesso. Non è stato salvato nulla; riprova.</translation>
-    </message>
     <message id="oauthFailed">
         <source>The sign-in failed: %1. Nothing was stored.</source>
         <extracomment>%1 = error</extracomment>
         <translation>L'accesso non è riuscito: %1. Non è stato salvato nulla.</translation>
     </message>
+    <message id="oauthWrongAccount">
+        <source>In the browser you signed in as %1, not with this address. Nothing was stored; please sign in with the account of this address.</source>
+        <extracomment>%1 = the account the browser signed in</extracomment>
+        <translation>Nel browser hai effettuato l'accesso come %1, non con questo indirizzo. Non è stato salvato nulla; accedi con l'account di questo indirizzo.</translation>
+    </message>
     <message id="oauthSignInAgain">
         <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
         <extracomment>%1 = email</extracomment>
         <translation>L'accesso di %1 non è più valido. Apri l'account e scegli «Accedi di nuovo con OAuth2».</translation>
+    </message>
+    <message id="oauthProviderUnreachable">
+        <source>The sign-in server for %1 cannot be reached right now (%2). You stay signed in; please try again later.</source>
+        <extracomment>%1 = email, %2 = error</extracomment>
+        <translation>Il server di accesso di %1 non è raggiungibile in questo momento (%2). Resti connesso; riprova più tardi.</translation>
     </message>
     <message id="syncFolderSkipped">
         <source>could not be opened, skipped</source>

@@ -1227,19 +1227,25 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <extracomment>%1 = reason given by the provider</extracomment>
         <translation>Het aanmelden is geweigerd: %1. Er is niets opgeslagen.</translation>
     </message>
-    <message id="oauthStateMismatch">
-        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
-        <translation>De browser gaf een antwoord dat niet bij dit aanmelden hoort. Er is niets opgeslagen; probeer het opnieuw.</translation>
-    </message>
     <message id="oauthFailed">
         <source>The sign-in failed: %1. Nothing was stored.</source>
         <extracomment>%1 = error</extracomment>
         <translation>Het aanmelden is mislukt: %1. Er is niets opgeslagen.</translation>
     </message>
+    <message id="oauthWrongAccount">
+        <source>In the browser you signed in as %1, not with this address. Nothing was stored; please sign in with the account of this address.</source>
+        <extracomment>%1 = the account the browser signed in</extracomment>
+        <translation>In de browser heb je je aangemeld als %1, niet met dit adres. Er is niets opgeslagen; meld je aan met het account van dit adres.</translation>
+    </message>
     <message id="oauthSignInAgain">
         <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
         <extracomment>%1 = email</extracomment>
         <translation>De aanmelding van %1 is niet meer geldig. Open het account en kies ‘Opnieuw aanmelden met OAuth2’.</translation>
+    </message>
+    <message id="oauthProviderUnreachable">
+        <source>The sign-in server for %1 cannot be reached right now (%2). You stay signed in; please try again later.</source>
+        <extracomment>%1 = email, %2 = error</extracomment>
+        <translation>De aanmeldserver voor %1 is nu niet bereikbaar (%2). Je blijft aangemeld; probeer het later opnieuw.</translation>
     </message>
     <message id="syncFolderSkipped">
         <source>could not be opened, skipped</source>

@@ -1227,19 +1227,25 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <extracomment>%1 = reason given by the provider</extracomment>
         <translation>Logowanie zostało odrzucone: %1. Nic nie zapisano.</translation>
     </message>
-    <message id="oauthStateMismatch">
-        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
-        <translation>Przeglądarka zwróciła odpowiedź, która nie należy do tego logowania. Nic nie zapisano; spróbuj ponownie.</translation>
-    </message>
     <message id="oauthFailed">
         <source>The sign-in failed: %1. Nothing was stored.</source>
         <extracomment>%1 = error</extracomment>
         <translation>Logowanie nie powiodło się: %1. Nic nie zapisano.</translation>
     </message>
+    <message id="oauthWrongAccount">
+        <source>In the browser you signed in as %1, not with this address. Nothing was stored; please sign in with the account of this address.</source>
+        <extracomment>%1 = the account the browser signed in</extracomment>
+        <translation>W przeglądarce zalogowano się jako %1, a nie tym adresem. Nic nie zapisano; zaloguj się kontem tego adresu.</translation>
+    </message>
     <message id="oauthSignInAgain">
         <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
         <extracomment>%1 = email</extracomment>
         <translation>Logowanie %1 nie jest już ważne. Otwórz konto i wybierz „Zaloguj się ponownie przez OAuth2”.</translation>
+    </message>
+    <message id="oauthProviderUnreachable">
+        <source>The sign-in server for %1 cannot be reached right now (%2). You stay signed in; please try again later.</source>
+        <extracomment>%1 = email, %2 = error</extracomment>
+        <translation>Serwer logowania dla %1 jest teraz nieosiągalny (%2). Pozostajesz zalogowany; spróbuj ponownie później.</translation>
     </message>
     <message id="syncFolderSkipped">
         <source>could not be opened, skipped</source>

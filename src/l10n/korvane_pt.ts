@@ -1227,19 +1227,25 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <extracomment>%1 = reason given by the provider</extracomment>
         <translation>O início de sessão foi recusado: %1. Nada foi guardado.</translation>
     </message>
-    <message id="oauthStateMismatch">
-        <source>The browser returned an answer that does not belong to this sign-in. Nothing was stored; please try again.</source>
-        <translation>O navegador devolveu uma resposta que não pertence a este início de sessão. Nada foi guardado; tente novamente.</translation>
-    </message>
     <message id="oauthFailed">
         <source>The sign-in failed: %1. Nothing was stored.</source>
         <extracomment>%1 = error</extracomment>
         <translation>O início de sessão falhou: %1. Nada foi guardado.</translation>
     </message>
+    <message id="oauthWrongAccount">
+        <source>In the browser you signed in as %1, not with this address. Nothing was stored; please sign in with the account of this address.</source>
+        <extracomment>%1 = the account the browser signed in</extracomment>
+        <translation>No navegador iniciou sessão como %1 e não com este endereço. Nada foi guardado; inicie sessão com a conta deste endereço.</translation>
+    </message>
     <message id="oauthSignInAgain">
         <source>The sign-in of %1 is no longer valid. Open the account and choose “Sign in again with OAuth2”.</source>
         <extracomment>%1 = email</extracomment>
         <translation>O início de sessão de %1 já não é válido. Abra a conta e escolha “Iniciar sessão novamente com OAuth2”.</translation>
+    </message>
+    <message id="oauthProviderUnreachable">
+        <source>The sign-in server for %1 cannot be reached right now (%2). You stay signed in; please try again later.</source>
+        <extracomment>%1 = email, %2 = error</extracomment>
+        <translation>O servidor de início de sessão de %1 não está acessível neste momento (%2). A sessão mantém-se; tente novamente mais tarde.</translation>
     </message>
     <message id="syncFolderSkipped">
         <source>could not be opened, skipped</source>

@@ -68,6 +68,8 @@ OAuthTestProvider::OAuthTestProvider(QObject *parent) : QObject(parent)
                                     + (reply.status < 300 ? " OK" : reply.status < 400 ? " Found" : " Error") + "\r\n";
                 if (!reply.location.isEmpty())
                     answer += "Location: " + reply.location + "\r\n";
+                if (!reply.retryAfter.isEmpty())
+                    answer += "Retry-After: " + reply.retryAfter + "\r\n";
                 answer += "Content-Type: " + QByteArray(reply.body.startsWith('{') ? "application/json" : "text/html")
                           + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
                           + "\r\nConnection: close\r\n\r\n" + reply.body;
@@ -147,8 +149,10 @@ OAuthTestProvider::Reply OAuthTestProvider::authorize(const QUrlQuery &query)
         answer.addQueryItem(QStringLiteral("state"), state);
     } else {
         const QString code = fresh("code-");
+        const QStringList scopes = query.queryItemValue(QStringLiteral("scope"), QUrl::FullyDecoded).split(u' ');
         m_codes.insert(code, {m_user, query.queryItemValue(QStringLiteral("code_challenge"), QUrl::FullyDecoded),
-                              redirect, query.queryItemValue(QStringLiteral("client_id"), QUrl::FullyDecoded)});
+                              redirect, query.queryItemValue(QStringLiteral("client_id"), QUrl::FullyDecoded),
+                              scopes.contains(QStringLiteral("openid"))});
         answer.addQueryItem(QStringLiteral("code"), code);
         answer.addQueryItem(QStringLiteral("state"),
                             m_consent == Consent::WrongState ? QStringLiteral("forged-state") : state);
@@ -157,22 +161,40 @@ OAuthTestProvider::Reply OAuthTestProvider::authorize(const QUrlQuery &query)
     return {302, "<html>redirecting</html>", back.toEncoded()};
 }
 
-OAuthTestProvider::Reply OAuthTestProvider::issue(const QString &user)
+OAuthTestProvider::Reply OAuthTestProvider::issue(const QString &user, bool withIdToken)
 {
     const QString access = fresh("at-");
     const QString refresh = fresh("rt-");
     m_activeAccess.insert(access, user);
-    m_refreshTokens.insert(refresh, user);
+    m_refreshTokens.insert(refresh, {user, withIdToken});
     m_lastAccess = access;
-    return {200, json({{QStringLiteral("access_token"), access},
+    QJsonObject answer{{QStringLiteral("access_token"), access},
                        {QStringLiteral("token_type"), QStringLiteral("Bearer")},
                        {QStringLiteral("expires_in"), m_lifetime},
-                       {QStringLiteral("refresh_token"), refresh}})};
+                       {QStringLiteral("refresh_token"), refresh}};
+    if (withIdToken) {
+        // Unsigned, as the client does not check it; the claims are what matter here.
+        const auto part = [](const QJsonObject &o) {
+            return json(o).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        };
+        answer.insert(QStringLiteral("id_token"),
+                      QString::fromLatin1(part({{QStringLiteral("alg"), QStringLiteral("none")}}) + '.'
+                                          + part({{QStringLiteral("iss"), QStringLiteral("korvane-test")},
+                                                  {QStringLiteral("preferred_username"), user},
+                                                  {QStringLiteral("email"), user}})
+                                          + ".c2ln"));
+    }
+    return {200, json(answer)};
 }
 
 OAuthTestProvider::Reply OAuthTestProvider::token(const QUrlQuery &request)
 {
     m_tokenRequests.append(request);
+    if (m_failStatus) {
+        if (m_failError.isEmpty())
+            return {m_failStatus, "<html>Service Unavailable</html>", {}, m_failRetryAfter};
+        return {m_failStatus, oauthError(m_failError.constData(), "The provider says no"), {}, m_failRetryAfter};
+    }
     const auto value = [&](const char *name) {
         return request.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
     };
@@ -190,7 +212,7 @@ OAuthTestProvider::Reply OAuthTestProvider::token(const QUrlQuery &request)
             return {400, oauthError("invalid_grant", "The code verifier does not match the challenge")};
         if (value("redirect_uri") != granted.redirectUri || value("client_id") != granted.clientId)
             return {400, oauthError("invalid_grant", "The redirect or the client does not match the code")};
-        return issue(granted.user);
+        return issue(granted.user, granted.openId);
     }
     if (grant == QLatin1String("refresh_token")) {
         const QString refresh = value("refresh_token");
@@ -198,7 +220,8 @@ OAuthTestProvider::Reply OAuthTestProvider::token(const QUrlQuery &request)
             return {400, oauthError("invalid_grant", "The refresh token has expired or was revoked")};
         ++m_refreshes;
         // Rotated, as Microsoft does: the old refresh token is spent.
-        return issue(m_refreshTokens.take(refresh));
+        const auto [user, openId] = m_refreshTokens.take(refresh);
+        return issue(user, openId);
     }
     return {400, oauthError("unsupported_grant_type", "Unknown grant")};
 }

@@ -40,6 +40,15 @@ public:
     void setRefuseRefresh(bool refuse) { m_refuseRefresh = refuse; }
     // The verifier is replaced before it is checked (a client that sent a wrong one).
     void setCorruptVerifier(bool corrupt) { m_corruptVerifier = corrupt; }
+    // The token endpoint answers with this status, error code and Retry-After
+    // instead (status 0: answers normally again).
+    void setTokenFailure(int status, QByteArray error = {}, QByteArray retryAfter = {})
+    {
+        m_failStatus = status;
+        m_failError = std::move(error);
+        m_failRetryAfter = std::move(retryAfter);
+    }
+    int tokenRequestCount() const { return int(m_tokenRequests.size()); }
     // Every access token issued so far stops being accepted by Dovecot.
     void expireAccessTokens() { m_activeAccess.clear(); }
 
@@ -60,18 +69,20 @@ public:
 
 private:
     struct Reply {
-        Reply(int status, QByteArray body, QByteArray location = {})
-            : status(status), body(std::move(body)), location(std::move(location))
+        Reply(int status, QByteArray body, QByteArray location = {}, QByteArray retryAfter = {})
+            : status(status), body(std::move(body)), location(std::move(location)), retryAfter(std::move(retryAfter))
         {
         }
         int status;
         QByteArray body;
         QByteArray location;
+        QByteArray retryAfter;
     };
     Reply handle(const QByteArray &method, const QUrl &target, const QByteArray &body);
     Reply authorize(const QUrlQuery &query);
     Reply token(const QUrlQuery &form);
-    Reply issue(const QString &user);
+    // With an ID token naming the user when the sign-in asked for "openid".
+    Reply issue(const QString &user, bool withIdToken);
     QString fresh(const char *prefix);
 
     QTcpServer m_server;
@@ -80,6 +91,9 @@ private:
     int m_lifetime = 3600;
     bool m_refuseRefresh = false;
     bool m_corruptVerifier = false;
+    int m_failStatus = 0;
+    QByteArray m_failError;
+    QByteArray m_failRetryAfter;
     int m_serial = 0;
 
     struct Grant {
@@ -87,9 +101,10 @@ private:
         QString challenge;
         QString redirectUri;
         QString clientId;
+        bool openId = false;
     };
     QHash<QString, Grant> m_codes;
-    QHash<QString, QString> m_refreshTokens; // token -> user
+    QHash<QString, std::pair<QString, bool>> m_refreshTokens; // token -> user, with ID tokens
     QHash<QString, QString> m_activeAccess;  // token -> user
     QUrlQuery m_lastAuthorization;
     QList<QUrlQuery> m_tokenRequests;

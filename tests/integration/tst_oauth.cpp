@@ -11,6 +11,10 @@
 #include "storage/attachment_storage.h"
 #include "storage/secure_storage.h"
 
+#include <QCoroTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -45,7 +49,41 @@ QCoro::Task<void> tokenInto(std::shared_ptr<OAuthTokenService> tokens, Account a
     *out = co_await tokens->accessToken(account);
     ++*done;
 }
+
+// A provider that takes its time to answer a renewal.
+QCoro::Task<OAuthTokens> slowRefresh(OAuthProvider provider, QString refreshToken)
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(800));
+    co_return co_await refreshOAuthTokens(std::move(provider), std::move(refreshToken));
+}
+
+// What removing an account does with its credentials.
+QCoro::Task<void> removeCredentials(std::shared_ptr<OAuthTokenService> tokens,
+                                    std::shared_ptr<SecureStorageService> secrets, qint64 accountId)
+{
+    co_await tokens->forget(accountId);
+    co_await secrets->deleteCredentials(accountId);
+}
+
+QCoro::Task<bool> answer(bool value)
+{
+    co_return value;
+}
+
+// The status of a request to the loopback listener, as a browser gets it.
+int statusOf(QNetworkAccessManager &network, const QUrl &url, const QByteArray &method = "GET")
+{
+    QNetworkRequest request(url);
+    QNetworkReply *reply = method == "GET" ? network.get(request) : network.post(request, QByteArray("code=x"));
+    waitUntil([reply] { return reply->isFinished(); });
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply->deleteLater();
+    return status;
+}
 } // namespace
+
+enum class AccountCheck { None, Yes, Dovecot };
+Q_DECLARE_METATYPE(AccountCheck)
 
 Q_DECLARE_METATYPE(OAuthTestProvider::Consent)
 Q_DECLARE_METATYPE(OAuthError::Kind)
@@ -193,7 +231,8 @@ private Q_SLOTS:
         using C = OAuthTestProvider::Consent;
         using K = OAuthError::Kind;
         QTest::addRow("consent denied") << C::Deny << false << -1 << K::Denied;
-        QTest::addRow("redirect with a foreign state") << C::WrongState << false << -1 << K::StateMismatch;
+        // Turned away: the run waits on for its own redirect, which never comes.
+        QTest::addRow("redirect with a foreign state") << C::WrongState << false << -1 << K::TimedOut;
         QTest::addRow("verifier does not match the challenge") << C::Approve << true << -1 << K::Refused;
         QTest::addRow("browser tab closed") << C::NoRedirect << false << -1 << K::TimedOut;
         QTest::addRow("cancelled while waiting") << C::NoRedirect << false << 200 << K::Cancelled;
@@ -319,6 +358,276 @@ private Q_SLOTS:
         // What was stored stays: signing in again replaces it.
         QCOMPARE(awaitTask(m_secrets->getOAuthRefreshToken(32)), signedIn.refreshToken);
         awaitTask(m_secrets->deleteCredentials(32));
+    }
+
+    // A web page in the browser can send requests to the listener's port (RFC
+    // 8252 8.9). None of them, not even a forged refusal, ends the sign-in:
+    // each is turned away and the real redirect still completes it.
+    void strayRequestsAreTurnedAway()
+    {
+        QList<int> statuses;
+        QNetworkAccessManager network;
+        const auto signInFlow = std::make_shared<OAuthSignIn>(provider(), [&](const QUrl &url) {
+            m_states.insert(QUrlQuery(url).queryItemValue(QStringLiteral("state")));
+            const QString redirect = QUrlQuery(url).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded);
+            const auto at = [redirect](const char *rest) { return QUrl(redirect + QLatin1String(rest)); };
+            QTimer::singleShot(0, &network, [&, url, at] {
+                statuses << statusOf(network, at("?code=forged&state=forged"))
+                         << statusOf(network, at("?code=forged"))
+                         << statusOf(network, at("?error=access_denied&state=forged"))
+                         << statusOf(network, at("favicon.ico"))
+                         << statusOf(network, at("?code=forged&state=forged"), "POST");
+                OAuthTestProvider::followInBrowser(url);
+            });
+        });
+        const auto result = signIn(signInFlow);
+        QVERIFY2(std::holds_alternative<OAuthTokens>(result), "the sign-in did not complete");
+        QCOMPARE(std::get<OAuthTokens>(result).accessToken, m_provider.currentAccessToken());
+        QCOMPARE(statuses, (QList<int>{400, 400, 400, 404, 405}));
+    }
+
+    // The provider names the account the browser signed in (ID token); one
+    // that is not the address is refused unless the address logs in with the
+    // token all the same (an alias). The real server tells the accounts apart.
+    void theAccountSignedInMustBeTheAddress_data()
+    {
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<AccountCheck>("check");
+        QTest::addColumn<bool>("accepted");
+        QTest::addRow("the address itself") << kUser << AccountCheck::None << true;
+        QTest::addRow("the address in other letter case") << QStringLiteral("Alice@Outlook.com") << AccountCheck::None << true;
+        QTest::addRow("another account") << QStringLiteral("bob@outlook.com") << AccountCheck::None << false;
+        QTest::addRow("another account, the server refuses the address") << QStringLiteral("bob@outlook.com")
+                                                                         << AccountCheck::Dovecot << false;
+        QTest::addRow("an account the address is an alias of") << QStringLiteral("alice.smith@outlook.com")
+                                                                 << AccountCheck::Yes << true;
+    }
+
+    void theAccountSignedInMustBeTheAddress()
+    {
+        QFETCH(QString, signedIn);
+        QFETCH(AccountCheck, check);
+        QFETCH(bool, accepted);
+        m_provider.setUser(signedIn);
+        const auto guard = qScopeGuard([this] { m_provider.setUser(kUser); });
+        OAuthProvider withIdToken = provider();
+        withIdToken.scope += QStringLiteral(" openid email");
+        const auto signInFlow = std::make_shared<OAuthSignIn>(withIdToken, [this](const QUrl &url) {
+            m_states.insert(QUrlQuery(url).queryItemValue(QStringLiteral("state")));
+            OAuthTestProvider::followInBrowser(url);
+        });
+        MailServiceOptions options;
+        options.caCertificates = m_server.caCertificates();
+        const auto mail = std::make_shared<MailService>(options);
+        int checks = 0;
+        if (check == AccountCheck::Yes)
+            signInFlow->setAccountCheck([&checks](QString, QString) { ++checks; return answer(true); });
+        if (check == AccountCheck::Dovecot) {
+            signInFlow->setAccountCheck([&checks, mail, a = account(0)](QString, QString token) {
+                ++checks;
+                return mail->checkOAuthLogin(a, std::move(token));
+            });
+        }
+        try {
+            const OAuthTokens tokens = awaitTask(signInFlow->run(kUser), 20000);
+            QVERIFY(accepted);
+            QCOMPARE(tokens.account, signedIn);
+        } catch (const OAuthError &e) {
+            QVERIFY2(!accepted, qPrintable(e.message()));
+            QCOMPARE(e.kind(), OAuthError::Kind::WrongAccount);
+            QCOMPARE(e.reason(), signedIn);
+        }
+        QCOMPARE(checks, check == AccountCheck::None ? 0 : 1);
+    }
+
+    // The same check against the real server with the address's own token.
+    void theServerTakesTheAddressWithItsOwnToken()
+    {
+        const OAuthTokens tokens = std::get<OAuthTokens>(signIn(flow()));
+        MailServiceOptions options;
+        options.caCertificates = m_server.caCertificates();
+        const auto mail = std::make_shared<MailService>(options);
+        QVERIFY(awaitTask(mail->checkOAuthLogin(account(0), tokens.accessToken)));
+        QVERIFY(!awaitTask(mail->checkOAuthLogin(account(0), QStringLiteral("at-made-up"))));
+    }
+
+    // Only a refused grant means signing in again. A provider that is down,
+    // busy or failing leaves the stored sign-in alone; the current token
+    // serves while it is valid, and a Retry-After is waited out.
+    void providerTroubleKeepsTheSignIn_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("error");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<qint64>("lifetimeLeft");
+        QTest::addColumn<bool>("refused");
+        QTest::addRow("invalid_grant") << 400 << QByteArray("invalid_grant") << QByteArray() << qint64(60) << true;
+        QTest::addRow("invalid_client") << 401 << QByteArray("invalid_client") << QByteArray() << qint64(60) << true;
+        QTest::addRow("unauthorized_client") << 400 << QByteArray("unauthorized_client") << QByteArray() << qint64(60) << true;
+        QTest::addRow("outage, token still valid") << 503 << QByteArray() << QByteArray() << qint64(60) << false;
+        QTest::addRow("outage, token run out") << 503 << QByteArray() << QByteArray() << qint64(-60) << false;
+        QTest::addRow("server_error") << 500 << QByteArray("server_error") << QByteArray() << qint64(60) << false;
+        QTest::addRow("temporarily_unavailable") << 400 << QByteArray("temporarily_unavailable") << QByteArray()
+                                                 << qint64(60) << false;
+        QTest::addRow("throttled, token still valid") << 429 << QByteArray() << QByteArray("120") << qint64(60) << false;
+        QTest::addRow("throttled, token run out") << 429 << QByteArray() << QByteArray("120") << qint64(-60) << false;
+    }
+
+    void providerTroubleKeepsTheSignIn()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, error);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(qint64, lifetimeLeft);
+        QFETCH(bool, refused);
+        const auto tokens = tokenService();
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        tokens->setClock([&now] { return now; });
+        const OAuthTokens signedIn = std::get<OAuthTokens>(signIn(flow()));
+        awaitTask(m_secrets->saveOAuthTokens(35, signedIn.accessToken, signedIn.refreshToken, now.addSecs(lifetimeLeft)));
+        const auto cleanup = qScopeGuard([this] {
+            m_provider.setTokenFailure(0);
+            awaitTask(m_secrets->deleteCredentials(35));
+        });
+        m_provider.setTokenFailure(status, error, retryAfter);
+        const int requests = m_provider.tokenRequestCount();
+        const auto outcome = [&]() -> std::variant<QString, OAuthError::Kind> {
+            try {
+                return awaitTask(tokens->accessToken(account(35))).value_or(QString());
+            } catch (const OAuthError &e) {
+                return e.kind();
+            }
+        };
+        const auto first = outcome();
+        QCOMPARE(m_provider.tokenRequestCount(), requests + 1);
+        if (refused)
+            QCOMPARE(first, (decltype(first)(OAuthError::Kind::Refused)));
+        else if (lifetimeLeft > 0)
+            QCOMPARE(first, (decltype(first)(signedIn.accessToken)));
+        else
+            QCOMPARE(first, (decltype(first)(OAuthError::Kind::Network)));
+        // Whatever happened, the stored sign-in is the one there was.
+        QCOMPARE(awaitTask(m_secrets->getOAuthRefreshToken(35)), signedIn.refreshToken);
+        QCOMPARE(awaitTask(m_secrets->getOAuthAccessToken(35)), signedIn.accessToken);
+
+        if (retryAfter.isEmpty())
+            return;
+        // Within the wait the provider is not asked; after it, it is.
+        now = now.addSecs(30);
+        QCOMPARE(outcome(), first);
+        QCOMPARE(m_provider.tokenRequestCount(), requests + 1);
+        now = now.addSecs(100);
+        outcome();
+        QCOMPARE(m_provider.tokenRequestCount(), requests + 2);
+    }
+
+    // A renewal ends with an error when nothing answers: Qt sends no request
+    // without a refresh token, and a provider may take the request and stay silent.
+    void aRenewalWithoutAnAnswerEnds_data()
+    {
+        QTest::addColumn<bool>("silentServer");
+        QTest::addRow("no request sent") << false;
+        QTest::addRow("the provider never answers") << true;
+    }
+
+    void aRenewalWithoutAnAnswerEnds()
+    {
+        QFETCH(bool, silentServer);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        OAuthProvider p = provider();
+        QString refreshToken;
+        if (silentServer) {
+            p.tokenUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/token").arg(silent.serverPort()));
+            refreshToken = QStringLiteral("rt-anything");
+        }
+        try {
+            awaitTask(refreshOAuthTokens(p, refreshToken, std::chrono::milliseconds(1500)), 10000);
+            QFAIL("a renewal without an answer gave tokens");
+        } catch (const OAuthError &e) {
+            QCOMPARE(e.kind(), OAuthError::Kind::Network);
+        }
+    }
+
+    // An account removed while its token is being renewed: the renewal
+    // writes nothing back, and nothing of the account stays in the store.
+    void removalDuringARenewalLeavesNoTokens()
+    {
+        const auto tokens = tokenService();
+        tokens->setRefresher(&slowRefresh);
+        const OAuthTokens signedIn = std::get<OAuthTokens>(signIn(flow()));
+        awaitTask(m_secrets->saveOAuthTokens(36, signedIn.accessToken, signedIn.refreshToken,
+                                             QDateTime::currentDateTimeUtc().addSecs(30)));
+        const int refreshes = m_provider.refreshCount();
+        bool renewalEnded = false;
+        QObject context;
+        startTask(
+            [](std::shared_ptr<OAuthTokenService> tokens, Account account, bool *ended) -> QCoro::Task<void> {
+                const auto mark = qScopeGuard([ended] { *ended = true; });
+                co_await tokens->accessToken(account);
+            }(tokens, account(36), &renewalEnded),
+            &context, [](const Error &) {});
+        QTest::qWait(200);
+        QVERIFY(!renewalEnded);
+        awaitTask(removeCredentials(tokens, m_secrets, 36));
+        QVERIFY(waitUntil([&] { return renewalEnded; }));
+        QCOMPARE(m_provider.refreshCount(), refreshes + 1);
+        settle(300);
+        QVERIFY(!awaitTask(m_secrets->getOAuthRefreshToken(36)));
+        QVERIFY(!awaitTask(m_secrets->getOAuthAccessToken(36)));
+        QVERIFY(!awaitTask(m_secrets->getOAuthAccessTokenExpiry(36)));
+        // A later sign-in of an account under the same number works as ever.
+        awaitTask(tokens->store(36, signedIn));
+        QCOMPARE(awaitTask(tokens->accessToken(account(36))), std::optional<QString>(signedIn.accessToken));
+        awaitTask(m_secrets->deleteCredentials(36));
+    }
+
+    void headerValuesAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<qint64>("seconds");
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1760000000, Qt::UTC);
+        const auto httpDate = [&](qint64 offset) {
+            return QLocale::c().toString(now.addSecs(offset), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1();
+        };
+        QTest::addRow("seconds") << QByteArray("120") << qint64(120);
+        QTest::addRow("spaced") << QByteArray(" 5 ") << qint64(5);
+        QTest::addRow("negative") << QByteArray("-5") << qint64(0);
+        QTest::addRow("a day at most") << QByteArray("999999999") << qint64(86400);
+        QTest::addRow("HTTP date ahead") << httpDate(90) << qint64(90);
+        QTest::addRow("HTTP date past") << httpDate(-90) << qint64(0);
+        QTest::addRow("nonsense") << QByteArray("soon") << qint64(0);
+        QTest::addRow("none") << QByteArray() << qint64(0);
+    }
+
+    void headerValuesAreRead()
+    {
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(qint64, seconds);
+        QCOMPARE(retryAfterSeconds(retryAfter, QDateTime::fromSecsSinceEpoch(1760000000, Qt::UTC)), seconds);
+    }
+
+    void idTokensNameTheAccount_data()
+    {
+        QTest::addColumn<QByteArray>("claims");
+        QTest::addColumn<QString>("account");
+        QTest::addRow("email") << QByteArray(R"({"email":"alice@example.org","preferred_username":"a@b.c"})")
+                               << QStringLiteral("alice@example.org");
+        QTest::addRow("preferred_username") << QByteArray(R"({"preferred_username":"Alice@Example.org"})")
+                                            << QStringLiteral("Alice@Example.org");
+        QTest::addRow("a name, not an address") << QByteArray(R"({"preferred_username":"alice"})") << QString();
+        QTest::addRow("no claims") << QByteArray("{}") << QString();
+        QTest::addRow("not JSON") << QByteArray("alice@example.org") << QString();
+    }
+
+    void idTokensNameTheAccount()
+    {
+        QFETCH(QByteArray, claims);
+        QFETCH(QString, account);
+        const QByteArray encoded = claims.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        QCOMPARE(accountOfIdToken("eyJhbGciOiJub25lIn0." + encoded + ".c2ln"), account);
+        QCOMPARE(accountOfIdToken(encoded), QString());
+        QCOMPARE(accountOfIdToken("a.!!!.c"), QString());
     }
 
     // A run longer than its token's life: the token runs out after the first

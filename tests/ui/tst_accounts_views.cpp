@@ -46,10 +46,13 @@ class TestAccountsViews : public QObject {
     OAuthTestProvider m_provider;
 
     // Microsoft's sign-in answered by the test provider, the browser following its redirect.
+    // With an ID token, as the real providers are asked for one.
     template<typename F>
     void useTestProvider(F &f)
     {
-        f.registry->useOAuthProviders(OAuthProviders({m_provider.asMicrosoft()}));
+        OAuthProvider provider = m_provider.asMicrosoft();
+        provider.scope += QStringLiteral(" openid email");
+        f.registry->useOAuthProviders(OAuthProviders({provider}));
         f.opener->onOpen = [](const QString &url) { OAuthTestProvider::followInBrowser(QUrl(url)); };
     }
 
@@ -727,9 +730,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("notice");
         QTest::newRow("consent denied") << OAuthTestProvider::Consent::Deny << false
                                         << "The sign-in was declined: The user declined. Nothing was stored.";
-        QTest::newRow("foreign state") << OAuthTestProvider::Consent::WrongState << false
-                                       << "The browser returned an answer that does not belong to this sign-in. "
-                                          "Nothing was stored; please try again.";
+        QTest::newRow("another account signed in")
+            << OAuthTestProvider::Consent::Approve << false
+            << "In the browser you signed in as someone.else@outlook.com, not with this address. Nothing was "
+               "stored; please sign in with the account of this address.";
         QTest::newRow("cancelled") << OAuthTestProvider::Consent::NoRedirect << true
                                    << "The sign-in was cancelled. Nothing was stored.";
     }
@@ -744,7 +748,11 @@ private Q_SLOTS:
         const auto secrets = f.registry->secureStorageService();
         awaitTask(secrets->deleteCredentials(1));
         m_provider.setConsent(consent);
-        const auto guard = qScopeGuard([this] { m_provider.setConsent(OAuthTestProvider::Consent::Approve); });
+        m_provider.setUser(QStringLiteral("someone.else@outlook.com"));
+        const auto guard = qScopeGuard([this] {
+            m_provider.setConsent(OAuthTestProvider::Consent::Approve);
+            m_provider.setUser(QStringLiteral("alice@outlook.com"));
+        });
         f.env->navigation()->push(QStringLiteral("addAccount"));
         AddAccountViewModel vm(f.env.get());
         vm.setEmail(QStringLiteral("signin@outlook.com"));

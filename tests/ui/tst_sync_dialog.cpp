@@ -179,27 +179,45 @@ private Q_SLOTS:
         QVERIFY(!dialog->holdsWakeLock());
     }
 
-    // An expired sign-in whose renewal the provider refuses ends the run
-    // before it connects, telling the user to sign in again.
-    void refusedRenewalAsksToSignInAgain()
+    // An expired sign-in whose renewal fails ends the run before it connects:
+    // a refusal tells the user to sign in again, an outage only to wait; the
+    // stored sign-in stays either way.
+    void failedRenewalSaysWhatToDo_data()
     {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("refused") << true
+                                 << QStringLiteral("The sign-in of expired@outlook.com is no longer valid. Open the "
+                                                   "account and choose “Sign in again with OAuth2”.");
+        QTest::addRow("provider down") << false
+                                       << QStringLiteral("The sign-in server for expired@outlook.com cannot be reached "
+                                                         "right now (");
+    }
+
+    void failedRenewalSaysWhatToDo()
+    {
+        QFETCH(bool, refused);
+        QFETCH(QString, message);
         Fixture f(m_server, 100, true);
         OAuthTestProvider provider;
-        provider.setRefuseRefresh(true);
+        if (refused)
+            provider.setRefuseRefresh(true);
+        else
+            provider.setTokenFailure(503);
         f.registry->useOAuthProviders(OAuthProviders({provider.asMicrosoft()}));
         Account account = f.account(m_server, QStringLiteral("expired@outlook.com"), {QStringLiteral("INBOX")}, std::nullopt);
         account.authType = AuthType::oauth2;
-        awaitTask(f.registry->secureStorageService()->saveOAuthTokens(
-            account.id, QStringLiteral("old-access"), QStringLiteral("old-refresh"),
-            QDateTime::currentDateTimeUtc().addSecs(-60)));
+        const auto secrets = f.registry->secureStorageService();
+        awaitTask(secrets->saveOAuthTokens(account.id, QStringLiteral("old-access"), QStringLiteral("old-refresh"),
+                                           QDateTime::currentDateTimeUtc().addSecs(-60)));
         auto dialog = f.dialog(account);
         dialog->start();
         QVERIFY(waitUntil([&] { return dialog->step() == Step::Done; }, 20000));
-        QCOMPARE(dialog->resultMessage(), QStringLiteral("The sign-in of expired@outlook.com is no longer valid. Open the "
-                                                         "account and choose “Sign in again with OAuth2”."));
+        QVERIFY2(dialog->resultMessage().startsWith(message), qPrintable(dialog->resultMessage()));
         QCOMPARE(provider.tokenRequests().size(), 1);
         QVERIFY(!f.registry->mailService()->isConnected());
-        awaitTask(f.registry->secureStorageService()->deleteCredentials(account.id));
+        QCOMPARE(awaitTask(secrets->getOAuthRefreshToken(account.id)), QStringLiteral("old-refresh"));
+        awaitTask(secrets->deleteCredentials(account.id));
     }
 
     // The server shows another certificate than the one trusted for the

@@ -903,6 +903,31 @@ QCoro::Task<void> MailService::trialLogin(QString host, int port, QString user, 
     co_await client.quit();
 }
 
+QCoro::Task<bool> MailService::checkOAuthLogin(Account account, QString accessToken)
+{
+    if (account.protocol != MailProtocol::imap)
+        co_return false;
+    imap::ClientOptions options;
+    options.caCertificates = m_options.caCertificates;
+    options.pinnedCertificate = pinFor(account.trustedCertificate.value_or(QString()), account.imapServer, account.imapPort);
+    try {
+        imap::ImapClient client(options);
+        co_await client.connectToServer(account.imapServer, quint16(account.imapPort), account.useSsl);
+        if (!account.useSsl) {
+            if (client.hasCapability("STARTTLS"))
+                co_await client.startTls();
+            else
+                requirePlainLoginAllowed(account.imapServer);
+        }
+        co_await client.authenticateXOAuth2(account.login(), accessToken);
+        co_await client.logout();
+        co_return true;
+    } catch (const Error &e) {
+        qCInfo(lcMail).noquote() << QStringLiteral("%1 cannot log in with this sign-in: %2").arg(account.email, e.message());
+    }
+    co_return false;
+}
+
 QCoro::Task<std::optional<ServerSettings>> MailService::discover(QString address)
 {
     DiscoveryOptions options = m_options.discovery;

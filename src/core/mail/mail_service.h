@@ -163,6 +163,10 @@ public:
     QCoro::Task<ConnectionCheck> checkConnection(QString host, int port, QString user, QString password, bool imap,
                                                  bool useSsl, QString trustedCertificate = {});
 
+    // Whether the account can log in over IMAP with this OAuth2 access token
+    // (XOAUTH2), on a connection of its own; false on any failure.
+    QCoro::Task<bool> checkOAuthLogin(Account account, QString accessToken);
+
     // "d-Mon-yyyy" of the local calendar day, as SEARCH BEFORE takes it.
     static QByteArray imapDate(const QDateTime &dateTime);
     // A compact id set: ascending ids with runs joined, "1:5,7,9:12".

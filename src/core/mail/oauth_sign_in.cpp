@@ -9,11 +9,16 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QOAuth2AuthorizationCodeFlow>
-#include <QOAuthHttpServerReplyHandler>
 #include <QOAuthOobReplyHandler>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <QLocale>
+#include <QTimeZone>
+
+#include <algorithm>
 #include <variant>
 
 namespace korvane {
@@ -21,6 +26,15 @@ namespace korvane {
 namespace {
 using Answer = std::variant<OAuthTokens, OAuthError>;
 constexpr int kTokenRequestTimeoutMs = 30000;
+constexpr qint64 kLongestRetryAfter = 24 * 3600;
+
+// Only these say that the grant itself is no good; signing in again is the
+// way out. Anything else (a busy or failing provider, a proxy's error page)
+// leaves the stored grant as it is.
+bool isRefusal(const QString &error)
+{
+    return error == u"invalid_grant" || error == u"invalid_client" || error == u"unauthorized_client";
+}
 
 Answer readTokenReply(QNetworkReply *reply)
 {
@@ -31,12 +45,17 @@ Answer readTokenReply(QNetworkReply *reply)
                           QStringLiteral("The sign-in server could not be reached: %1").arg(reply->errorString()));
     const QJsonObject json = QJsonDocument::fromJson(body).object();
     if (status.toInt() != 200) {
+        const QString error = json.value(QLatin1String("error")).toString();
         QString why = json.value(QLatin1String("error_description")).toString();
         if (why.isEmpty())
-            why = json.value(QLatin1String("error")).toString();
+            why = error;
         if (why.isEmpty())
             why = QStringLiteral("HTTP %1").arg(status.toInt());
-        return OAuthError(OAuthError::Kind::Refused, QStringLiteral("The sign-in server refused: %1").arg(why), why);
+        if (isRefusal(error))
+            return OAuthError(OAuthError::Kind::Refused, QStringLiteral("The sign-in server refused: %1").arg(why), why);
+        return OAuthError(OAuthError::Kind::Network,
+                          QStringLiteral("The sign-in server cannot answer right now (HTTP %1: %2)").arg(status.toInt()).arg(why),
+                          why, retryAfterSeconds(reply->rawHeader("Retry-After"), QDateTime::currentDateTimeUtc()));
     }
     OAuthTokens tokens;
     tokens.accessToken = json.value(QLatin1String("access_token")).toString();
@@ -47,8 +66,87 @@ Answer readTokenReply(QNetworkReply *reply)
                           QStringLiteral("The sign-in server answered without a usable access token"));
     // Some providers send the lifetime as a string.
     tokens.expiresInSeconds = std::max<qint64>(0, json.value(QLatin1String("expires_in")).toVariant().toLongLong());
+    tokens.account = accountOfIdToken(json.value(QLatin1String("id_token")).toString().toLatin1());
     return tokens;
 }
+
+// The loopback end of the redirect. Only the answer that carries this run's
+// state is taken; anything else that reaches the port (a web page probing
+// local ports, a browser's icon request) is turned away and the wait goes on.
+class RedirectListener : public QOAuthOobReplyHandler {
+public:
+    RedirectListener(QString state, QString pageText) : m_state(std::move(state)), m_pageText(std::move(pageText))
+    {
+        // RFC 8252: the loopback address itself, not "localhost", and not every interface.
+        m_server.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        // The token request names the redirect again, after the listener has closed.
+        m_redirect = QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort());
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
+            }
+        });
+    }
+
+    bool isListening() const { return m_server.isListening(); }
+    void close() { m_server.close(); }
+    QString callback() const override { return m_redirect; }
+
+private:
+    static constexpr qsizetype kLongestRequest = 16 * 1024;
+
+    static void answer(QTcpSocket *socket, const char *status, const QByteArray &page)
+    {
+        socket->write(QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
+                      + QByteArray::number(page.size())
+                      + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + page);
+        socket->disconnectFromHost();
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        if (socket->property("answered").toBool()) {
+            socket->readAll();
+            return;
+        }
+        QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+        if (request.indexOf("\r\n\r\n") < 0 && request.indexOf("\n\n") < 0) {
+            if (request.size() > kLongestRequest)
+                return answer(socket, "431 Request Header Fields Too Large", {});
+            socket->setProperty("request", request);
+            return;
+        }
+        socket->setProperty("request", QVariant());
+        socket->setProperty("answered", true);
+        const QList<QByteArray> line = request.left(request.indexOf('\n')).trimmed().split(' ');
+        if (line.size() != 3 || line[0] != "GET")
+            return answer(socket, "405 Method Not Allowed", {});
+        const QUrl target(QString::fromLatin1(line[1]));
+        if (target.path() != u"/")
+            return answer(socket, "404 Not Found", {});
+        QVariantMap values;
+        const QUrlQuery query(target.query());
+        for (const auto &[name, value] : query.queryItems())
+            values.insert(name, value);
+        if (m_state.isEmpty() || QUrl::fromPercentEncoding(values.value(QStringLiteral("state")).toByteArray()) != m_state) {
+            qCInfo(lcMail) << "A request without this sign-in's state reached its listener and was turned away";
+            return answer(socket, "400 Bad Request", "<!DOCTYPE html><meta charset=\"utf-8\"><title>400</title>");
+        }
+        answer(socket, "200 OK",
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Korvane</title></head><body><p>"
+                   + m_pageText.toUtf8() + "</p></body></html>");
+        // Once is enough: a second copy of the redirect finds nobody listening.
+        m_state.clear();
+        close();
+        Q_EMIT callbackReceived(values);
+    }
+
+    QTcpServer m_server;
+    QString m_redirect;
+    QString m_state;
+    QString m_pageText;
+};
 
 // Where the token endpoint's answer ends up; those who wait for it wait for answered().
 class TokenAnswer : public QObject {
@@ -57,6 +155,8 @@ class TokenAnswer : public QObject {
 public:
     void take(Answer received)
     {
+        if (answer)
+            return;
         answer = std::move(received);
         Q_EMIT answered();
     }
@@ -121,17 +221,14 @@ QCoro::Task<OAuthTokens> OAuthSignIn::run(QString loginHint)
     m_running = true;
 
     std::optional<Answer> outcome;
-    // RFC 8252: the loopback address itself, not "localhost", and not every interface.
+    const QString state = QString::fromLatin1(randomUrlSafe(32));
     TokenAnswer tokenAnswer;
-    TokenReading<QOAuthHttpServerReplyHandler> handler(&tokenAnswer, QHostAddress(QHostAddress::LocalHost), 0);
+    TokenReading<RedirectListener> handler(&tokenAnswer, state, m_pageText);
     if (!handler.isListening())
         throw OAuthError(OAuthError::Kind::Network,
                          QStringLiteral("Could not wait for the browser: no port on 127.0.0.1 could be opened"));
-    if (!m_pageText.isEmpty())
-        handler.setCallbackText(m_pageText);
     QOAuth2AuthorizationCodeFlow flow;
     configure(flow, m_provider);
-    const QString state = QString::fromLatin1(randomUrlSafe(32));
     flow.setState(state);
     const PkcePair pkce = makePkcePair();
     const OAuthProvider provider = m_provider;
@@ -163,20 +260,10 @@ QCoro::Task<OAuthTokens> OAuthSignIn::run(QString loginHint)
         Q_EMIT settled();
     };
     connect(&tokenAnswer, &TokenAnswer::answered, &handler, [&] { settle(*tokenAnswer.answer); });
-    // Qt 6.4 ignores a redirect with a foreign state and reports a refusal
-    // only as a signal; both end the wait here.
+    // The listener passes on only the redirect with our state; Qt 6.4
+    // reports a refusal on it only as a signal, which ends the wait here.
     connect(&handler, &QAbstractOAuthReplyHandler::callbackReceived, &handler, [&](const QVariantMap &values) {
-        const QString receivedState = values.value(QStringLiteral("state")).toString();
-        const bool hasCode = values.contains(QStringLiteral("code"));
-        const bool hasError = values.contains(QStringLiteral("error"));
-        if (!hasCode && !hasError && receivedState.isEmpty())
-            return; // a stray request to the port (a browser's icon lookup)
-        if (receivedState != state) {
-            settle(OAuthError(OAuthError::Kind::StateMismatch,
-                              QStringLiteral("The browser returned an answer to a different sign-in request")));
-            return;
-        }
-        if (hasError) {
+        if (values.contains(QStringLiteral("error"))) {
             QString why = QUrl::fromPercentEncoding(values.value(QStringLiteral("error_description")).toByteArray());
             if (why.isEmpty())
                 why = values.value(QStringLiteral("error")).toString();
@@ -208,12 +295,38 @@ QCoro::Task<OAuthTokens> OAuthSignIn::run(QString loginHint)
                                     .arg(m_provider.label, std::holds_alternative<OAuthTokens>(*outcome)
                                                                ? QStringLiteral("completed")
                                                                : std::get<OAuthError>(*outcome).message());
-    co_return take(std::move(*outcome));
+    OAuthTokens tokens = take(std::move(*outcome));
+    if (!tokens.account.isEmpty() && !loginHint.isEmpty()
+        && tokens.account.compare(loginHint.trimmed(), Qt::CaseInsensitive) != 0) {
+        // An alias, or a work account whose sign-in name is not its address,
+        // is still the right one when the address can log in with the token.
+        bool serves = false;
+        if (m_accountCheck) {
+            auto check = m_accountCheck(loginHint.trimmed(), tokens.accessToken);
+            serves = co_await check;
+        }
+        if (!serves) {
+            qCWarning(lcMail).noquote() << QStringLiteral("The browser signed in %1, not %2").arg(tokens.account, loginHint);
+            throw OAuthError(OAuthError::Kind::WrongAccount,
+                             QStringLiteral("The browser signed in %1, not %2").arg(tokens.account, loginHint),
+                             tokens.account);
+        }
+    }
+    co_return tokens;
 }
 
-QCoro::Task<OAuthTokens> refreshOAuthTokens(OAuthProvider provider, QString refreshToken)
+QCoro::Task<OAuthTokens> refreshOAuthTokens(OAuthProvider provider, QString refreshToken,
+                                            std::chrono::milliseconds timeout)
 {
     TokenAnswer tokenAnswer;
+    // Qt sends no request at all in some states (no refresh token, one
+    // already under way) and says nothing; the wait ends here all the same.
+    QTimer noAnswer;
+    noAnswer.setSingleShot(true);
+    QObject::connect(&noAnswer, &QTimer::timeout, &tokenAnswer, [&tokenAnswer] {
+        tokenAnswer.take(OAuthError(OAuthError::Kind::Network, QStringLiteral("The sign-in server did not answer")));
+    });
+    noAnswer.start(timeout);
     TokenReading<QOAuthOobReplyHandler> handler(&tokenAnswer);
     QOAuth2AuthorizationCodeFlow flow;
     configure(flow, provider);
@@ -236,6 +349,39 @@ QCoro::Task<OAuthTokens> refreshOAuthTokens(OAuthProvider provider, QString refr
     if (tokens.refreshToken.isEmpty())
         tokens.refreshToken = refreshToken;
     co_return tokens;
+}
+
+QString accountOfIdToken(const QByteArray &idToken)
+{
+    const QList<QByteArray> parts = idToken.split('.');
+    if (parts.size() != 3)
+        return {};
+    const auto payload = QByteArray::fromBase64Encoding(parts[1], QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!payload)
+        return {};
+    const QJsonObject claims = QJsonDocument::fromJson(*payload).object();
+    QString account = claims.value(QLatin1String("email")).toString().trimmed();
+    if (account.isEmpty())
+        account = claims.value(QLatin1String("preferred_username")).toString().trimmed();
+    return account.contains(u'@') ? account : QString();
+}
+
+qint64 retryAfterSeconds(const QByteArray &value, const QDateTime &now)
+{
+    const QByteArray text = value.trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool number = false;
+    const qint64 seconds = text.toLongLong(&number);
+    if (number)
+        return std::clamp<qint64>(seconds, 0, kLongestRetryAfter);
+    QDateTime at = QDateTime::fromString(QString::fromLatin1(text), Qt::RFC2822Date);
+    if (!at.isValid()) {
+        at = QLocale::c().toDateTime(QString::fromLatin1(text).chopped(text.endsWith("GMT") ? 4 : 0),
+                                      QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"));
+        at.setTimeSpec(Qt::UTC);
+    }
+    return at.isValid() ? std::clamp<qint64>(now.secsTo(at), 0, kLongestRetryAfter) : 0;
 }
 
 } // namespace korvane

@@ -9,7 +9,9 @@ namespace korvane {
 OAuthTokenService::OAuthTokenService(std::shared_ptr<SecureStorageService> secrets, OAuthProviders providers)
     : m_secrets(std::move(secrets)),
       m_providers(std::move(providers)),
-      m_refresher(&refreshOAuthTokens),
+      m_refresher([](OAuthProvider provider, QString refreshToken) {
+          return refreshOAuthTokens(std::move(provider), std::move(refreshToken));
+      }),
       m_clock([] { return QDateTime::currentDateTimeUtc(); })
 {
 }
@@ -18,6 +20,8 @@ QCoro::Task<void> OAuthTokenService::store(qint64 accountId, OAuthTokens tokens)
 {
     const auto self = shared_from_this();
     const auto secrets = m_secrets;
+    // A new sign-in under a number a removed account had.
+    m_forgotten.remove(accountId);
     const QDateTime expiresAt = tokens.expiresInSeconds > 0 ? m_clock().addSecs(tokens.expiresInSeconds) : QDateTime();
     co_await secrets->saveOAuthTokens(accountId, tokens.accessToken, tokens.refreshToken, expiresAt);
 }
@@ -44,10 +48,21 @@ Q_SIGNALS:
 };
 } // namespace
 
+QCoro::Task<void> OAuthTokenService::forget(qint64 accountId)
+{
+    const auto self = shared_from_this();
+    m_forgotten.insert(accountId);
+    m_notBefore.remove(accountId);
+    if (const auto running = std::static_pointer_cast<RenewalGate>(m_renewing.value(accountId)))
+        co_await signalOnce(running.get(), &RenewalGate::opened);
+}
+
 QCoro::Task<std::optional<QString>> OAuthTokenService::renewIfDue(Account account, qint64 marginSeconds)
 {
     const auto self = shared_from_this();
     const auto secrets = m_secrets;
+    if (m_forgotten.contains(account.id))
+        throw OAuthError(OAuthError::Kind::Cancelled, QStringLiteral("The account has been removed"));
     if (const auto running = std::static_pointer_cast<RenewalGate>(m_renewing.value(account.id))) {
         co_await signalOnce(running.get(), &RenewalGate::opened);
         if (running->failure)
@@ -88,13 +103,26 @@ QCoro::Task<std::optional<QString>> OAuthTokenService::renew(Account account, qi
                                            .arg(account.email);
         co_return std::nullopt;
     }
+    const bool stillValid = expiresAt && now < *expiresAt;
+    if (const QDateTime notBefore = m_notBefore.value(account.id); notBefore.isValid() && now < notBefore) {
+        if (stillValid)
+            co_return std::nullopt;
+        throw OAuthError(OAuthError::Kind::Network,
+                         QStringLiteral("The sign-in server asked to wait until %1 before it is asked again")
+                             .arg(notBefore.toLocalTime().toString(QStringLiteral("HH:mm"))),
+                         {}, now.secsTo(notBefore));
+    }
     OAuthTokens tokens;
     try {
-        tokens = co_await m_refresher(*provider, *refreshToken);
+        auto refreshed = m_refresher(*provider, *refreshToken);
+        tokens = co_await refreshed;
     } catch (const OAuthError &e) {
+        if (e.retryAfterSeconds() > 0)
+            m_notBefore.insert(account.id, m_clock().addSecs(e.retryAfterSeconds()));
         // A token that is not yet expired still serves when the provider is
-        // out of reach; a refusal means the user has to sign in again.
-        if (e.kind() != OAuthError::Kind::Refused && expiresAt && now < *expiresAt) {
+        // out of reach; only a refusal means the user has to sign in again.
+        // Either way the stored grant stays until a new sign-in replaces it.
+        if (e.kind() != OAuthError::Kind::Refused && stillValid) {
             qCWarning(lcMail).noquote() << QStringLiteral("Renewing the access token of %1 failed, the current one "
                                                           "is used: %2")
                                                .arg(account.email, e.message());
@@ -104,6 +132,11 @@ QCoro::Task<std::optional<QString>> OAuthTokenService::renew(Account account, qi
                                            .arg(account.email, e.message());
         throw;
     }
+    m_notBefore.remove(account.id);
+    // Removed while the provider answered: its credentials are going, and
+    // writing the new tokens now would leave them behind in the store.
+    if (m_forgotten.contains(account.id))
+        throw OAuthError(OAuthError::Kind::Cancelled, QStringLiteral("The account has been removed"));
     co_await store(account.id, tokens);
     qCInfo(lcMail).noquote() << QStringLiteral("Renewed the access token of %1").arg(account.email);
     co_return tokens.accessToken;

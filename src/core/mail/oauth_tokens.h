@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QObject>
 
 #include <functional>
@@ -45,6 +46,10 @@ public:
     // and has been refreshed now; none when it is still good for a while.
     QCoro::Task<std::optional<QString>> renewIfDue(Account account, qint64 marginSeconds = kRefreshMarginSeconds);
 
+    // Before an account's credentials are deleted: a renewal under way is
+    // waited for and stores nothing, and none starts for it from now on.
+    QCoro::Task<void> forget(qint64 accountId);
+
 private:
     QCoro::Task<std::optional<QString>> renew(Account account, qint64 marginSeconds);
 
@@ -55,6 +60,9 @@ private:
     // Accounts whose renewal is under way: a provider that rotates refresh
     // tokens refuses the second of two renewals with the same one.
     QHash<qint64, std::shared_ptr<QObject>> m_renewing;
+    // A busy provider's Retry-After: not asked again for the account before then.
+    QHash<qint64, QDateTime> m_notBefore;
+    QSet<qint64> m_forgotten;
 };
 
 // The secret an account signs in with: its password, or for an OAuth2

@@ -8,6 +8,7 @@
 #include "l10n/message_catalogue.h"
 #include "local_import_account_model.h"
 #include "platform/logging.h"
+#include "mail/oauth_tokens.h"
 #include "settings/service_registry.h"
 #include "shared/dialog_service.h"
 #include "storage/secure_storage.h"
@@ -195,6 +196,7 @@ QCoro::Task<void> AccountsViewModel::runDelete(Account account)
     // Owned here: the deletion completes even when the view goes away meanwhile.
     const std::shared_ptr<AppDatabase> database = env->registry()->appDatabase();
     const std::shared_ptr<SecureStorageService> secrets = env->registry()->secureStorageService();
+    const auto tokens = env->registry()->oauthTokens();
     // The account goes first and its credentials after it: a failed deletion
     // never leaves an account without its password.
     try {
@@ -212,6 +214,8 @@ QCoro::Task<void> AccountsViewModel::runDelete(Account account)
     if (withEmails)
         co_await ViewModel::removeAccountFiles(env, account.id);
     try {
+        // A renewal under way would write its tokens back after the deletion.
+        co_await tokens->forget(account.id);
         co_await secrets->deleteCredentials(account.id);
     } catch (const Error &e) {
         qCWarning(lcApp).noquote() << "Keychain cleanup failed (non-critical):" << e.message();

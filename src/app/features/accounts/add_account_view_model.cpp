@@ -309,7 +309,17 @@ void AddAccountViewModel::signInWithProvider()
         return;
     const auto type = presetType(m_preset);
     const auto provider = environment()->registry()->oauthTokens()->providers().forPreset(*type);
-    auto signIn = m_signIn.start(environment(), *provider);
+    const AccountValues values = formValues(AuthType::oauth2);
+    Account account;
+    account.email = *values.email;
+    account.imapServer = *values.imapServer;
+    account.imapPort = *values.imapPort;
+    account.protocol = *values.protocol;
+    account.useSsl = *values.useSsl;
+    account.authType = AuthType::oauth2;
+    account.loginName = *values.loginName;
+    account.trustedCertificate = *values.trustedCertificate;
+    auto signIn = m_signIn.start(environment(), *provider, account);
     Q_EMIT busyChanged();
     run(signInAndStore(std::move(signIn)), [this](const Error &e) {
         endSignIn();

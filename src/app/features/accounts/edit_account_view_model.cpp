@@ -92,7 +92,7 @@ void EditAccountViewModel::reauthenticate()
         notify(qtTrId("accountsOAuthProviderUnknown"));
         return;
     }
-    auto signIn = m_signIn.start(environment(), *provider);
+    auto signIn = m_signIn.start(environment(), *provider, *m_account);
     Q_EMIT savingChanged();
     run(signInAgain(std::move(signIn), *m_account), [this](const Error &e) {
         endSignIn();

@@ -2,15 +2,20 @@
 
 #include "app_environment.h"
 #include "l10n/message_catalogue.h"
+#include "mail/mail_service.h"
+#include "settings/service_registry.h"
 
 namespace korvane {
 
-std::shared_ptr<OAuthSignIn> makeBrowserSignIn(AppEnvironment *environment, OAuthProvider provider)
+std::shared_ptr<OAuthSignIn> makeBrowserSignIn(AppEnvironment *environment, OAuthProvider provider, Account account)
 {
     auto signIn = std::make_shared<OAuthSignIn>(std::move(provider), [environment](const QUrl &url) {
         environment->openUrl(url.toString(QUrl::FullyEncoded));
     });
     signIn->setBrowserPageText(qtTrId("oauthBrowserDone").toHtmlEscaped());
+    signIn->setAccountCheck([mail = environment->registry()->mailService(), account](QString, QString token) {
+        return mail->checkOAuthLogin(account, std::move(token));
+    });
     return signIn;
 }
 
@@ -19,7 +24,8 @@ QString oauthFailureText(const OAuthError &error)
     switch (error.kind()) {
     case OAuthError::Kind::Cancelled: return qtTrId("oauthCancelled");
     case OAuthError::Kind::TimedOut: return qtTrId("oauthTimedOut");
-    case OAuthError::Kind::StateMismatch: return qtTrId("oauthStateMismatch");
+    case OAuthError::Kind::WrongAccount:
+        return MessageCatalogue::compose(qtTrId("oauthWrongAccount"), {error.reason()});
     case OAuthError::Kind::Denied: return MessageCatalogue::compose(qtTrId("oauthDenied"), {error.reason()});
     case OAuthError::Kind::Refused:
     case OAuthError::Kind::Network: break;

@@ -10,8 +10,10 @@ namespace korvane {
 class AppEnvironment;
 
 // A browser sign-in for the window: the page opens in the system browser and
-// the tab, once back, says so in the user's language.
-std::shared_ptr<OAuthSignIn> makeBrowserSignIn(AppEnvironment *environment, OAuthProvider provider);
+// the tab, once back, says so in the user's language. Should the browser sign
+// in another account than the address, a login to the account's server with
+// the token decides whether it serves the address.
+std::shared_ptr<OAuthSignIn> makeBrowserSignIn(AppEnvironment *environment, OAuthProvider provider, Account account);
 
 // What the user reads when a sign-in gave no tokens.
 QString oauthFailureText(const OAuthError &error);
@@ -29,9 +31,9 @@ public:
     PendingSignIn &operator=(const PendingSignIn &) = delete;
     ~PendingSignIn() { cancel(); }
 
-    std::shared_ptr<OAuthSignIn> start(AppEnvironment *environment, OAuthProvider provider)
+    std::shared_ptr<OAuthSignIn> start(AppEnvironment *environment, OAuthProvider provider, Account account)
     {
-        m_signIn = makeBrowserSignIn(environment, std::move(provider));
+        m_signIn = makeBrowserSignIn(environment, std::move(provider), std::move(account));
         return m_signIn;
     }
     void cancel()

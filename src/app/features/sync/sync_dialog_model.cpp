@@ -172,8 +172,13 @@ void SyncDialogModel::stopTimers()
 QString SyncDialogModel::failureText(const char *key, const Error &e) const
 {
     // A refused renewal needs the user to sign in again; trying later would not help.
-    if (const auto *oauth = dynamic_cast<const OAuthError *>(&e); oauth && oauth->kind() == OAuthError::Kind::Refused)
-        return text("oauthSignInAgain", {m_account.email});
+    if (const auto *oauth = dynamic_cast<const OAuthError *>(&e)) {
+        if (oauth->kind() == OAuthError::Kind::Refused)
+            return text("oauthSignInAgain", {m_account.email});
+        // An outage is not a revoked sign-in: nothing to do but wait.
+        if (oauth->kind() == OAuthError::Kind::Network)
+            return text("oauthProviderUnreachable", {m_account.email, describeError(e)});
+    }
     return text(key, {describeError(e)});
 }
 
