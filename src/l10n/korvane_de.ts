@@ -1334,6 +1334,19 @@ Bitte wähle zuerst die zu archivierenden Ordner aus.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Kein Programm auf diesem Computer öffnet diesen Dateityp. Mit „Speichern unter…“ behältst du eine Kopie.</translation>
     </message>
+    <message id="emailOpenProgramTitle">
+        <source>Open a program?</source>
+        <translation>Ein Programm öffnen?</translation>
+    </message>
+    <message id="emailOpenProgramBody">
+        <source>“%1” is a file of the type %2, which runs as a program and can change this computer. It came with a mail from %3. Open it only if you expected this file from this sender.</source>
+        <extracomment>%1 = file name, %2 = file type (its extension), %3 = sender</extracomment>
+        <translation>„%1“ ist eine Datei vom Typ %2, die als Programm läuft und diesen Computer verändern kann. Sie kam mit einer Mail von %3. Öffne sie nur, wenn du diese Datei von diesem Absender erwartet hast.</translation>
+    </message>
+    <message id="emailOpenProgramAnyway">
+        <source>Open anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
     <message id="importSourceTitle">
         <source>Import emails</source>
         <translation>EML-Import</translation>

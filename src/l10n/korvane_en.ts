@@ -1334,6 +1334,19 @@ Please select folders to archive first.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</translation>
     </message>
+    <message id="emailOpenProgramTitle">
+        <source>Open a program?</source>
+        <translation>Open a program?</translation>
+    </message>
+    <message id="emailOpenProgramBody">
+        <source>“%1” is a file of the type %2, which runs as a program and can change this computer. It came with a mail from %3. Open it only if you expected this file from this sender.</source>
+        <extracomment>%1 = file name, %2 = file type (its extension), %3 = sender</extracomment>
+        <translation>“%1” is a file of the type %2, which runs as a program and can change this computer. It came with a mail from %3. Open it only if you expected this file from this sender.</translation>
+    </message>
+    <message id="emailOpenProgramAnyway">
+        <source>Open anyway</source>
+        <translation>Open anyway</translation>
+    </message>
     <message id="importSourceTitle">
         <source>Import emails</source>
         <translation>Import emails</translation>

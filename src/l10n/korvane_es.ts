@@ -1334,6 +1334,19 @@ Primero selecciona las carpetas que quieres archivar.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Ningún programa de este equipo abre este tipo de archivo. Usa «Guardar como…» para conservar una copia.</translation>
     </message>
+    <message id="emailOpenProgramTitle">
+        <source>Open a program?</source>
+        <translation>¿Abrir un programa?</translation>
+    </message>
+    <message id="emailOpenProgramBody">
+        <source>“%1” is a file of the type %2, which runs as a program and can change this computer. It came with a mail from %3. Open it only if you expected this file from this sender.</source>
+        <extracomment>%1 = file name, %2 = file type (its extension), %3 = sender</extracomment>
+        <translation>«%1» es un archivo de tipo %2, que se ejecuta como un programa y puede modificar este equipo. Llegó con un correo de %3. Ábrelo solo si esperabas este archivo de este remitente.</translation>
+    </message>
+    <message id="emailOpenProgramAnyway">
+        <source>Open anyway</source>
+        <translation>Abrir de todos modos</translation>
+    </message>
     <message id="importSourceTitle">
         <source>Import emails</source>
         <translation>Importar correos</translation>

@@ -1334,6 +1334,19 @@ Sélectionnez d'abord les dossiers à archiver.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Aucun programme de cet ordinateur n’ouvre ce type de fichier. Utilisez « Enregistrer sous… » pour en garder une copie.</translation>
     </message>
+    <message id="emailOpenProgramTitle">
+        <source>Open a program?</source>
+        <translation>Ouvrir un programme ?</translation>
+    </message>
+    <message id="emailOpenProgramBody">
+        <source>“%1” is a file of the type %2, which runs as a program and can change this computer. It came with a mail from %3. Open it only if you expected this file from this sender.</source>
+        <extracomment>%1 = file name, %2 = file type (its extension), %3 = sender</extracomment>
+        <translation>« %1 » est un fichier de type %2, qui s’exécute comme un programme et peut modifier cet ordinateur. Il est arrivé avec un e-mail de %3. Ne l’ouvrez que si vous attendiez ce fichier de cet expéditeur.</translation>
+    </message>
+    <message id="emailOpenProgramAnyway">
+        <source>Open anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
     <message id="importSourceTitle">
         <source>Import emails</source>
         <translation>Importer des e-mails</translation>

@@ -1334,6 +1334,19 @@ Seleziona prima le cartelle da archiviare.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Nessun programma su questo computer apre questo tipo di file. Usa «Salva con nome…» per conservarne una copia.</translation>
     </message>
+    <message id="emailOpenProgramTitle">
+        <source>Open a program?</source>
+        <translation>Aprire un programma?</translation>
+    </message>
+    <message id="emailOpenProgramBody">
+        <source>“%1” is a file of the type %2, which runs as a program and can change this computer. It came with a mail from %3. Open it only if you expected this file from this sender.</source>
+        <extracomment>%1 = file name, %2 = file type (its extension), %3 = sender</extracomment>
+        <translation>«%1» è un file di tipo %2, che viene eseguito come programma e può modificare questo computer. È arrivato con un'e-mail di %3. Aprilo solo se aspettavi questo file da questo mittente.</translation>
+    </message>
+    <message id="emailOpenProgramAnyway">
+        <source>Open anyway</source>
+        <translation>Apri comunque</translation>
+    </message>
     <message id="importSourceTitle">
         <source>Import emails</source>
         <translation>Importa email</translation>

@@ -1334,6 +1334,19 @@ Please select folders to archive first.</source>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>このコンピューターにはこの種類のファイルを開くプログラムがありません。「名前を付けて保存…」でコピーを保存できます。</translation>
     </message>
+    <message id="emailOpenProgramTitle">
+        <source>Open a program?</source>
+        <translation>プログラムを開きますか?</translation>
+    </message>
+    <message id="emailOpenProgramBody">
+        <source>“%1” is a file of the type %2, which runs as a program and can change this computer. It came with a mail from %3. Open it only if you expected this file from this sender.</source>
+        <extracomment>%1 = file name, %2 = file type (its extension), %3 = sender</extracomment>
+        <translation>「%1」は %2 形式のファイルで、プログラムとして実行され、このコンピューターを変更できます。%3 からのメールに添付されていました。この送信者からこのファイルが届く予定だった場合にのみ開いてください。</translation>
+    </message>
+    <message id="emailOpenProgramAnyway">
+        <source>Open anyway</source>
+        <translation>それでも開く</translation>
+    </message>
     <message id="importSourceTitle">
         <source>Import emails</source>
         <translation>メールのインポート</translation>

@@ -1334,6 +1334,19 @@ Selecteer eerst de mappen die je wilt archiveren.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Geen programma op deze computer opent dit bestandstype. Gebruik ‘Opslaan als…’ om een kopie te bewaren.</translation>
     </message>
+    <message id="emailOpenProgramTitle">
+        <source>Open a program?</source>
+        <translation>Een programma openen?</translation>
+    </message>
+    <message id="emailOpenProgramBody">
+        <source>“%1” is a file of the type %2, which runs as a program and can change this computer. It came with a mail from %3. Open it only if you expected this file from this sender.</source>
+        <extracomment>%1 = file name, %2 = file type (its extension), %3 = sender</extracomment>
+        <translation>‘%1’ is een bestand van het type %2, dat als programma wordt uitgevoerd en deze computer kan wijzigen. Het kwam met een e-mail van %3. Open het alleen als je dit bestand van deze afzender verwachtte.</translation>
+    </message>
+    <message id="emailOpenProgramAnyway">
+        <source>Open anyway</source>
+        <translation>Toch openen</translation>
+    </message>
     <message id="importSourceTitle">
         <source>Import emails</source>
         <translation>E-mails importeren</translation>

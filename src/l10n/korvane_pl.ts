@@ -1334,6 +1334,19 @@ Najpierw wybierz foldery do archiwizacji.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Żaden program na tym komputerze nie otwiera tego typu pliku. Użyj „Zapisz jako…”, aby zachować kopię.</translation>
     </message>
+    <message id="emailOpenProgramTitle">
+        <source>Open a program?</source>
+        <translation>Otworzyć program?</translation>
+    </message>
+    <message id="emailOpenProgramBody">
+        <source>“%1” is a file of the type %2, which runs as a program and can change this computer. It came with a mail from %3. Open it only if you expected this file from this sender.</source>
+        <extracomment>%1 = file name, %2 = file type (its extension), %3 = sender</extracomment>
+        <translation>„%1” to plik typu %2, który uruchamia się jako program i może zmienić ten komputer. Przyszedł w wiadomości od %3. Otwórz go tylko wtedy, gdy oczekiwano tego pliku od tego nadawcy.</translation>
+    </message>
+    <message id="emailOpenProgramAnyway">
+        <source>Open anyway</source>
+        <translation>Otwórz mimo to</translation>
+    </message>
     <message id="importSourceTitle">
         <source>Import emails</source>
         <translation>Importuj e-maile</translation>

@@ -1334,6 +1334,19 @@ Primeiro, selecione as pastas a serem arquivadas.</translation>
         <source>No program on this computer opens this type of file. Use “Save as…” to keep a copy.</source>
         <translation>Nenhum programa neste computador abre este tipo de ficheiro. Use «Guardar como…» para guardar uma cópia.</translation>
     </message>
+    <message id="emailOpenProgramTitle">
+        <source>Open a program?</source>
+        <translation>Abrir um programa?</translation>
+    </message>
+    <message id="emailOpenProgramBody">
+        <source>“%1” is a file of the type %2, which runs as a program and can change this computer. It came with a mail from %3. Open it only if you expected this file from this sender.</source>
+        <extracomment>%1 = file name, %2 = file type (its extension), %3 = sender</extracomment>
+        <translation>«%1» é um ficheiro do tipo %2, que é executado como um programa e pode alterar este computador. Chegou com um e-mail de %3. Abra-o apenas se esperava este ficheiro deste remetente.</translation>
+    </message>
+    <message id="emailOpenProgramAnyway">
+        <source>Open anyway</source>
+        <translation>Abrir mesmo assim</translation>
+    </message>
     <message id="importSourceTitle">
         <source>Import emails</source>
         <translation>Importar e-mails</translation>

@@ -553,7 +553,8 @@ def import_other_sources(app):
 def read_the_mailbox(app):
     """The mailbox: another folder chosen, a plain mail with an attachment
     opened by the desktop's program and saved with the folder picker, an
-    HTML mail read, then back to INBOX."""
+    HTML mail read, an attached program opened only after asking, then back
+    to INBOX."""
     ui = app.ui
     ui.press(role="list item", name="Mailbox")
     ui.press(role="combo box", name="Account")
@@ -591,6 +592,33 @@ def read_the_mailbox(app):
     ui.press(role="list item", contains="Welcome to Papertrail, ")
     # Only the HTML part says "join chat"; the plain part does not.
     ui.wait(None, contains="join", timeout=60)
+    keys("Escape")
+
+    # An attached program: the first press asks (naming the type and the
+    # sender) and Cancel opens nothing; only "Open anyway" hands it out.
+    ui.press(role="list item", contains="Neues Werkzeug, ")
+    chip = ui.wait("push button", contains="Werkzeug.exe", timeout=30)
+    handed_out = open(opened).read().splitlines()
+    ui.press(role="push button", name=chip.name)
+    dialog = ui.wait("dialog", "Open a program?")
+    if not ui.find_all("label", contains="type EXE", under=dialog) or \
+            not ui.find_all("label", contains="werkzeug@example.net", under=dialog):
+        raise JourneyError("the question does not name the type and the sender\n" + ui.describe(dialog))
+    ui.press(name="Cancel", under=dialog)
+    ui.wait("dialog", "Open a program?", gone=True)
+    time.sleep(2)
+    if open(opened).read().splitlines() != handed_out:
+        raise JourneyError("a program was handed to the desktop although the user cancelled")
+    ui.press(role="push button", name=chip.name)
+    ui.press(name="Open anyway", under=ui.wait("dialog", "Open a program?"))
+    end = time.time() + 30
+    while len(open(opened).read().splitlines()) == len(handed_out):
+        if time.time() > end:
+            raise JourneyError("the program was not handed to the desktop after the user said yes")
+        time.sleep(0.2)
+    path = open(opened).read().splitlines()[-1]
+    if not path.startswith(STORAGE) or not path.endswith("Werkzeug.exe"):
+        raise JourneyError(f"the desktop was asked to open {path!r}")
     keys("Escape")
     ui.press(role="combo box", name="Folder")
     ui.press(role="list item", contains="INBOX")

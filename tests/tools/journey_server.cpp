@@ -39,6 +39,18 @@ int main(int argc, char **argv)
     };
     seed(QStringLiteral("body-fidelity"), QStringLiteral("INBOX"));
     seed(QStringLiteral("mail-view"), QStringLiteral("Geschäftlich.Kunden"));
+    // An attached program, which the message view opens only after asking.
+    server.addMessage(QStringLiteral("anna"), QStringLiteral("Geschäftlich.Kunden"),
+                      "From: Werkzeugbau <werkzeug@example.net>\r\nTo: anna@example.org\r\n"
+                      "Subject: Neues Werkzeug\r\nDate: Tue, 4 Jul 2017 10:00:00 +0000\r\n"
+                      "Message-ID: <werkzeug-1@example.net>\r\nMIME-Version: 1.0\r\n"
+                      "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
+                      "--b\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nDas neue Werkzeug liegt bei.\r\n"
+                      "--b\r\nContent-Type: application/octet-stream; name=\"Werkzeug.exe\"\r\n"
+                      "Content-Disposition: attachment; filename=\"Werkzeug.exe\"\r\n"
+                      "Content-Transfer-Encoding: base64\r\n\r\n"
+                      + QByteArray("MZ not a real program").toBase64() + "\r\n--b--\r\n",
+                      date += 86400);
     // Enough for three batches of the smallest size.
     server.addUser(QStringLiteral("bert@example.org"), QStringLiteral("journey-pw"));
     for (int i = 1; i <= 230; ++i) {

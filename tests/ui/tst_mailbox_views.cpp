@@ -484,6 +484,65 @@ private Q_SLOTS:
                  (QStringList{"https://example.org/a?b=c", "http://example.org/", "mailto:ann@example.org"}));
     }
 
+    // An attachment the system would run as a program opens only after the
+    // user has been told its type and sender and said yes; a document opens
+    // at once, as before.
+    void programsOpenOnlyAfterAsking_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("opened");
+        QTest::addRow("document") << QStringLiteral("Rechnung.pdf") << QVariantList{} << false << true;
+        QTest::addRow("program, cancelled") << QStringLiteral("Rechnung.pdf.exe") << QVariantList{0} << true << false;
+        QTest::addRow("program, dismissed") << QStringLiteral("setup.msi") << QVariantList{} << true << false;
+        QTest::addRow("program, opened anyway") << QStringLiteral("tool.exe") << QVariantList{1} << true << true;
+        QTest::addRow("script") << QStringLiteral("invoice.js") << QVariantList{0} << true << false;
+        QTest::addRow("shortcut") << QStringLiteral("Photos.lnk") << QVariantList{0} << true << false;
+        QTest::addRow("Office file with macros") << QStringLiteral("Budget.xlsm") << QVariantList{0} << true << false;
+        QTest::addRow("Office file without macros") << QStringLiteral("Budget.xlsx") << QVariantList{} << false << true;
+    }
+
+    void programsOpenOnlyAfterAsking()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariantList, answers);
+        QFETCH(bool, asked);
+        QFETCH(bool, opened);
+        Archive a;
+        const qint64 account = a.account(QStringLiteral("Work"));
+        const qint64 inbox = a.folder(account, QStringLiteral("INBOX"));
+        const qint64 id = a.email(account, inbox, QStringLiteral("Invoice"), QDateTime(QDate(2022, 3, 7), QTime(9, 5)), 1, {}, {});
+        const QString path = a.dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("MZ");
+        file.close();
+        AttachmentValues v;
+        v.emailId = id;
+        v.filename = name;
+        v.mimeType = QStringLiteral("application/octet-stream");
+        v.size = 2;
+        v.filePath = path;
+        v.isInline = false;
+        awaitTask(a.db().insertAttachment(v));
+        EmailDetailModel vm(a.env.get());
+        vm.setEmailId(id);
+        QVERIFY(waitUntil([&] { return vm.bodyReady() && vm.attachments().size() == 1; }));
+        a.answers = answers;
+        vm.openAttachment(0);
+        settle(200);
+        QCOMPARE(!a.asked.isEmpty(), asked);
+        if (asked) {
+            QCOMPARE(a.asked, QStringList{"Open a program?"});
+            const QString body = a.questionBodies.constFirst();
+            QVERIFY2(body.contains(name), qPrintable(body));
+            QVERIFY2(body.contains(QStringLiteral(" type %1,").arg(QFileInfo(name).suffix().toUpper())), qPrintable(body));
+            QVERIFY2(body.contains(QStringLiteral("from Ann <ann@example.org>.")), qPrintable(body));
+        }
+        QCOMPARE(a.opener->opened, opened ? QStringList{QUrl::fromLocalFile(path).toString()} : QStringList{});
+    }
+
     void deletedMessageShowsTheError()
     {
         Archive a;

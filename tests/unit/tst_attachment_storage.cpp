@@ -1,5 +1,6 @@
 #include "common/test_support.h"
 #include "storage/attachment_storage.h"
+#include "platform/file_origin.h"
 #include "storage/file_names.h"
 
 #include <QDir>
@@ -104,6 +105,41 @@ private Q_SLOTS:
         QCOMPARE(got, portable);
         QVERIFY(got.size() <= kMaxFileNameLength);
         QVERIFY(got.isEmpty() || !got.back().isHighSurrogate());
+    }
+
+    // What the system would run rather than show, judged as the system judges:
+    // by the last extension, in any letter case, trailing dots and spaces ignored.
+    void programsAreTold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("program");
+        QTest::addRow("document") << "Rechnung 2024.pdf" << false;
+        QTest::addRow("double extension") << "Rechnung.pdf.exe" << true;
+        QTest::addRow("upper case") << "SETUP.EXE" << true;
+        QTest::addRow("trailing dot and space") << "run.exe. " << true;
+        QTest::addRow("screen saver") << "holiday.scr" << true;
+        QTest::addRow("HTML application") << "offer.hta" << true;
+        QTest::addRow("script") << "invoice.js" << true;
+        QTest::addRow("PowerShell") << "fix.ps1" << true;
+        QTest::addRow("shortcut") << "Photos.lnk" << true;
+        QTest::addRow("installer") << "update.msi" << true;
+        QTest::addRow("Java") << "tool.jar" << true;
+        QTest::addRow("disk image") << "files.iso" << true;
+        QTest::addRow("Word with macros") << "Vertrag.docm" << true;
+        QTest::addRow("Word") << "Vertrag.docx" << false;
+        QTest::addRow("Excel binary") << "Budget.xlsb" << true;
+        QTest::addRow("picture") << "photo.jpeg" << false;
+        QTest::addRow("archive") << "files.tar.gz" << false;
+        QTest::addRow("no extension") << "README" << false;
+        QTest::addRow("a path") << "/archive/attachments/1/2/setup.exe" << true;
+        QTest::addRow("extension as a folder") << "/archive/a.exe/readme.txt" << false;
+    }
+
+    void programsAreTold()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, program);
+        QCOMPARE(opensAsProgram(name), program);
     }
 
     void longNamesStayDistinctWhenCut()

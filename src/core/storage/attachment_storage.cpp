@@ -2,6 +2,7 @@
 
 #include "async/error.h"
 #include "file_names.h"
+#include "platform/file_origin.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -55,6 +56,8 @@ Stored store(const QString &dir, const QString &name, const QByteArray &bytes)
     // otherwise still be committed, truncated.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
         return {{}, QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    // The file stays usable without the mark (a file system with no room for it).
+    markAsFromInternet(path);
     return {path, {}};
 }
 

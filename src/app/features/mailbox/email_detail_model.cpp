@@ -4,6 +4,7 @@
 #include "database/app_database.h"
 #include "l10n/message_catalogue.h"
 #include "mail/message_body_normalizer.h"
+#include "platform/file_origin.h"
 #include "platform/logging.h"
 #include "settings/service_registry.h"
 #include "shared/dialog_service.h"
@@ -199,14 +200,45 @@ void EmailDetailModel::openAttachment(int index)
 {
     if (index < 0 || index >= m_attachments.size())
         return;
-    const QString path = m_attachments[index].filePath;
+    const Attachment &attachment = m_attachments[index];
+    const QString path = attachment.filePath;
     if (!QFileInfo(path).isFile()) {
         environment()->notices()->show(qtTrId("emailFileNotFound"));
         return;
     }
+    // The system would run it, not show it: one click must not be enough.
+    if (opensAsProgram(path) || opensAsProgram(attachment.filename)) {
+        run(openProgramAfterAsking(path, attachment.filename));
+        return;
+    }
+    openStored(path);
+}
+
+void EmailDetailModel::openStored(const QString &path)
+{
+    // Files stored before attachments were marked get the mark now.
+    markAsFromInternet(path);
     // No program for the type: the user is told, and can keep the file with "Save as…".
     if (!environment()->openUrl(QUrl::fromLocalFile(path).toString()))
         environment()->notices()->show(qtTrId("emailNoProgramForAttachment"), NoticeCenter::Kind::Error);
+}
+
+QCoro::Task<void> EmailDetailModel::openProgramAfterAsking(QString path, QString filename)
+{
+    QPointer<EmailDetailModel> self(this);
+    QString type = QFileInfo(path).suffix();
+    if (!opensAsProgram(path))
+        type = QFileInfo(filename).suffix();
+    Question question;
+    question.title = qtTrId("emailOpenProgramTitle");
+    question.body = MessageCatalogue::compose(qtTrId("emailOpenProgramBody"), {filename, type.toUpper(), from()});
+    question.buttons = {{qtTrId("commonCancel"), Question::Style::Text},
+                        {qtTrId("emailOpenProgramAnyway"), Question::Style::Danger}};
+    const std::optional<int> answer = co_await environment()->dialogs()->ask(question);
+    if (!self || answer != 1)
+        co_return;
+    qCInfo(lcApp).noquote() << "Opening an attachment of a type that runs as a program, after asking:" << type;
+    openStored(path);
 }
 
 void EmailDetailModel::saveAttachmentAs(int index)

@@ -85,6 +85,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> load(qint64 id);
     QCoro::Task<void> saveCopy(QString source);
+    QCoro::Task<void> openProgramAfterAsking(QString path, QString filename);
+    void openStored(const QString &path);
 
     qint64 m_id = 0;
     State m_state = State::Loading;
