@@ -4,6 +4,7 @@
 #include "app_environment.h"
 #include "app_startup.h"
 #include "async/await_task.h"
+#include "async/start_task.h"
 #include "common/test_support.h"
 #include "features/onboarding/setup_view_model.h"
 #include "main_window.h"
@@ -476,6 +477,31 @@ private Q_SLOTS:
         QTest::keyClick(w.window, Qt::Key_Escape);
         QVERIFY(waitUntil([&] { return !question->property("visible").toBool(); }));
         QCOMPARE(awaitTask(w.context->registry->appDatabase()->getAllAccounts()).size(), 1);
+
+        // Questions one after the other with other buttons and other lengths
+        // (the dialog's buttons are made anew each time): each shows and answers.
+        for (int round = 0; round < 4; ++round) {
+            Question next;
+            next.title = QStringLiteral("Question %1").arg(round);
+            next.body = QString(round % 2 ? 40 : 600, u'x').replace(u'x', QStringLiteral("word "));
+            next.buttons = {{QStringLiteral("Cancel"), Question::Style::Text}};
+            for (int extra = 0; extra < round % 3; ++extra)
+                next.buttons.append({QStringLiteral("Choice %1").arg(extra), Question::Style::Filled});
+            std::optional<int> answer;
+            bool answered = false;
+            startTask(
+                [](DialogService *dialogs, Question q, std::optional<int> *out, bool *done) -> QCoro::Task<void> {
+                    *out = co_await dialogs->ask(q);
+                    *done = true;
+                }(w.context->environment->dialogs(), next, &answer, &answered),
+                w.window, {});
+            QVERIFY(waitUntil([&] { return question->property("opened").toBool(); }));
+            QCOMPARE(question->property("title").toString(), next.title);
+            QTest::keyClick(w.window, Qt::Key_Return);
+            QVERIFY(waitUntil([&] { return answered; }));
+            QCOMPARE(answer, std::optional<int>(int(next.buttons.size()) - 1));
+            QVERIFY(waitUntil([&] { return !question->property("visible").toBool(); }));
+        }
     }
 
     // The mailbox of an account with mail, by keyboard: the list takes the

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Korvane
 
 // A question with its buttons; a destructive answer is drawn in the error colour.
@@ -65,24 +64,32 @@ AppDialog {
         }
     }
 
-    footer: RowLayout {
-        spacing: 8
-        Item { Layout.fillWidth: true }
-        Repeater {
-            id: buttonRepeater
-            model: dialog.buttons
-            BusyButton {
-                required property var modelData
-                required property int index
-                objectName: "questionButton" + index
-                text: modelData.text
-                kind: modelData.style
-                Layout.bottomMargin: 16
-                Layout.rightMargin: index === dialog.buttons.length - 1 ? 16 : 0
-                onClicked: {
-                    dialog.answered = true
-                    dialog.close()
-                    App.dialogs.answer(dialog.requestId, index)
+    // A Row, not a RowLayout: Qt 6.4's layouts can keep a pointer to a
+    // button the Repeater has just replaced (the next question's buttons) and
+    // crash on the next relayout.
+    footer: Item {
+        implicitWidth: buttonRow.implicitWidth + 32
+        implicitHeight: buttonRow.implicitHeight + 16
+        Row {
+            id: buttonRow
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.top: parent.top
+            spacing: 8
+            Repeater {
+                id: buttonRepeater
+                model: dialog.buttons
+                BusyButton {
+                    required property var modelData
+                    required property int index
+                    objectName: "questionButton" + index
+                    text: modelData.text
+                    kind: modelData.style
+                    onClicked: {
+                        dialog.answered = true
+                        dialog.close()
+                        App.dialogs.answer(dialog.requestId, index)
+                    }
                 }
             }
         }
