@@ -1,7 +1,8 @@
 // A message's HTML in the real web view (under a virtual display): hostile
-// mail runs no script, reaches no server and no local file, navigates
-// nowhere; its own images show and wide content fits the width. Real
-// third-party messages open in the application's window and show their body.
+// mail runs no script, reaches no server and no local file, makes the engine
+// look up no host, navigates nowhere; its own images show and wide content
+// fits the width. Real third-party messages open in the application's window
+// and show their body.
 // Also the window's pointer gestures: after a mouse-driven swipe Qt 6.4 keeps
 // some QML binding records until exit, which the leak check of the offscreen
 // window tests would report; this program runs without it.
@@ -26,6 +27,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +44,18 @@ class TestMailHtml : public QObject {
     QTemporaryDir m_dir;
     QList<QByteArray> m_requests;
     std::unique_ptr<HttpTestServer> m_server;
+    // Counts connections, not requests: a connection opened ahead of a
+    // request (a preconnect) shows here though it carries none.
+    QTcpServer m_listener;
+    int m_accepted = 0;
+    int m_senders = 0;
+    // The web engine's own log of its network stack (--log-net-log), which
+    // records every host lookup it is asked for, and a plain web view whose
+    // page load marks how far the log has been written.
+    QString m_netLog;
+    std::unique_ptr<QQuickWindow> m_marker;
+    std::unique_ptr<HttpTestServer> m_markerServer;
+    int m_markers = 0;
 
     struct Shown {
         std::unique_ptr<QQuickWindow> window;
@@ -80,6 +95,40 @@ class TestMailHtml : public QObject {
         return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server->port()).arg(QLatin1String(path));
     }
 
+    // A sender's host, which the engine's resolver maps to the counting
+    // listener on loopback (--host-resolver-rules in main): a lookup of it
+    // never leaves the machine and a connection to it is an accept there.
+    // Each call names another host, so the engine cannot skip a lookup it
+    // made before.
+    QString senderUrl(const char *path)
+    {
+        return QStringLiteral("http://sender-%1.korvane.test:%2/%3")
+            .arg(++m_senders)
+            .arg(m_listener.serverPort())
+            .arg(QLatin1String(path));
+    }
+
+    // How many speculative host lookups (what DNS prefetching and
+    // preconnecting ask for; a page's own loads are not speculative) the
+    // engine's log holds once everything so far is written: the log is
+    // written in batches, so a page is loaded in the marker view and the log
+    // read when it names that page's host.
+    int speculativeLookups()
+    {
+        const QString host = QStringLiteral("marker-%1.korvane.test").arg(++m_markers);
+        m_marker->findChild<QObject *>(QStringLiteral("markerView"))
+            ->setProperty("url", QUrl(QStringLiteral("http://%1:%2/").arg(host).arg(m_markerServer->port())));
+        QByteArray log;
+        if (!waitUntil([&] { return (log = readAll(m_netLog)).contains(host.toLatin1()); }, 30000)) {
+            qWarning() << "the engine's network log never named" << host;
+            return -1;
+        }
+        return int(log.count("\"is_speculative\":true"));
+    }
+
+public:
+    explicit TestMailHtml(QString netLog) : m_netLog(std::move(netLog)) {}
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -87,8 +136,31 @@ private Q_SLOTS:
             m_requests << request.left(request.indexOf('\r'));
             return std::pair<int, QByteArray>(200, "x");
         });
+        QVERIFY(m_listener.listen(QHostAddress::LocalHost));
+        connect(&m_listener, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_listener.nextPendingConnection()) {
+                ++m_accepted;
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
+        m_markerServer = std::make_unique<HttpTestServer>([](const QByteArray &) {
+            return std::pair<int, QByteArray>(200, "marker");
+        });
+        QQmlComponent marker(&m_engine);
+        marker.setData("import QtQuick\nimport QtWebEngine\n"
+                       "Window { width: 200; height: 100; visible: true\n"
+                       "  WebEngineView { objectName: 'markerView'; anchors.fill: parent } }",
+                       QUrl(QStringLiteral("qrc:/Korvane/marker.qml")));
+        m_marker.reset(qobject_cast<QQuickWindow *>(marker.create()));
+        QVERIFY2(m_marker, qPrintable(marker.errorString()));
+        QVERIFY(speculativeLookups() >= 0);
     }
-    void init() { m_requests.clear(); }
+    void init()
+    {
+        m_requests.clear();
+        m_accepted = 0;
+    }
 
     void scriptsDoNotRun()
     {
@@ -118,6 +190,69 @@ private Q_SLOTS:
         QVERIFY(shown.view);
         settle(1000);
         QCOMPARE(m_requests, QList<QByteArray>{});
+    }
+
+    // What a message can ask of the engine besides requests: a host looked
+    // up or a connection opened ahead (hints), a page loaded in its place
+    // (refresh), a form sent, a window opened. The sender's server never
+    // sees a connection, no lookup is made, the view stays on the message
+    // and hands nothing out. Rows with a click press the top of the message.
+    // (This engine turns a preconnect into a lookup; a connection opened
+    // ahead would show as an accept.)
+    void nothingReachesTheSender_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("click");
+        const QString big = QStringLiteral("style=\"display:block;width:400px;height:200px;font-size:40px\"");
+        QTest::addRow("preconnect") << QStringLiteral("<head><link rel=\"preconnect\" href=\"%1\"></head>") << false;
+        QTest::addRow("dns-prefetch") << QStringLiteral("<head><link rel=\"dns-prefetch\" href=\"%1\"></head>") << false;
+        QTest::addRow("prefetch") << QStringLiteral("<link rel=\"prefetch\" href=\"%1prefetch\">") << false;
+        QTest::addRow("prerender") << QStringLiteral("<link rel=\"prerender\" href=\"%1prerender\">") << false;
+        QTest::addRow("modulepreload") << QStringLiteral("<link rel=\"modulepreload\" href=\"%1module.js\">") << false;
+        QTest::addRow("capitals") << QStringLiteral("<LINK REL=\"Dns-Prefetch\" HREF=\"%1\"><Link Rel=PreConnect Href=%1>")
+                                  << false;
+        QTest::addRow("rel list") << QStringLiteral("<link rel=\"icon preconnect\" href=\"%1\">") << false;
+        QTest::addRow("unquoted, in the body") << QStringLiteral("<p>Text</p><link rel=preconnect href=%1><p>More</p>")
+                                               << false;
+        QTest::addRow("single quotes, line breaks")
+            << QStringLiteral("<link\nhref='%1'\n rel = '\tdns-prefetch\n' />") << false;
+        QTest::addRow("character reference") << QStringLiteral("<link rel=\"pre&#99;onnect\" href=\"%1\">") << false;
+        QTest::addRow("spelled across a hint") << QStringLiteral("<li<link rel=preconnect href=%1>nk rel=dns-prefetch href=%1>")
+                                               << false;
+        QTest::addRow("refresh") << QStringLiteral("<meta http-equiv=\"refresh\" content=\"0;url=%1refresh\"><p>Text</p>")
+                                 << false;
+        QTest::addRow("form") << QStringLiteral("<form action=\"%1form\" method=\"post\"><input type=\"hidden\" name=\"q\" "
+                                                "value=\"1\"><button type=\"submit\" %2>Send</button></form>")
+                                     .arg(QStringLiteral("%1"), big)
+                              << true;
+        QTest::addRow("form by GET") << QStringLiteral("<form action=\"%1form\"><input type=\"submit\" value=\"Send\" %2></form>")
+                                            .arg(QStringLiteral("%1"), big)
+                                     << true;
+        QTest::addRow("window.open") << QStringLiteral("<script>window.open('%1script')</script>"
+                                                       "<button onclick=\"window.open('%1click')\" %2>Open</button>")
+                                            .arg(QStringLiteral("%1"), big)
+                                     << true;
+    }
+    void nothingReachesTheSender()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, click);
+        const int lookupsBefore = speculativeLookups();
+        QVERIFY(lookupsBefore >= 0);
+        Shown shown = show(QStringLiteral("<title>Message</title>%1<p>The message's text</p>").arg(html.arg(senderUrl(""))));
+        QVERIFY(shown.view);
+        const qsizetype windows = QGuiApplication::topLevelWindows().size();
+        QSignalSpy links(shown.view, SIGNAL(linkActivated(QUrl)));
+        if (click) {
+            QTest::mouseClick(shown.window.get(), Qt::LeftButton, {}, shown.view->mapToScene(QPointF(60, 40)).toPoint());
+            settle(1500);
+        }
+        QCOMPARE(speculativeLookups(), lookupsBefore);
+        QCOMPARE(m_accepted, 0);
+        QCOMPARE(links.size(), 0);
+        QCOMPARE(shown.title(), QStringLiteral("Message"));
+        QVERIFY(shown.web()->property("url").toString().startsWith(QStringLiteral("korvane-mail:")));
+        QCOMPARE(QGuiApplication::topLevelWindows().size(), windows);
     }
 
     // A frame or an image naming a local file loads nothing: the file's own
@@ -179,23 +314,29 @@ private Q_SLOTS:
         QVERIFY2(shown.height() < 400, qPrintable(QString::number(shown.height())));
     }
 
-    // A click on a web link hands it out and the view stays where it is; a
-    // javascript: link does nothing.
+    // A click on a web link hands it out and the view stays where it is,
+    // also for a link meant for a new window (no window opens); a
+    // javascript: link does nothing. The link's server hears nothing.
     void linksLeaveTheView_data()
     {
         QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("handedOut");
-        QTest::newRow("https") << "https://example.org/offer?id=7" << "https://example.org/offer?id=7";
-        QTest::newRow("javascript") << "javascript:document.title='Clicked'" << "";
+        QTest::newRow("https") << "https://example.org/offer?id=7" << "" << "https://example.org/offer?id=7";
+        const QString offer = senderUrl("offer?id=8");
+        QTest::newRow("new window") << offer << "_blank" << offer;
+        QTest::newRow("javascript") << "javascript:document.title='Clicked'" << "" << "";
     }
     void linksLeaveTheView()
     {
         QFETCH(QString, href);
+        QFETCH(QString, target);
         QFETCH(QString, handedOut);
-        Shown shown = show(QStringLiteral("<title>Page</title><a href=\"%1\" style=\"display:block;height:200px;"
-                                          "font-size:40px\">Press here</a><p>Below</p>")
-                               .arg(href));
+        Shown shown = show(QStringLiteral("<title>Page</title><a href=\"%1\" target=\"%2\" style=\"display:block;"
+                                          "height:200px;font-size:40px\">Press here</a><p>Below</p>")
+                               .arg(href, target));
         QVERIFY(shown.view);
+        const qsizetype windows = QGuiApplication::topLevelWindows().size();
         QSignalSpy links(shown.view, SIGNAL(linkActivated(QUrl)));
         const QPointF at = shown.view->mapToScene(QPointF(60, 40));
         QTest::mouseClick(shown.window.get(), Qt::LeftButton, {}, at.toPoint());
@@ -208,6 +349,8 @@ private Q_SLOTS:
         }
         QCOMPARE(shown.title(), QStringLiteral("Page"));
         QVERIFY(shown.web()->property("url").toString().startsWith(QStringLiteral("korvane-mail:")));
+        QCOMPARE(QGuiApplication::topLevelWindows().size(), windows);
+        QCOMPARE(m_accepted, 0);
     }
 
     // Real messages from public test data, imported as a user imports them
@@ -352,10 +495,16 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
+    QTemporaryDir logs;
+    const QString netLog = logs.filePath(QStringLiteral("net-log.json"));
+    // Test hosts resolve to loopback without asking any DNS server.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")
+                                              + " --host-resolver-rules=\"MAP *.korvane.test 127.0.0.1\" --log-net-log="
+                                              + QFile::encodeName(netLog));
     prepareToolkit();
     QGuiApplication app(argc, argv);
     initialiseToolkit();
-    TestMailHtml test;
+    TestMailHtml test(netLog);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -374,6 +374,46 @@ private Q_SLOTS:
         QCOMPARE(EmailDetailModel::iconForMime(mime), icon);
     }
 
+    // Links that would make the web engine look up a host or connect ahead
+    // of any request leave the document, whichever way they are written;
+    // everything else stays as the sender wrote it.
+    void hintsLeaveTheDocument_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("preconnect") << "<head><link rel=\"preconnect\" href=\"https://x.example/\"></head><p>Hi</p>"
+                                    << "<head></head><p>Hi</p>";
+        QTest::newRow("dns-prefetch, unquoted") << "<link rel=dns-prefetch href=//x.example><p>Hi</p>" << "<p>Hi</p>";
+        QTest::newRow("prefetch, prerender, modulepreload")
+            << "<link rel=\"prefetch\" href=\"a\"><p>Hi</p><link rel=\"prerender\" href=\"b\"><link rel=modulepreload href=c>"
+            << "<p>Hi</p>";
+        QTest::newRow("capitals") << "<LINK REL=\"PreConnect\" HREF=\"//x.example\"><p>Hi</p>" << "<p>Hi</p>";
+        QTest::newRow("rel list") << "<link rel=\"icon dns-prefetch\" href=\"//x.example\"><p>Hi</p>" << "<p>Hi</p>";
+        QTest::newRow("single quotes, line breaks, self-closing")
+            << "<link\nhref='//x.example'\n rel = '\tpreconnect\n' /><p>Hi</p>" << "<p>Hi</p>";
+        QTest::newRow("character reference") << "<link rel=\"pre&#99;onnect\" href=\"//x.example\"><p>Hi</p>" << "<p>Hi</p>";
+        QTest::newRow("quoted >") << "<link title=\"a>b\" rel=preconnect href=//x.example><p>Hi</p>" << "<p>Hi</p>";
+        QTest::newRow("spelled across a hint")
+            << "<p>Hi</p><li<link rel=preconnect href=//x.example>nk rel=dns-prefetch href=//x.example>" << "<p>Hi</p>";
+        QTest::newRow("unterminated") << "<p>Hi</p><link rel=preconnect href=//x.example" << "<p>Hi</p>";
+        QTest::newRow("style sheet") << "<link rel=\"stylesheet\" href=\"x.css\"><p>Hi</p>"
+                                     << "<link rel=\"stylesheet\" href=\"x.css\"><p>Hi</p>";
+        QTest::newRow("hint in another attribute") << "<link href=\"x.css?rel=preconnect\" rel=stylesheet><p>Hi</p>"
+                                                   << "<link href=\"x.css?rel=preconnect\" rel=stylesheet><p>Hi</p>";
+        QTest::newRow("another element") << "<linked rel=preconnect><p>Hi</p>" << "<linked rel=preconnect><p>Hi</p>";
+        QTest::newRow("text about links") << "<p>Write &lt;link rel=preconnect&gt; in the head</p>"
+                                          << "<p>Write &lt;link rel=preconnect&gt; in the head</p>";
+    }
+    void hintsLeaveTheDocument()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, shown);
+        const EmailDetailModel::Body body = EmailDetailModel::prepareBody(html, {});
+        QVERIFY(body.html);
+        const qsizetype head = EmailDetailModel::prepareBody(QStringLiteral("<p>Hi</p>"), {}).document.size() - 9;
+        QCOMPARE(body.document.mid(head), shown);
+    }
+
     // Which form the body takes, and what the plain form says.
     void bodies_data()
     {

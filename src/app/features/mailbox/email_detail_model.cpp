@@ -34,6 +34,138 @@ const QString kDocumentHead = QStringLiteral(
     "img{max-width:100%!important;height:auto!important}"
     "table{max-width:100%!important;width:100%!important}"
     "td,th{word-break:break-word}</style>");
+
+bool isHtmlSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+}
+
+// Hints like these make the engine look up a host or open a connection
+// without a request: neither the page's policy nor the view's refusal of
+// requests sees them.
+bool namesConnectionHint(const QString &rel)
+{
+    // The parser would decode a character reference; no real mail writes one here.
+    if (rel.contains(u'&'))
+        return true;
+    static const QStringList hints{QStringLiteral("preconnect"), QStringLiteral("dns-prefetch"),
+                                   QStringLiteral("prefetch"), QStringLiteral("prerender"),
+                                   QStringLiteral("modulepreload")};
+    qsizetype i = 0;
+    while (i < rel.size()) {
+        while (i < rel.size() && isHtmlSpace(rel[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < rel.size() && !isHtmlSpace(rel[i]))
+            ++i;
+        if (i > start) {
+            const QString token = rel.mid(start, i - start);
+            for (const QString &hint : hints) {
+                if (token.compare(hint, Qt::CaseInsensitive) == 0)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The end of the tag that begins with "<link" at from (just past its last
+// character), and whether any of its rel attributes names a hint. Attributes
+// are read as the HTML tokenizer reads them: quoted either way or unquoted.
+std::pair<qsizetype, bool> readLinkTag(const QString &html, qsizetype from)
+{
+    qsizetype i = from + 5;
+    bool hint = false;
+    const qsizetype n = html.size();
+    while (i < n) {
+        while (i < n && (isHtmlSpace(html[i]) || html[i] == u'/'))
+            ++i;
+        if (i >= n)
+            break;
+        if (html[i] == u'>')
+            return {i + 1, hint};
+        const qsizetype nameStart = i++;
+        while (i < n && !isHtmlSpace(html[i]) && html[i] != u'/' && html[i] != u'>' && html[i] != u'=')
+            ++i;
+        const QStringView name = QStringView(html).mid(nameStart, i - nameStart);
+        while (i < n && isHtmlSpace(html[i]))
+            ++i;
+        if (i >= n || html[i] != u'=')
+            continue;
+        ++i;
+        while (i < n && isHtmlSpace(html[i]))
+            ++i;
+        qsizetype valueStart = i;
+        qsizetype valueEnd = i;
+        if (i < n && (html[i] == u'"' || html[i] == u'\'')) {
+            const QChar quote = html[i];
+            valueStart = ++i;
+            while (i < n && html[i] != quote)
+                ++i;
+            valueEnd = i;
+            if (i < n)
+                ++i;
+        } else {
+            while (i < n && !isHtmlSpace(html[i]) && html[i] != u'>')
+                ++i;
+            valueEnd = i;
+        }
+        if (name.compare(u"rel", Qt::CaseInsensitive) == 0
+            && namesConnectionHint(html.mid(valueStart, valueEnd - valueStart)))
+            hint = true;
+    }
+    // A tag the input ends in is dropped by the parser as well.
+    return {n, hint};
+}
+
+// The markup without <link> elements that ask for a connection or a lookup;
+// everything else stays as written. Kept text is compacted in place: written
+// up to w, read from r.
+QString withoutConnectionHints(const QString &html)
+{
+    static const QString tagName = QStringLiteral("<link");
+    if (!html.contains(tagName, Qt::CaseInsensitive))
+        return html;
+    QString s = html;
+    QChar *d = s.data();
+    qsizetype w = 0;
+    qsizetype r = 0;
+    bool removed = false;
+    const auto keep = [&](qsizetype to) {
+        if (w != r)
+            std::copy(d + r, d + to, d + w);
+        w += to - r;
+        r = to;
+    };
+    qsizetype at = 0;
+    while ((at = s.indexOf(tagName, r, Qt::CaseInsensitive)) >= 0) {
+        const qsizetype after = at + tagName.size();
+        if (after < s.size() && !isHtmlSpace(s[after]) && s[after] != u'/' && s[after] != u'>') {
+            keep(at + 1);
+            continue;
+        }
+        const auto [end, hint] = readLinkTag(s, at);
+        if (!hint) {
+            keep(end);
+            continue;
+        }
+        keep(at);
+        r = end;
+        removed = true;
+        // The text before a removed tag and the text after it may spell a
+        // new tag: the last few kept characters are read again with what
+        // follows. The removed tag left room for them.
+        const qsizetype back = std::min<qsizetype>(tagName.size() - 1, w);
+        std::copy(d + w - back, d + w, d + r - back);
+        w -= back;
+        r -= back;
+    }
+    if (!removed)
+        return html;
+    keep(s.size());
+    s.truncate(w);
+    return s;
+}
 } // namespace
 
 EmailDetailModel::EmailDetailModel(QObject *parent) : EmailDetailModel(AppEnvironment::current(), parent) {}
@@ -98,7 +230,7 @@ EmailDetailModel::Body EmailDetailModel::prepareBody(const QString &bodyHtml, co
     Body body;
     body.html = shouldRenderBodyAsHtml(html);
     if (body.html)
-        body.document = kDocumentHead + html;
+        body.document = kDocumentHead + withoutConnectionHints(html);
     body.text = text.isEmpty() ? extractReadableTextFromHtml(html) : text;
     if (body.html)
         return body;
