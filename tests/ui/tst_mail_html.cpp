@@ -12,6 +12,7 @@
 #include "common/test_support.h"
 #include "database/app_database.h"
 #include "features/mailbox/email_detail_model.h"
+#include "features/mailbox/mail_web_guard.h"
 #include "import/eml_import_service.h"
 #include "main_window.h"
 #include "shared/navigator.h"
@@ -66,8 +67,12 @@ class TestMailHtml : public QObject {
         QQuickItem *web() const { return view->findChild<QQuickItem *>(QStringLiteral("mailWebView")); }
     };
 
-    // The message's body as the message view prepares it, in a 600 px wide view.
-    Shown show(const QString &html, const QVariantMap &inlineFiles = {})
+    enum class Document { Prepared, AsWritten };
+
+    // The message's body as the message view prepares it (or, to see the
+    // view's own refusals without the document's policy, as written), in a
+    // 600 px wide view.
+    Shown show(const QString &html, const QVariantMap &inlineFiles = {}, Document document = Document::Prepared)
     {
         QQmlComponent component(&m_engine);
         component.setData("import QtQuick\nimport Korvane\n"
@@ -82,8 +87,9 @@ class TestMailHtml : public QObject {
         }
         shown.view = shown.window->findChild<QQuickItem *>(QStringLiteral("view"));
         shown.view->setProperty("inlineFiles", inlineFiles);
-        const EmailDetailModel::Body body = EmailDetailModel::prepareBody(html, {});
-        shown.view->setProperty("document", body.document);
+        shown.view->setProperty("document", document == Document::Prepared
+                                                ? EmailDetailModel::prepareBody(html, {}).document
+                                                : html);
         waitUntil([&] { return shown.view->property("loaded").toBool(); }, 20000);
         // Layout and any (refused) request settle.
         settle(700);
@@ -350,6 +356,64 @@ private Q_SLOTS:
         QCOMPARE(shown.title(), QStringLiteral("Page"));
         QVERIFY(shown.web()->property("url").toString().startsWith(QStringLiteral("korvane-mail:")));
         QCOMPARE(QGuiApplication::topLevelWindows().size(), windows);
+        QCOMPARE(m_accepted, 0);
+    }
+
+    // A message asking for thousands of remote images: each is refused and
+    // counted, the view keeps the first few addresses only.
+    void refusalsAreCounted()
+    {
+        constexpr int kImages = 3000;
+        QString html = QStringLiteral("<p>Pictures</p>");
+        for (int i = 0; i < kImages; ++i)
+            html += QStringLiteral("<img src=\"%1\" width=\"1\" height=\"1\">").arg(url("pixel") + QString::number(i));
+        const Shown shown = show(html, {}, Document::AsWritten);
+        QVERIFY(shown.view);
+        const auto count = [&] { return std::max(shown.view->property("refusedCount").toInt(), int(shown.refused().size())); };
+        QVERIFY2(waitUntil([&] { return count() >= kImages; }, 60000), qPrintable(QString::number(count())));
+        settle(300);
+        const QStringList refused = shown.refused();
+        QVERIFY2(!refused.isEmpty() && refused.size() <= 100, qPrintable(QString::number(refused.size())));
+        QCOMPARE(shown.view->property("refusedCount").toInt(), kImages);
+        QVERIFY2(refused.constFirst().startsWith(url("pixel")), qPrintable(refused.constFirst()));
+        QCOMPARE(m_requests, QList<QByteArray>{});
+    }
+
+    // QML may destroy a message view's guard before its web view: until
+    // the profile goes too (at the next turn of the event loop) the page
+    // goes on refusing what it asks for and nothing touches the guard. The
+    // page asks for a background while pressed, which no policy in the
+    // document stops here, over https (http is mixed content for the page):
+    // the listener would see a connection.
+    void viewOutlivesItsGuard()
+    {
+        const QString server = QStringLiteral("https://127.0.0.1:%1/").arg(m_listener.serverPort());
+        const QString html = QStringLiteral("<style>div{height:150px} #before:active{background:url(%1before.png)} "
+                                            "#after:active{background:url(%1after.png)}</style>"
+                                            "<div id=\"before\">Press here</div><div id=\"after\">Then here</div>")
+                                 .arg(server);
+        Shown shown = show(html, {}, Document::AsWritten);
+        QVERIFY(shown.view);
+        const auto press = [&](qreal y) {
+            const QPoint at = shown.view->mapToScene(QPointF(100, y)).toPoint();
+            QTest::mousePress(shown.window.get(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(shown.window.get(), Qt::LeftButton, {}, at, 100);
+        };
+        press(75);
+        QVERIFY(waitUntil([&] { return !shown.refused().isEmpty(); }));
+        QPointer<MailWebGuard> guard = shown.view->findChild<MailWebGuard *>();
+        QVERIFY(guard);
+        QPointer<QObject> profile = guard->profile();
+        delete guard;
+        press(225);
+        // Events only: the deferred deletion of the profile waits meanwhile.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000 && m_accepted == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QVERIFY(profile);
+        shown.window.reset();
+        settle(500);
         QCOMPARE(m_accepted, 0);
     }
 

@@ -29,6 +29,7 @@ class MailWebGuard : public QObject {
     Q_PROPERTY(QUrl documentUrl READ documentUrl NOTIFY documentChanged)
     Q_PROPERTY(QVariantMap inlineFiles READ inlineFiles WRITE setInlineFiles NOTIFY inlineFilesChanged)
     Q_PROPERTY(QStringList refused READ refused NOTIFY refusedChanged)
+    Q_PROPERTY(int refusedCount READ refusedCount NOTIFY refusedChanged)
 
 public:
     explicit MailWebGuard(QObject *parent = nullptr);
@@ -40,8 +41,9 @@ public:
     QUrl documentUrl() const;
     QVariantMap inlineFiles() const;
     void setInlineFiles(const QVariantMap &files);
-    // Requests refused so far, as URLs.
+    // The first requests refused, as URLs; refusedCount counts them all.
     QStringList refused() const;
+    int refusedCount() const;
 
 Q_SIGNALS:
     void documentChanged();
@@ -49,6 +51,8 @@ Q_SIGNALS:
     void refusedChanged();
 
 private:
+    void noteRefused(const QUrl &url);
+
     struct Parts;
     std::unique_ptr<Parts> d;
 };

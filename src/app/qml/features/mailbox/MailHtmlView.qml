@@ -13,6 +13,7 @@ Item {
     property alias inlineFiles: guard.inlineFiles
     property real maximumHeight: 8192
     readonly property alias refused: guard.refused
+    readonly property alias refusedCount: guard.refusedCount
     readonly property alias title: web.title
     readonly property bool loaded: web.loadProgress === 100 && !web.loading
     signal linkActivated(url url)
