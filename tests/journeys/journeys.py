@@ -15,6 +15,7 @@ import re
 import shutil
 import socket
 import sqlite3
+import struct
 import subprocess
 import sys
 import threading
@@ -611,6 +612,7 @@ def read_the_mailbox(app):
         raise JourneyError("a program was handed to the desktop although the user cancelled")
     ui.press(role="push button", name=chip.name)
     ui.press(name="Open anyway", under=ui.wait("dialog", "Open a program?"))
+    ui.wait("dialog", "Open a program?", gone=True)
     end = time.time() + 30
     while len(open(opened).read().splitlines()) == len(handed_out):
         if time.time() > end:
@@ -777,9 +779,25 @@ def brightness():
     """The mean grey of the screen, 0 (black) to 255 (white)."""
     shot = os.path.join(WORK, "screen.xwd")
     subprocess.run(f"xwd -root -silent > '{shot}'", shell=True, check=True)
-    out = subprocess.run(["convert", shot, "-colorspace", "Gray", "-resize", "1x1!", "-format", "%[fx:255*mean]", "info:"],
-                         capture_output=True, text=True, check=True).stdout
-    return float(out)
+    with open(shot, "rb") as f:
+        data = f.read()
+    # The X window dump read directly (no image tools needed): a header of
+    # big-endian words, a colour map of 12-byte entries, then the pixels.
+    fields = struct.unpack(">25I", data[:100])
+    header_size, width, height, bytes_per_line, ncolors = fields[0], fields[4], fields[5], fields[12], fields[19]
+    # xwd names a 24-bit depth here; the lines say four bytes a pixel, as Xvfb keeps them.
+    if bytes_per_line < width * 4:
+        raise JourneyError(f"a screen dump of {bytes_per_line} bytes a line for {width} pixels")
+    start = header_size + 12 * ncolors
+    pixels = b"".join(data[start + row * bytes_per_line:start + row * bytes_per_line + width * 4] for row in range(height))
+    # Four bytes a pixel; the colour masks say which byte holds which colour,
+    # and the three count alike.
+    lsb_first = fields[7] == 0
+    total = 0
+    for mask in fields[14:17]:
+        byte = ((mask & -mask).bit_length() - 1) // 8
+        total += sum(pixels[(byte if lsb_first else 3 - byte)::4])
+    return total / (3 * width * height)
 
 
 def dark_theme(app):
