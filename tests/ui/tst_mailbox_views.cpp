@@ -80,6 +80,18 @@ struct Archive : AppFixture {
         v.flags = QString();
         return awaitTask(db().insertEmailReturningId(v));
     }
+    // An attachment row naming a file, which need not exist.
+    void attachment(qint64 email, const QString &name, const QString &path, const QString &mimeType, qint64 size)
+    {
+        AttachmentValues v;
+        v.emailId = email;
+        v.filename = name;
+        v.mimeType = mimeType;
+        v.size = size;
+        v.filePath = path;
+        v.isInline = false;
+        awaitTask(db().insertAttachment(v));
+    }
     QString storage;
 };
 
@@ -469,16 +481,8 @@ private Q_SLOTS:
         const QString present = a.dir.filePath(QStringLiteral("present.pdf"));
         QFile(present).open(QIODevice::WriteOnly);
         for (const auto &[name, path] : {std::pair{QStringLiteral("present.pdf"), present},
-                                        std::pair{QStringLiteral("gone.txt"), a.dir.filePath(QStringLiteral("gone.txt"))}}) {
-            AttachmentValues v;
-            v.emailId = id;
-            v.filename = name;
-            v.mimeType = name.endsWith(u"pdf") ? QStringLiteral("application/pdf") : QStringLiteral("text/plain");
-            v.size = 1024;
-            v.filePath = path;
-            v.isInline = false;
-            awaitTask(a.db().insertAttachment(v));
-        }
+                                        std::pair{QStringLiteral("gone.txt"), a.dir.filePath(QStringLiteral("gone.txt"))}})
+            a.attachment(id, name, path, name.endsWith(u"pdf") ? QStringLiteral("application/pdf") : QStringLiteral("text/plain"), 1024);
         EmailDetailModel vm(a.env.get());
         vm.setEmailId(id);
         QVERIFY(waitUntil([&] { return vm.bodyReady() && vm.attachments().size() == 2; }));
@@ -558,14 +562,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("MZ");
         file.close();
-        AttachmentValues v;
-        v.emailId = id;
-        v.filename = name;
-        v.mimeType = QStringLiteral("application/octet-stream");
-        v.size = 2;
-        v.filePath = path;
-        v.isInline = false;
-        awaitTask(a.db().insertAttachment(v));
+        a.attachment(id, name, path, QStringLiteral("application/octet-stream"), 2);
         EmailDetailModel vm(a.env.get());
         vm.setEmailId(id);
         QVERIFY(waitUntil([&] { return vm.bodyReady() && vm.attachments().size() == 1; }));
