@@ -873,7 +873,7 @@ QCoro::Task<void> MailService::moveMessageToTrash(ParsedMessage m)
 }
 
 QCoro::Task<void> MailService::trialLogin(QString host, int port, QString user, QString password, bool imap,
-                                          bool useSsl, QString trustedCertificate)
+                                          bool useSsl, QString trustedCertificate, bool isOAuth)
 {
     const QByteArray pin = pinFor(trustedCertificate, host, port);
     if (imap) {
@@ -888,7 +888,10 @@ QCoro::Task<void> MailService::trialLogin(QString host, int port, QString user, 
             else
                 requirePlainLoginAllowed(host);
         }
-        co_await client.login(user, password);
+        if (isOAuth)
+            co_await client.authenticateXOAuth2(user, password);
+        else
+            co_await client.login(user, password);
         co_await client.logout();
         co_return;
     }
@@ -907,20 +910,9 @@ QCoro::Task<bool> MailService::checkOAuthLogin(Account account, QString accessTo
 {
     if (account.protocol != MailProtocol::imap)
         co_return false;
-    imap::ClientOptions options;
-    options.caCertificates = m_options.caCertificates;
-    options.pinnedCertificate = pinFor(account.trustedCertificate.value_or(QString()), account.imapServer, account.imapPort);
     try {
-        imap::ImapClient client(options);
-        co_await client.connectToServer(account.imapServer, quint16(account.imapPort), account.useSsl);
-        if (!account.useSsl) {
-            if (client.hasCapability("STARTTLS"))
-                co_await client.startTls();
-            else
-                requirePlainLoginAllowed(account.imapServer);
-        }
-        co_await client.authenticateXOAuth2(account.login(), accessToken);
-        co_await client.logout();
+        co_await trialLogin(account.imapServer, account.imapPort, account.login(), accessToken, true, account.useSsl,
+                            account.trustedCertificate.value_or(QString()), true);
         co_return true;
     } catch (const Error &e) {
         qCInfo(lcMail).noquote() << QStringLiteral("%1 cannot log in with this sign-in: %2").arg(account.email, e.message());

@@ -183,7 +183,7 @@ private:
     imap::ImapClient &imapConnection();
     void requireConnection() const;
     QCoro::Task<void> trialLogin(QString host, int port, QString user, QString password, bool imap, bool useSsl,
-                                 QString trustedCertificate);
+                                 QString trustedCertificate, bool isOAuth = false);
 
     MailServiceOptions m_options;
     std::unique_ptr<imap::ImapClient> m_imap;

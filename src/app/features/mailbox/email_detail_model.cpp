@@ -339,8 +339,10 @@ void EmailDetailModel::openAttachment(int index)
         return;
     }
     // The system would run it, not show it: one click must not be enough.
-    if (opensAsProgram(path) || opensAsProgram(attachment.filename)) {
-        run(openProgramAfterAsking(path, attachment.filename));
+    // Either name may be the one the system goes by (the stored one is sanitised).
+    const QString programName = opensAsProgram(path) ? path : opensAsProgram(attachment.filename) ? attachment.filename : QString();
+    if (!programName.isEmpty()) {
+        run(openProgramAfterAsking(path, attachment.filename, QFileInfo(programName).suffix().toUpper()));
         return;
     }
     openStored(path);
@@ -355,15 +357,12 @@ void EmailDetailModel::openStored(const QString &path)
         environment()->notices()->show(qtTrId("emailNoProgramForAttachment"), NoticeCenter::Kind::Error);
 }
 
-QCoro::Task<void> EmailDetailModel::openProgramAfterAsking(QString path, QString filename)
+QCoro::Task<void> EmailDetailModel::openProgramAfterAsking(QString path, QString filename, QString type)
 {
     QPointer<EmailDetailModel> self(this);
-    QString type = QFileInfo(path).suffix();
-    if (!opensAsProgram(path))
-        type = QFileInfo(filename).suffix();
     Question question;
     question.title = qtTrId("emailOpenProgramTitle");
-    question.body = MessageCatalogue::compose(qtTrId("emailOpenProgramBody"), {filename, type.toUpper(), from()});
+    question.body = MessageCatalogue::compose(qtTrId("emailOpenProgramBody"), {filename, type, from()});
     question.buttons = {{qtTrId("commonCancel"), Question::Style::Text},
                         {qtTrId("emailOpenProgramAnyway"), Question::Style::Danger}};
     const std::optional<int> answer = co_await environment()->dialogs()->ask(question);

@@ -85,7 +85,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> load(qint64 id);
     QCoro::Task<void> saveCopy(QString source);
-    QCoro::Task<void> openProgramAfterAsking(QString path, QString filename);
+    QCoro::Task<void> openProgramAfterAsking(QString path, QString filename, QString type);
     void openStored(const QString &path);
 
     qint64 m_id = 0;
