@@ -99,6 +99,7 @@ void KorvaneApp::evaluate()
 void KorvaneApp::closeDatabaseForExit()
 {
     try {
+        m_registry->discardIndexer();
         if (m_registry->storagePathSetting()->isSet())
             m_registry->appDatabase()->closeNow();
     } catch (const std::exception &e) {

@@ -856,6 +856,19 @@ Stelle sicher, dass es angeschlossen ist, und wähle den Ordner erneut aus.</tra
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
+    <message id="settingsAttachmentIndexing">
+        <source>Search inside attachments</source>
+        <translation>In Anhängen suchen</translation>
+    </message>
+    <message id="settingsAttachmentIndexingDescription">
+        <source>Reads the text of PDF, Word, Excel, PowerPoint, OpenDocument, RTF and text files and of attached emails in the background. Turn off to pause; it continues where it stopped.</source>
+        <translation>Liest im Hintergrund den Text von PDF-, Word-, Excel-, PowerPoint-, OpenDocument-, RTF- und Textdateien sowie angehängter E-Mails. Ausschalten pausiert; es geht später dort weiter.</translation>
+    </message>
+    <message id="settingsAttachmentsIndexed">
+        <source>Attachments indexed: %1 of %2</source>
+        <extracomment>%1 = attachments read, %2 = all attachments</extracomment>
+        <translation>Anhänge indiziert: %1 von %2</translation>
+    </message>
     <message id="settingsAutoTrashTimer">
         <source>Auto trash timer</source>
         <translation>Automatischer Papierkorb-Timer</translation>

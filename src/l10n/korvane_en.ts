@@ -856,6 +856,19 @@ Make sure it is connected and select the folder again.</translation>
         <source>Appearance</source>
         <translation>Appearance</translation>
     </message>
+    <message id="settingsAttachmentIndexing">
+        <source>Search inside attachments</source>
+        <translation>Search inside attachments</translation>
+    </message>
+    <message id="settingsAttachmentIndexingDescription">
+        <source>Reads the text of PDF, Word, Excel, PowerPoint, OpenDocument, RTF and text files and of attached emails in the background. Turn off to pause; it continues where it stopped.</source>
+        <translation>Reads the text of PDF, Word, Excel, PowerPoint, OpenDocument, RTF and text files and of attached emails in the background. Turn off to pause; it continues where it stopped.</translation>
+    </message>
+    <message id="settingsAttachmentsIndexed">
+        <source>Attachments indexed: %1 of %2</source>
+        <extracomment>%1 = attachments read, %2 = all attachments</extracomment>
+        <translation>Attachments indexed: %1 of %2</translation>
+    </message>
     <message id="settingsAutoTrashTimer">
         <source>Auto trash timer</source>
         <translation>Auto trash timer</translation>

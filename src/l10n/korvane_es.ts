@@ -856,6 +856,19 @@ Asegúrate de que esté conectada y vuelve a seleccionar la carpeta.</translatio
         <source>Appearance</source>
         <translation>Apariencia</translation>
     </message>
+    <message id="settingsAttachmentIndexing">
+        <source>Search inside attachments</source>
+        <translation>Buscar dentro de los adjuntos</translation>
+    </message>
+    <message id="settingsAttachmentIndexingDescription">
+        <source>Reads the text of PDF, Word, Excel, PowerPoint, OpenDocument, RTF and text files and of attached emails in the background. Turn off to pause; it continues where it stopped.</source>
+        <translation>Lee en segundo plano el texto de archivos PDF, Word, Excel, PowerPoint, OpenDocument, RTF y de texto, y de los correos adjuntos. Desactívelo para pausar; continúa donde se detuvo.</translation>
+    </message>
+    <message id="settingsAttachmentsIndexed">
+        <source>Attachments indexed: %1 of %2</source>
+        <extracomment>%1 = attachments read, %2 = all attachments</extracomment>
+        <translation>Adjuntos indexados: %1 de %2</translation>
+    </message>
     <message id="settingsAutoTrashTimer">
         <source>Auto trash timer</source>
         <translation>Temporizador de papelera automática</translation>

@@ -856,6 +856,19 @@ Vérifiez qu'il est connecté, puis sélectionnez à nouveau le dossier.</transl
         <source>Appearance</source>
         <translation>Apparence</translation>
     </message>
+    <message id="settingsAttachmentIndexing">
+        <source>Search inside attachments</source>
+        <translation>Rechercher dans les pièces jointes</translation>
+    </message>
+    <message id="settingsAttachmentIndexingDescription">
+        <source>Reads the text of PDF, Word, Excel, PowerPoint, OpenDocument, RTF and text files and of attached emails in the background. Turn off to pause; it continues where it stopped.</source>
+        <translation>Lit en arrière-plan le texte des fichiers PDF, Word, Excel, PowerPoint, OpenDocument, RTF et texte, ainsi que des e-mails joints. Désactivez pour mettre en pause ; la lecture reprend là où elle s’est arrêtée.</translation>
+    </message>
+    <message id="settingsAttachmentsIndexed">
+        <source>Attachments indexed: %1 of %2</source>
+        <extracomment>%1 = attachments read, %2 = all attachments</extracomment>
+        <translation>Pièces jointes indexées : %1 sur %2</translation>
+    </message>
     <message id="settingsAutoTrashTimer">
         <source>Auto trash timer</source>
         <translation>Mise à la corbeille automatique</translation>

@@ -856,6 +856,19 @@ Assicurati che sia collegata e seleziona di nuovo la cartella.</translation>
         <source>Appearance</source>
         <translation>Aspetto</translation>
     </message>
+    <message id="settingsAttachmentIndexing">
+        <source>Search inside attachments</source>
+        <translation>Cerca negli allegati</translation>
+    </message>
+    <message id="settingsAttachmentIndexingDescription">
+        <source>Reads the text of PDF, Word, Excel, PowerPoint, OpenDocument, RTF and text files and of attached emails in the background. Turn off to pause; it continues where it stopped.</source>
+        <translation>Legge in background il testo di file PDF, Word, Excel, PowerPoint, OpenDocument, RTF e di testo e delle e-mail allegate. Disattiva per mettere in pausa; riprende da dove si era fermato.</translation>
+    </message>
+    <message id="settingsAttachmentsIndexed">
+        <source>Attachments indexed: %1 of %2</source>
+        <extracomment>%1 = attachments read, %2 = all attachments</extracomment>
+        <translation>Allegati indicizzati: %1 di %2</translation>
+    </message>
     <message id="settingsAutoTrashTimer">
         <source>Auto trash timer</source>
         <translation>Spostamento automatico nel Cestino</translation>

@@ -856,6 +856,19 @@ Make sure it is connected and select the folder again.</source>
         <source>Appearance</source>
         <translation>外観</translation>
     </message>
+    <message id="settingsAttachmentIndexing">
+        <source>Search inside attachments</source>
+        <translation>添付ファイル内を検索</translation>
+    </message>
+    <message id="settingsAttachmentIndexingDescription">
+        <source>Reads the text of PDF, Word, Excel, PowerPoint, OpenDocument, RTF and text files and of attached emails in the background. Turn off to pause; it continues where it stopped.</source>
+        <translation>PDF、Word、Excel、PowerPoint、OpenDocument、RTF、テキストファイルと添付メールの本文をバックグラウンドで読み取ります。オフにすると一時停止し、後で続きから再開します。</translation>
+    </message>
+    <message id="settingsAttachmentsIndexed">
+        <source>Attachments indexed: %1 of %2</source>
+        <extracomment>%1 = attachments read, %2 = all attachments</extracomment>
+        <translation>索引済みの添付ファイル: %2 件中 %1 件</translation>
+    </message>
     <message id="settingsAutoTrashTimer">
         <source>Auto trash timer</source>
         <translation>ゴミ箱への自動移動タイマー</translation>

@@ -856,6 +856,19 @@ Zorg dat deze is aangesloten en selecteer de map opnieuw.</translation>
         <source>Appearance</source>
         <translation>Weergave</translation>
     </message>
+    <message id="settingsAttachmentIndexing">
+        <source>Search inside attachments</source>
+        <translation>Zoeken in bijlagen</translation>
+    </message>
+    <message id="settingsAttachmentIndexingDescription">
+        <source>Reads the text of PDF, Word, Excel, PowerPoint, OpenDocument, RTF and text files and of attached emails in the background. Turn off to pause; it continues where it stopped.</source>
+        <translation>Leest op de achtergrond de tekst van PDF-, Word-, Excel-, PowerPoint-, OpenDocument-, RTF- en tekstbestanden en van bijgevoegde e-mails. Uitschakelen pauzeert; het gaat later verder waar het stopte.</translation>
+    </message>
+    <message id="settingsAttachmentsIndexed">
+        <source>Attachments indexed: %1 of %2</source>
+        <extracomment>%1 = attachments read, %2 = all attachments</extracomment>
+        <translation>Bijlagen geïndexeerd: %1 van %2</translation>
+    </message>
     <message id="settingsAutoTrashTimer">
         <source>Auto trash timer</source>
         <translation>Automatische prullenbaktimer</translation>

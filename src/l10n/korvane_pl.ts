@@ -856,6 +856,19 @@ Upewnij się, że dysk jest podłączony, i ponownie wybierz folder.</translatio
         <source>Appearance</source>
         <translation>Wygląd</translation>
     </message>
+    <message id="settingsAttachmentIndexing">
+        <source>Search inside attachments</source>
+        <translation>Szukaj w załącznikach</translation>
+    </message>
+    <message id="settingsAttachmentIndexingDescription">
+        <source>Reads the text of PDF, Word, Excel, PowerPoint, OpenDocument, RTF and text files and of attached emails in the background. Turn off to pause; it continues where it stopped.</source>
+        <translation>Odczytuje w tle tekst plików PDF, Word, Excel, PowerPoint, OpenDocument, RTF i tekstowych oraz załączonych e-maili. Wyłącz, aby wstrzymać; później wznowi od miejsca zatrzymania.</translation>
+    </message>
+    <message id="settingsAttachmentsIndexed">
+        <source>Attachments indexed: %1 of %2</source>
+        <extracomment>%1 = attachments read, %2 = all attachments</extracomment>
+        <translation>Zindeksowane załączniki: %1 z %2</translation>
+    </message>
     <message id="settingsAutoTrashTimer">
         <source>Auto trash timer</source>
         <translation>Automatyczne przenoszenie do kosza</translation>

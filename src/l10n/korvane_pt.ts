@@ -856,6 +856,19 @@ Verifique se ela está conectada e selecione a pasta novamente.</translation>
         <source>Appearance</source>
         <translation>Aparência</translation>
     </message>
+    <message id="settingsAttachmentIndexing">
+        <source>Search inside attachments</source>
+        <translation>Pesquisar dentro dos anexos</translation>
+    </message>
+    <message id="settingsAttachmentIndexingDescription">
+        <source>Reads the text of PDF, Word, Excel, PowerPoint, OpenDocument, RTF and text files and of attached emails in the background. Turn off to pause; it continues where it stopped.</source>
+        <translation>Lê em segundo plano o texto de arquivos PDF, Word, Excel, PowerPoint, OpenDocument, RTF e de texto e dos e-mails anexados. Desative para pausar; continua de onde parou.</translation>
+    </message>
+    <message id="settingsAttachmentsIndexed">
+        <source>Attachments indexed: %1 of %2</source>
+        <extracomment>%1 = attachments read, %2 = all attachments</extracomment>
+        <translation>Anexos indexados: %1 de %2</translation>
+    </message>
     <message id="settingsAutoTrashTimer">
         <source>Auto trash timer</source>
         <translation>Envio automático para a Lixeira</translation>

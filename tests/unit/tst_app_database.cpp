@@ -215,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(log.notices.isEmpty());
         QCOMPARE(awaitTask(db().deleteEmail(id)), 1);
         QVERIFY(waitUntil([&] { return !log.notices.isEmpty(); }));
-        QCOMPARE(log.notices.first(), Tables(Table::Emails) | Table::Attachments);
+        QCOMPARE(log.notices.first(), Tables(Table::Emails) | Table::Attachments | Table::AttachmentTexts);
         SQLite::Database raw(path().toStdString(), SQLite::OPEN_READONLY);
         QCOMPARE(raw.execAndGet("SELECT COUNT(*) FROM attachments").getInt(), 0);
     }
@@ -379,7 +379,8 @@ private Q_SLOTS:
         awaitTask(db().deleteAccountKeepEmails(m_account));
         QVERIFY(waitUntil([&] { return deliveries.size() == 2; }));
         QVERIFY(deliveries.last().isEmpty());
-        QCOMPARE(log.all(), Tables(Table::Accounts) | Table::Folders | Table::Emails | Table::Attachments);
+        QCOMPARE(log.all(), Tables(Table::Accounts) | Table::Folders | Table::Emails | Table::Attachments
+                                    | Table::AttachmentTexts);
         QVERIFY(awaitTask(db().getFoldersForAccount(m_account)).isEmpty());
         QCOMPARE(awaitTask(db().countSearch("lynx")), 1);
         QCOMPARE(awaitTask(db().getEmail(email)).folderId, m_folder);

@@ -36,6 +36,7 @@ void createOldArchive(const QString &path, int version, bool withAuthType = true
     if (version >= 2)
         db.exec("UPDATE folders SET should_sync = 1 WHERE path = 'INBOX'");
     db.exec("INSERT INTO emails (account_id, folder_id, uid, subject, date) VALUES (1, 1, 42, 'kept subject', 1000)");
+    db.exec("INSERT INTO attachments (email_id, filename, file_path) VALUES (1, 'Rechnung-2019.pdf', '/files/1/Rechnung-2019.pdf')");
     db.exec("PRAGMA user_version = " + std::to_string(version));
 }
 
@@ -69,14 +70,16 @@ private Q_SLOTS:
             QCOMPARE(awaitTask(db.getAllAccounts()).size(), 0);
             awaitTask(db.close());
         }
-        QCOMPARE(scalar(path, "PRAGMA user_version"), 3);
+        QCOMPARE(scalar(path, "PRAGMA user_version"), 4);
         QCOMPARE(QString::fromStdString(SQLite::Database(path.toStdString()).execAndGet("PRAGMA journal_mode").getString()),
                  QStringLiteral("wal"));
         QCOMPARE(names(path, "SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name"),
-                 (QStringList{"emails_ad", "emails_au"}));
+                 (QStringList{"attachment_texts_ad", "attachment_texts_ai", "attachment_texts_au", "attachments_ad",
+                              "attachments_ai", "attachments_au", "emails_ad", "emails_au"}));
         QCOMPARE(names(path, "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%' ORDER BY name"),
-                 (QStringList{"idx_attachments_email", "idx_emails_account", "idx_emails_folder_date",
-                              "idx_emails_folder_list", "idx_emails_message_id", "idx_folders_account"}));
+                 (QStringList{"idx_attachment_texts_email", "idx_attachment_texts_waiting", "idx_attachments_email",
+                              "idx_emails_account", "idx_emails_folder_date",
+                              "idx_emails_folder_list", "idx_emails_message_id", "idx_emails_sender", "idx_folders_account"}));
         QCOMPARE(names(path, "SELECT name FROM pragma_table_info('accounts')"),
                  (QStringList{"id", "email", "display_name", "imap_server", "imap_port", "protocol", "auth_type",
                               "archive_from_date", "use_ssl", "last_sync_at", "created_at", "login_name",
@@ -126,7 +129,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("inboxShouldSync");
         QTest::addRow("version 1 gains should_sync, all 0") << 1 << 0;
         QTest::addRow("version 2 keeps the folder choice") << 2 << 1;
-        QTest::addRow("version 3 as written before the login name") << 3 << 1;
+        QTest::addRow("version 3 as written before the login name and the attachments' text") << 3 << 1;
     }
 
     void upgradesOldVersions()
@@ -166,9 +169,12 @@ private Q_SLOTS:
             QVERIFY(awaitTask(db.getAccount(added)).createdAt.isValid());
             awaitTask(db.close());
         }
-        QCOMPARE(scalar(path, "PRAGMA user_version"), 3);
+        QCOMPARE(scalar(path, "PRAGMA user_version"), 4);
         QCOMPARE(scalar(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'accounts_backup'"), 0);
         QCOMPARE(scalar(path, "SELECT COUNT(*) FROM emails"), 1);
+        // The attachments stored before wait for the indexer, their names found already.
+        QCOMPARE(scalar(path, "SELECT COUNT(*) FROM attachment_texts WHERE state = 0 AND email_id = 1"), 1);
+        QCOMPARE(scalar(path, "SELECT COUNT(*) FROM attachment_fts WHERE attachment_fts MATCH 'rechnung'"), 1);
     }
 
     void failedUpgradeLeavesFileUntouched()

@@ -1319,11 +1319,18 @@ QCoro::Task<QList<Email>> AppDatabase::searchEmailsFts(QString match, QString so
 }
 
 QCoro::Task<SearchPage> AppDatabase::searchArchive(QString match, QString sortKey,
-                                                   std::shared_ptr<std::atomic<bool>> cancelled)
+                                                   std::shared_ptr<std::atomic<bool>> cancelled, SearchFilter filter)
 {
-    auto f = readBesideWriter<SearchPage>([match, sortKey, cancelled](SqliteConnection &c) {
-        return korvane::searchArchive(c, match, sortKey, cancelled.get());
+    auto f = readBesideWriter<SearchPage>([match, sortKey, cancelled, filter](SqliteConnection &c) {
+        return korvane::searchArchive(c, match, sortKey, cancelled.get(), filter);
     });
+    co_return co_await f;
+}
+
+QCoro::Task<QList<SenderSuggestion>> AppDatabase::suggestSenders(QString text, int limit)
+{
+    auto f = readBesideWriter<QList<SenderSuggestion>>(
+        [text, limit](SqliteConnection &c) { return korvane::suggestSenders(c, text, limit); });
     co_return co_await f;
 }
 
@@ -1333,7 +1340,8 @@ QCoro::Task<qint64> AppDatabase::insertAttachment(AttachmentValues values)
 {
     requireInsertSlots(values, "attachments");
     auto f = write<qint64>([values](SqliteConnection &c, Written &w) {
-        w.inserted |= Table::Attachments;
+        // A trigger adds the attachment's row for the indexer.
+        w.inserted |= Tables(Table::Attachments) | Table::AttachmentTexts;
         insertRow(c, "INSERT OR IGNORE", "attachments", values.presentSlots());
         return c.lastInsertRowid();
     });
@@ -1403,6 +1411,108 @@ Watch<QList<Attachment>> AppDatabase::watchAttachmentsForEmail(qint64 emailId, L
         QStringLiteral("attachmentsForEmail:%1").arg(emailId), Table::Attachments,
         [emailId](SqliteConnection &c) { return attachmentsOf(c, emailId); },
         std::move(onResult), std::move(onError));
+}
+
+// ---- Attachment text
+
+QCoro::Task<QList<WaitingAttachment>> AppDatabase::getWaitingAttachments(int limit, std::optional<qint64> belowId)
+{
+    auto f = read<QList<WaitingAttachment>>([limit, belowId](SqliteConnection &c) {
+        auto &s = c.statement("SELECT a.id, a.email_id, a.filename, a.mime_type, a.size, a.file_path "
+                              "FROM attachment_texts t INDEXED BY idx_attachment_texts_waiting "
+                              "JOIN attachments a ON a.id = t.attachment_id "
+                              "WHERE t.state = 0 AND t.attachment_id < ? ORDER BY t.attachment_id DESC LIMIT ?");
+        s.bind(1, static_cast<int64_t>(belowId.value_or(std::numeric_limits<qint64>::max())));
+        s.bind(2, limit);
+        QList<WaitingAttachment> out;
+        while (s.executeStep()) {
+            WaitingAttachment a;
+            a.id = s.getColumn(0).getInt64();
+            a.emailId = s.getColumn(1).getInt64();
+            a.filename = columnText(s.getColumn(2));
+            a.mimeType = columnText(s.getColumn(3));
+            a.size = s.getColumn(4).getInt64();
+            a.filePath = columnText(s.getColumn(5));
+            out.append(std::move(a));
+        }
+        return out;
+    });
+    co_return co_await f;
+}
+
+QCoro::Task<void> AppDatabase::storeAttachmentTexts(QList<AttachmentTextValues> values)
+{
+    if (values.isEmpty())
+        co_return;
+    auto f = write<bool>([values = std::move(values)](SqliteConnection &c, Written &w) {
+        c.exec("BEGIN");
+        try {
+            for (const AttachmentTextValues &v : values) {
+                QString text = v.state == AttachmentTextState::Text ? v.text : QString();
+                if (!text.isEmpty()) {
+                    auto &used = c.statement("SELECT coalesce(sum(length(text)), 0) FROM attachment_texts "
+                                             "WHERE email_id = (SELECT email_id FROM attachment_texts WHERE attachment_id = ?)");
+                    used.bind(1, static_cast<int64_t>(v.attachmentId));
+                    const qint64 room = kMailAttachmentTextCap - (used.executeStep() ? used.getColumn(0).getInt64() : 0);
+                    used.reset();
+                    if (text.size() > room) {
+                        qsizetype cut = std::max<qint64>(0, room);
+                        // Never half a character.
+                        if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+                            --cut;
+                        text.truncate(cut);
+                    }
+                }
+                auto &s = c.statement("UPDATE attachment_texts SET state = ?, reason = ?, text = ? "
+                                      "WHERE attachment_id = ? AND state = 0");
+                s.bind(1, int(v.state == AttachmentTextState::Waiting ? AttachmentTextState::NoText : v.state));
+                s.bind(2, v.reason.toStdString());
+                s.bind(3, text.toStdString());
+                s.bind(4, static_cast<int64_t>(v.attachmentId));
+                s.exec();
+                s.reset();
+            }
+            c.exec("COMMIT");
+        } catch (...) {
+            c.rollbackQuietly();
+            throw;
+        }
+        w.changed |= Table::AttachmentTexts;
+        return true;
+    });
+    co_await f;
+}
+
+Watch<AttachmentIndexCounts> AppDatabase::watchAttachmentIndexCounts(Listener<AttachmentIndexCounts> onResult,
+                                                                     ErrorListener onError)
+{
+    return watch<AttachmentIndexCounts>(
+        QStringLiteral("attachmentIndexCounts"), Table::AttachmentTexts,
+        [](SqliteConnection &c) {
+            AttachmentIndexCounts counts;
+            auto &all = c.statement("SELECT COUNT(*) FROM attachment_texts INDEXED BY idx_attachment_texts_email");
+            counts.total = readCount(all);
+            auto &waiting = c.statement(
+                "SELECT COUNT(*) FROM attachment_texts INDEXED BY idx_attachment_texts_waiting WHERE state = 0");
+            counts.done = counts.total - readCount(waiting);
+            return counts;
+        },
+        std::move(onResult), std::move(onError));
+}
+
+QCoro::Task<QList<qint64>> AppDatabase::getMatchingAttachments(qint64 emailId, QString match)
+{
+    auto f = readBesideWriter<QList<qint64>>([emailId, match](SqliteConnection &c) {
+        auto &s = c.statement("SELECT rowid FROM attachment_fts WHERE attachment_fts MATCH ? AND rowid IN "
+                              "(SELECT attachment_id FROM attachment_texts WHERE email_id = ?) ORDER BY rowid");
+        s.bind(1, match.toStdString());
+        s.bind(2, static_cast<int64_t>(emailId));
+        QList<qint64> ids;
+        while (s.executeStep())
+            ids.append(s.getColumn(0).getInt64());
+        return ids;
+    });
+    co_return co_await f;
 }
 
 } // namespace korvane

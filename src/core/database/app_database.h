@@ -148,7 +148,10 @@ public:
     // archiving run neither waits for it nor holds it up. Setting *cancelled
     // ends it early with SearchCancelledError.
     QCoro::Task<SearchPage> searchArchive(QString match, QString sortKey,
-                                          std::shared_ptr<std::atomic<bool>> cancelled = {});
+                                          std::shared_ptr<std::atomic<bool>> cancelled = {},
+                                          SearchFilter filter = {});
+    // Senders for the search's sender filter (archive_search.h), read beside the writer.
+    QCoro::Task<QList<SenderSuggestion>> suggestSenders(QString text, int limit = 8);
 
     // Attachments
     QCoro::Task<qint64> insertAttachment(AttachmentValues values);
@@ -158,6 +161,20 @@ public:
     QCoro::Task<QList<Attachment>> getAttachmentsForEmails(QList<qint64> emailIds);
     Watch<QList<Attachment>> watchAttachmentsForEmail(qint64 emailId, Listener<QList<Attachment>> onResult,
                                                       ErrorListener onError = {});
+
+    // Attachment text
+    // At most limit attachments whose file is still to be read, newest
+    // first, below belowId when given.
+    QCoro::Task<QList<WaitingAttachment>> getWaitingAttachments(int limit, std::optional<qint64> belowId = {});
+    // Stores what was found, in one transaction, for attachments still
+    // waiting (one deleted meanwhile is skipped); a mail's attachment text
+    // together stops at kMailAttachmentTextCap.
+    QCoro::Task<void> storeAttachmentTexts(QList<AttachmentTextValues> values);
+    Watch<AttachmentIndexCounts> watchAttachmentIndexCounts(Listener<AttachmentIndexCounts> onResult,
+                                                            ErrorListener onError = {});
+    // Of the mail's attachments, those whose name or text matches the
+    // full-text expression, by id.
+    QCoro::Task<QList<qint64>> getMatchingAttachments(qint64 emailId, QString match);
 
 Q_SIGNALS:
     // One notice per change, naming every table it reaches (cascades included).

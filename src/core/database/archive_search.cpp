@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace korvane {
@@ -117,6 +118,130 @@ std::vector<qint64> allHits(SqliteConnection &c, const std::string &match)
     return ids;
 }
 
+// The mails with a matching attachment (by name or text), and for each the
+// attachment that matched (with the best rank when ranked, else the first).
+struct AttachmentHits {
+    std::vector<qint64> emails; // sorted, unique
+    std::unordered_map<qint64, qint64> attachmentOf;
+    // (rank, email), best first; only when ranked.
+    std::vector<std::pair<double, qint64>> ranked;
+};
+
+AttachmentHits attachmentHits(SqliteConnection &c, const std::string &match, bool ranked)
+{
+    AttachmentHits out;
+    auto &s = c.statement(ranked ? "SELECT a.email_id, f.rowid, f.rank FROM attachment_fts f "
+                                   "JOIN attachments a ON a.id = f.rowid WHERE attachment_fts MATCH ?"
+                                 : "SELECT a.email_id, f.rowid FROM attachment_fts f "
+                                   "JOIN attachments a ON a.id = f.rowid WHERE attachment_fts MATCH ?");
+    s.bind(1, match);
+    std::unordered_map<qint64, double> best;
+    while (s.executeStep()) {
+        const qint64 email = s.getColumn(0).getInt64();
+        const qint64 attachment = s.getColumn(1).getInt64();
+        if (ranked) {
+            const double rank = s.getColumn(2).getDouble();
+            auto [at, fresh] = best.try_emplace(email, rank);
+            if (fresh || rank < at->second) {
+                at->second = rank;
+                out.attachmentOf[email] = attachment;
+            }
+        } else {
+            auto [at, fresh] = out.attachmentOf.try_emplace(email, attachment);
+            if (!fresh && attachment < at->second)
+                at->second = attachment;
+        }
+    }
+    out.emails.reserve(out.attachmentOf.size());
+    for (const auto &entry : out.attachmentOf)
+        out.emails.push_back(entry.first);
+    std::sort(out.emails.begin(), out.emails.end());
+    if (ranked) {
+        out.ranked.reserve(best.size());
+        for (const auto &[email, rank] : best)
+            out.ranked.emplace_back(rank, email);
+        std::sort(out.ranked.begin(), out.ranked.end());
+    }
+    return out;
+}
+
+// The filter as conditions on emails: fixed text with a placeholder per value.
+std::string filterConditions(const SearchFilter &f)
+{
+    std::string where;
+    const auto add = [&where](const char *condition) {
+        where += where.empty() ? " WHERE " : " AND ";
+        where += condition;
+    };
+    if (!f.sender.isEmpty())
+        add("sender = ? COLLATE NOCASE");
+    if (f.hasAttachment)
+        add("has_attachments = 1");
+    if (f.from)
+        add("date >= ?");
+    if (f.until)
+        add("date < ?");
+    if (f.accountId)
+        add("account_id = ?");
+    if (f.folderId)
+        add("folder_id = ?");
+    return where;
+}
+
+int bindFilter(SQLite::Statement &s, int index, const SearchFilter &f)
+{
+    if (!f.sender.isEmpty())
+        s.bind(index++, f.sender.toStdString());
+    if (f.from)
+        s.bind(index++, static_cast<int64_t>(*f.from));
+    if (f.until)
+        s.bind(index++, static_cast<int64_t>(*f.until));
+    if (f.accountId)
+        s.bind(index++, static_cast<int64_t>(*f.accountId));
+    if (f.folderId)
+        s.bind(index++, static_cast<int64_t>(*f.folderId));
+    return index;
+}
+
+// Every mail the filter lets through, sorted: read from an index that holds
+// the filter's columns (the sender's, or the folder list's), never the rows.
+std::vector<qint64> mailsPassing(SqliteConnection &c, const SearchFilter &filter)
+{
+    const char *index = filter.sender.isEmpty() ? " INDEXED BY idx_emails_folder_list" : " INDEXED BY idx_emails_sender";
+    auto &s = c.statement(std::string("SELECT id FROM emails") + index + filterConditions(filter));
+    bindFilter(s, 1, filter);
+    std::vector<qint64> ids;
+    while (s.executeStep())
+        ids.push_back(s.getColumn(0).getInt64());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The hits the filter lets through: few are looked up one by one, many are
+// met with the filter's own list.
+std::vector<qint64> filtered(SqliteConnection &c, const std::vector<qint64> &hits, const SearchFilter &filter,
+                             double mails)
+{
+    if (filter.isEmpty() || hits.empty())
+        return hits;
+    if (50.0 * double(hits.size()) > mails) {
+        const std::vector<qint64> passing = mailsPassing(c, filter);
+        std::vector<qint64> out;
+        std::set_intersection(hits.cbegin(), hits.cend(), passing.cbegin(), passing.cend(), std::back_inserter(out));
+        return out;
+    }
+    std::string where = filterConditions(filter);
+    where.replace(0, 7, " AND ");
+    auto &s = c.statement("SELECT id FROM emails WHERE id IN (SELECT value FROM json_each(?))" + where);
+    s.bind(1, jsonList(hits));
+    bindFilter(s, 2, filter);
+    std::vector<qint64> out;
+    while (s.executeStep())
+        out.push_back(s.getColumn(0).getInt64());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 // SQLite's NOCASE: UTF-8 bytes compared with ASCII letters folded, a
 // shorter text first when one begins the other.
 int compareNoCase(std::string_view a, std::string_view b)
@@ -180,13 +305,15 @@ std::vector<qint64> firstHitsByScan(SqliteConnection &c, Order order, const std:
 // oldest) first, and keeps the hits: about kSearchLimit * mails / hits steps,
 // so a common word costs a few thousand steps.
 std::vector<qint64> firstHitsByDateWalk(SqliteConnection &c, Order order, const std::vector<qint64> &hits,
-                                        const Interruptible &interruptible)
+                                        const SearchFilter &filter, const Interruptible &interruptible)
 {
     const bool newest = order == Order::DateDesc;
     // The folders that hold mail, one index seek each (mails of a deleted
     // account's folders included).
     std::vector<qint64> folders;
-    {
+    if (filter.folderId) {
+        folders.push_back(*filter.folderId);
+    } else {
         auto &s = c.statement("WITH RECURSIVE f(id) AS (SELECT (SELECT min(folder_id) FROM emails) UNION ALL "
                               "SELECT (SELECT min(folder_id) FROM emails WHERE folder_id > f.id) FROM f "
                               "WHERE f.id IS NOT NULL) SELECT id FROM f WHERE id IS NOT NULL");
@@ -199,9 +326,10 @@ std::vector<qint64> firstHitsByDateWalk(SqliteConnection &c, Order order, const 
         qint64 date = 0;
     };
     std::vector<Cursor> cursors;
-    const char *sql = newest
-        ? "SELECT id, date FROM emails INDEXED BY idx_emails_folder_date WHERE folder_id = ? ORDER BY date DESC"
-        : "SELECT id, date FROM emails INDEXED BY idx_emails_folder_date WHERE folder_id = ? ORDER BY date ASC";
+    // A date range of the filter bounds each walk.
+    const std::string sql = std::string("SELECT id, date FROM emails INDEXED BY idx_emails_folder_date WHERE folder_id = ?")
+        + (filter.from ? " AND date >= ?" : "") + (filter.until ? " AND date < ?" : "")
+        + (newest ? " ORDER BY date DESC" : " ORDER BY date ASC");
     const auto advance = [](Cursor &cursor) {
         if (!cursor.statement->executeStep())
             return false;
@@ -213,6 +341,11 @@ std::vector<qint64> firstHitsByDateWalk(SqliteConnection &c, Order order, const 
         Cursor cursor;
         cursor.statement = std::make_unique<SQLite::Statement>(c.database(), sql);
         cursor.statement->bind(1, static_cast<int64_t>(folder));
+        int next = 2;
+        if (filter.from)
+            cursor.statement->bind(next++, static_cast<int64_t>(*filter.from));
+        if (filter.until)
+            cursor.statement->bind(next++, static_cast<int64_t>(*filter.until));
         if (advance(cursor))
             cursors.push_back(std::move(cursor));
     }
@@ -271,18 +404,52 @@ std::vector<qint64> firstHitsByLookup(SqliteConnection &c, Order order, const st
 // worth a long wait for a line of preview.
 constexpr int kPreviewScan = 20000;
 
+// Where the terms stand in an attachment's text, which may be long: its
+// beginning first, then around each place where the first term's letters
+// appear, and else the beginning without marks.
+void attachmentPreview(const QStringList &terms, bool prefix, const QString &text, QString *preview,
+                       QList<std::pair<int, int>> *marks)
+{
+    makePreview(terms, prefix, text.left(kPreviewScan), preview, marks);
+    if (!marks->isEmpty() || terms.isEmpty() || text.size() <= kPreviewScan)
+        return;
+    int tries = 0;
+    for (qsizetype at = text.indexOf(terms.first(), kPreviewScan - 200, Qt::CaseInsensitive); at >= 0 && tries < 50;
+         at = text.indexOf(terms.first(), at + 1, Qt::CaseInsensitive), ++tries) {
+        // From the start of a word, not in the middle of one.
+        qsizetype begin = std::max<qsizetype>(0, at - 400);
+        while (begin > 0 && begin < at && (text.at(begin - 1).isLetterOrNumber() || text.at(begin).isLowSurrogate()))
+            ++begin;
+        const QString window = text.mid(begin, 2000);
+        QString candidate;
+        QList<std::pair<int, int>> found;
+        makePreview(terms, prefix, window, &candidate, &found);
+        if (found.isEmpty())
+            continue;
+        if (!candidate.startsWith(QStringLiteral("..."))) {
+            candidate.prepend(QStringLiteral("..."));
+            for (auto &mark : found)
+                mark.first += 3;
+        }
+        *preview = std::move(candidate);
+        *marks = std::move(found);
+        return;
+    }
+}
+
 QList<SearchHit> readHits(SqliteConnection &c, const QString &match, const std::vector<qint64> &ids,
+                          const std::vector<qint64> &mailHits, const AttachmentHits &attachments,
                           const Interruptible &interruptible)
 {
     const std::string list = jsonList(ids);
     QHash<qint64, SearchHit> byId;
+    const QStringList terms = searchTerms(match);
+    const bool prefix = match.trimmed().endsWith(u'*');
     {
         auto &s = c.statement("SELECT id, subject, sender, sender_name, date, has_attachments, "
                               "substr(body_text, 1, " + std::to_string(kPreviewScan) + ") FROM emails "
                               "WHERE id IN (SELECT value FROM json_each(?))");
         s.bind(1, list);
-        const QStringList terms = searchTerms(match);
-        const bool prefix = match.trimmed().endsWith(u'*');
         while (s.executeStep()) {
             SearchHit hit;
             hit.id = s.getColumn(0).getInt64();
@@ -296,6 +463,29 @@ QList<SearchHit> readHits(SqliteConnection &c, const QString &match, const std::
         }
     }
     interruptible.check();
+    // A mail found only through an attachment names it, and shows its text
+    // around the match (or, matched by its name only, the mail's own).
+    for (auto &hit : byId) {
+        if (std::binary_search(mailHits.cbegin(), mailHits.cend(), hit.id))
+            continue;
+        const auto attachment = attachments.attachmentOf.find(hit.id);
+        if (attachment == attachments.attachmentOf.end())
+            continue;
+        auto &s = c.statement("SELECT a.filename, t.text FROM attachments a "
+                              "LEFT JOIN attachment_texts t ON t.attachment_id = a.id WHERE a.id = ?");
+        s.bind(1, static_cast<int64_t>(attachment->second));
+        if (!s.executeStep())
+            continue;
+        hit.attachmentId = attachment->second;
+        hit.attachmentName = columnText(s.getColumn(0));
+        QString preview;
+        QList<std::pair<int, int>> marks;
+        attachmentPreview(terms, prefix, columnText(s.getColumn(1)), &preview, &marks);
+        if (!marks.isEmpty()) {
+            hit.preview = std::move(preview);
+            hit.marks = std::move(marks);
+        }
+    }
     QList<SearchHit> out;
     out.reserve(qsizetype(ids.size()));
     for (const qint64 id : ids) {
@@ -446,62 +636,136 @@ void makePreview(const QStringList &terms, bool lastIsPrefix, const QString &bod
 }
 
 namespace {
+// The first hits by rank: the mails' own ranking and their attachments'
+// merged, best first, each mail once; only hits in the (filtered) set count.
+std::vector<qint64> firstHitsByRank(SqliteConnection &c, const std::string &expression,
+                                    const std::vector<qint64> &hits, const AttachmentHits &attachments,
+                                    bool filteredOut, const Interruptible &interruptible)
+{
+    // Without a filter, the mails' best kSearchLimit are all that can be among the first.
+    auto &s = c.statement(filteredOut ? "SELECT rowid, rank FROM email_fts WHERE email_fts MATCH ? ORDER BY rank"
+                                      : "SELECT rowid, rank FROM email_fts WHERE email_fts MATCH ? ORDER BY rank LIMIT "
+                                            + std::to_string(kSearchLimit));
+    s.bind(1, expression);
+    std::vector<qint64> first;
+    std::unordered_map<qint64, bool> taken;
+    auto other = attachments.ranked.cbegin();
+    const auto take = [&](qint64 id) {
+        if (std::binary_search(hits.cbegin(), hits.cend(), id) && taken.try_emplace(id, true).second)
+            first.push_back(id);
+    };
+    qint64 steps = 0;
+    while (first.size() < std::size_t(kSearchLimit) && s.executeStep()) {
+        if ((++steps & 0xfff) == 0)
+            interruptible.check();
+        const qint64 id = s.getColumn(0).getInt64();
+        const double rank = s.getColumn(1).getDouble();
+        while (first.size() < std::size_t(kSearchLimit) && other != attachments.ranked.cend() && other->first < rank)
+            take((other++)->second);
+        if (first.size() < std::size_t(kSearchLimit))
+            take(id);
+    }
+    while (first.size() < std::size_t(kSearchLimit) && other != attachments.ranked.cend())
+        take((other++)->second);
+    return first;
+}
+
 SearchPage search(SqliteConnection &c, const QString &match, const QString &sortKey,
-                  const std::atomic<bool> *cancelled)
+                  const std::atomic<bool> *cancelled, const SearchFilter &filter)
 {
     const Interruptible interruptible(c.database().getHandle(), cancelled);
     interruptible.check();
-    const std::string expression = match.toStdString();
-    const Order order = orderFor(sortKey);
+    const bool byText = !match.trimmed().isEmpty();
     SearchPage page;
-    std::vector<qint64> first;
-    if (order == Order::Rank) {
-        auto &count = c.statement("SELECT COUNT(*) FROM email_fts WHERE email_fts MATCH ?");
-        count.bind(1, expression);
-        if (count.executeStep())
-            page.total = count.getColumn(0).getInt64();
-        if (page.total == 0)
-            return page;
-        auto &s = c.statement("SELECT rowid FROM email_fts WHERE email_fts MATCH ? ORDER BY rank LIMIT "
-                              + std::to_string(kSearchLimit));
-        s.bind(1, expression);
-        while (s.executeStep())
-            first.push_back(s.getColumn(0).getInt64());
-    } else {
-        const std::vector<qint64> hits = allHits(c, expression);
-        page.total = qint64(hits.size());
-        if (hits.empty())
-            return page;
+    if (!byText && filter.isEmpty())
+        return page;
+    const std::string expression = match.toStdString();
+    Order order = orderFor(sortKey);
+    // Without words there is nothing to rank: the newest first.
+    if (!byText && order == Order::Rank)
+        order = Order::DateDesc;
+    std::vector<qint64> mailHits;
+    AttachmentHits attachments;
+    std::vector<qint64> hits;
+    // An estimate of the mails: ids are handed out in rising order.
+    auto &rows = c.statement("SELECT max(id) FROM emails");
+    const double n = rows.executeStep() ? double(rows.getColumn(0).getInt64()) : 0.0;
+    rows.reset();
+    if (byText) {
+        mailHits = allHits(c, expression);
         interruptible.check();
-        // An estimate of the mails: ids are handed out in rising order.
-        auto &rows = c.statement("SELECT max(id) FROM emails");
-        const double n = rows.executeStep() ? double(rows.getColumn(0).getInt64()) : 0.0;
-        // A lookup reads a row per hit, some fifty index steps' worth; a date
-        // walk takes about limit * n / hits steps, a scan n.
-        const double h = double(hits.size());
-        if (order == Order::DateDesc || order == Order::DateAsc)
-            first = double(kSearchLimit) * n / h < 50.0 * h ? firstHitsByDateWalk(c, order, hits, interruptible)
-                                                            : firstHitsByLookup(c, order, hits);
-        else
-            first = 50.0 * h > n ? firstHitsByScan(c, order, hits, interruptible)
-                                 : firstHitsByLookup(c, order, hits);
+        attachments = attachmentHits(c, expression, order == Order::Rank);
+        interruptible.check();
+        if (attachments.emails.empty()) {
+            hits = mailHits;
+        } else {
+            hits.reserve(mailHits.size() + attachments.emails.size());
+            std::set_union(mailHits.cbegin(), mailHits.cend(), attachments.emails.cbegin(), attachments.emails.cend(),
+                           std::back_inserter(hits));
+        }
+        hits = filtered(c, hits, filter, n);
+    } else {
+        hits = mailsPassing(c, filter);
     }
+    page.total = qint64(hits.size());
+    if (hits.empty())
+        return page;
     interruptible.check();
-    page.hits = readHits(c, match, first, interruptible);
+    std::vector<qint64> first;
+    // A lookup reads a row per hit, some fifty index steps' worth; a date
+    // walk takes about limit * n / hits steps, a scan n.
+    const double h = double(hits.size());
+    if (order == Order::Rank)
+        first = firstHitsByRank(c, expression, hits, attachments, !filter.isEmpty(), interruptible);
+    else if (order == Order::DateDesc || order == Order::DateAsc)
+        first = double(kSearchLimit) * n / h < 50.0 * h ? firstHitsByDateWalk(c, order, hits, filter, interruptible)
+                                                        : firstHitsByLookup(c, order, hits);
+    else
+        first = 50.0 * h > n ? firstHitsByScan(c, order, hits, interruptible) : firstHitsByLookup(c, order, hits);
+    interruptible.check();
+    page.hits = readHits(c, match, first, byText ? mailHits : hits, attachments, interruptible);
     return page;
 }
 } // namespace
 
 SearchPage searchArchive(SqliteConnection &c, const QString &match, const QString &sortKey,
-                         const std::atomic<bool> *cancelled)
+                         const std::atomic<bool> *cancelled, const SearchFilter &filter)
 {
     try {
-        return search(c, match, sortKey, cancelled);
+        return search(c, match, sortKey, cancelled, filter);
     } catch (const SQLite::Exception &e) {
         if (e.getErrorCode() == SQLITE_INTERRUPT && cancelled && cancelled->load())
             throw SearchCancelledError();
         throw;
     }
+}
+
+QList<SenderSuggestion> suggestSenders(SqliteConnection &c, const QString &text, int limit)
+{
+    QList<SenderSuggestion> out;
+    const QString typed = text.trimmed();
+    if (typed.isEmpty() || limit <= 0)
+        return out;
+    QString escaped = typed;
+    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    // Addresses that begin with the text: a range of the sender index.
+    // Names: any word of the name, read from the same index.
+    auto &s = c.statement("SELECT sender, max(sender_name), count(*) AS mails FROM emails INDEXED BY idx_emails_sender "
+                          "WHERE sender LIKE ?1 ESCAPE '\\' OR sender_name LIKE ?1 ESCAPE '\\' "
+                          "OR sender_name LIKE ?2 ESCAPE '\\' "
+                          "GROUP BY sender COLLATE NOCASE ORDER BY mails DESC, sender COLLATE NOCASE LIMIT ?3");
+    s.bind(1, (escaped + u'%').toStdString());
+    s.bind(2, (u'%' + QStringLiteral(" ") + escaped + u'%').toStdString());
+    s.bind(3, limit);
+    while (s.executeStep()) {
+        SenderSuggestion suggestion;
+        suggestion.address = columnText(s.getColumn(0));
+        suggestion.name = columnText(s.getColumn(1));
+        suggestion.mails = s.getColumn(2).getInt64();
+        if (!suggestion.address.isEmpty())
+            out.append(std::move(suggestion));
+    }
+    return out;
 }
 
 } // namespace korvane

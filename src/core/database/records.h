@@ -134,6 +134,41 @@ struct Attachment {
     bool operator==(const Attachment &) const = default;
 };
 
+// An attachment whose file the indexer has still to read.
+struct WaitingAttachment {
+    qint64 id = 0;
+    qint64 emailId = 0;
+    QString filename;
+    QString mimeType;
+    qint64 size = 0;
+    QString filePath;
+
+    bool operator==(const WaitingAttachment &) const = default;
+};
+
+// What the indexer found in an attachment's file; the numbers are stored.
+enum class AttachmentTextState { Waiting = 0, Text = 1, NoText = 2, NoReader = 3 };
+
+struct AttachmentTextValues {
+    qint64 attachmentId = 0;
+    AttachmentTextState state = AttachmentTextState::NoText;
+    // Why there is no text ("encrypted", "timed out", …); empty with text.
+    QString reason;
+    QString text;
+};
+
+// The attachments the indexer has looked at, of all of them.
+struct AttachmentIndexCounts {
+    qint64 done = 0;
+    qint64 total = 0;
+
+    bool operator==(const AttachmentIndexCounts &) const = default;
+};
+
+// Per mail, the text of its attachments together stops here (UTF-16 units):
+// each one's is capped already, but a mail may carry hundreds.
+inline constexpr qint64 kMailAttachmentTextCap = 4 * 1024 * 1024;
+
 size_t qHash(const Account &r, size_t seed = 0) noexcept;
 size_t qHash(const Folder &r, size_t seed = 0) noexcept;
 size_t qHash(const Email &r, size_t seed = 0) noexcept;

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <mutex>
+#include <string>
 
 namespace korvane {
 
@@ -30,6 +31,24 @@ const char *const kFullText[] = {
     "CREATE TRIGGER IF NOT EXISTS emails_au AFTER UPDATE ON emails BEGIN INSERT INTO email_fts(email_fts, rowid, subject, body_text, sender, sender_name, recipients) VALUES ('delete', old.id, old.subject, old.body_text, old.sender, old.sender_name, old.recipients); INSERT INTO email_fts(rowid, subject, body_text, sender, sender_name, recipients) VALUES (new.id, new.subject, new.body_text, new.sender, new.sender_name, new.recipients); END",
 };
 
+// The text of each attachment's file for the search, in a row made with the
+// attachment (waiting, state 0) and filled in later by the attachment
+// indexer: 1 text, 2 no text (reason says why), 3 a type without a reader.
+// The file name is indexed at once, the text when it is read.
+const char *const kAttachmentText[] = {
+    R"(CREATE TABLE IF NOT EXISTS "attachment_texts" ("attachment_id" INTEGER NOT NULL PRIMARY KEY REFERENCES attachments (id) ON DELETE CASCADE, "email_id" INTEGER NOT NULL, "filename" TEXT NOT NULL, "state" INTEGER NOT NULL DEFAULT 0, "reason" TEXT NOT NULL DEFAULT '', "text" TEXT NOT NULL DEFAULT ''))",
+    "CREATE INDEX IF NOT EXISTS idx_attachment_texts_email ON attachment_texts (email_id)",
+    "CREATE INDEX IF NOT EXISTS idx_attachment_texts_waiting ON attachment_texts (attachment_id) WHERE state = 0",
+    "CREATE VIRTUAL TABLE IF NOT EXISTS attachment_fts USING fts5( filename, text, content='attachment_texts', content_rowid='attachment_id' )",
+    "CREATE TRIGGER IF NOT EXISTS attachment_texts_ai AFTER INSERT ON attachment_texts BEGIN INSERT INTO attachment_fts(rowid, filename, text) VALUES (new.attachment_id, new.filename, new.text); END",
+    "CREATE TRIGGER IF NOT EXISTS attachment_texts_ad AFTER DELETE ON attachment_texts BEGIN INSERT INTO attachment_fts(attachment_fts, rowid, filename, text) VALUES ('delete', old.attachment_id, old.filename, old.text); END",
+    "CREATE TRIGGER IF NOT EXISTS attachment_texts_au AFTER UPDATE OF filename, text ON attachment_texts BEGIN INSERT INTO attachment_fts(attachment_fts, rowid, filename, text) VALUES ('delete', old.attachment_id, old.filename, old.text); INSERT INTO attachment_fts(rowid, filename, text) VALUES (new.attachment_id, new.filename, new.text); END",
+    "CREATE TRIGGER IF NOT EXISTS attachments_ai AFTER INSERT ON attachments BEGIN INSERT INTO attachment_texts (attachment_id, email_id, filename) VALUES (new.id, new.email_id, new.filename); END",
+    "CREATE TRIGGER IF NOT EXISTS attachments_au AFTER UPDATE OF filename ON attachments BEGIN UPDATE attachment_texts SET filename = new.filename WHERE attachment_id = new.id; END",
+    // Also where the foreign keys are off (an account deleted with its mail).
+    "CREATE TRIGGER IF NOT EXISTS attachments_ad AFTER DELETE ON attachments BEGIN DELETE FROM attachment_texts WHERE attachment_id = old.id; END",
+};
+
 // Bookkeeping that older archives gain when opened: a row listed here was
 // stored while some of its attachment files were not yet written.
 const char *const kBookkeeping[] = {
@@ -45,6 +64,8 @@ const char *const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS idx_emails_message_id ON emails (message_id)",
     "CREATE INDEX IF NOT EXISTS idx_folders_account ON folders (account_id)",
     "CREATE INDEX IF NOT EXISTS idx_attachments_email ON attachments (email_id)",
+    // The search's sender filter and the senders it suggests.
+    "CREATE INDEX IF NOT EXISTS idx_emails_sender ON emails (sender COLLATE NOCASE, sender_name, date)",
     // Holds every column of a folder's message list, so the list is read from
     // this index alone and never from the rows with their large bodies (a
     // column stored after the bodies would cost a walk through their overflow
@@ -76,6 +97,8 @@ void createSchema(SqliteConnection &c)
         c.exec(sql);
     for (const char *sql : kFullText)
         c.exec(sql);
+    for (const char *sql : kAttachmentText)
+        c.exec(sql);
 }
 
 void upgradeSchema(SqliteConnection &c, int from)
@@ -85,6 +108,13 @@ void upgradeSchema(SqliteConnection &c, int from)
     if (from < 3) {
         for (const char *sql : kRebuildAccounts)
             c.exec(sql);
+    }
+    if (from < 4) {
+        for (const char *sql : kAttachmentText)
+            c.exec(sql);
+        // The attachments stored so far wait for the indexer like new ones.
+        c.exec("INSERT INTO attachment_texts (attachment_id, email_id, filename) SELECT id, email_id, filename "
+               "FROM attachments");
     }
 }
 
@@ -98,7 +128,7 @@ void migrateAtomically(SqliteConnection &c, Steps steps)
     c.exec("BEGIN IMMEDIATE");
     try {
         steps();
-        c.exec("PRAGMA user_version = 3");
+        c.exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
         c.exec("COMMIT");
     } catch (...) {
         try {

@@ -8,7 +8,7 @@
 
 namespace korvane {
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 // Opens the archive for reading and writing: creates or upgrades the schema,
 // then applies the steps every open runs. Throws DatabaseError with SQLite's

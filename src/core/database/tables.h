@@ -10,6 +10,8 @@ enum class Table : quint8 {
     Folders = 2,
     Emails = 4,
     Attachments = 8,
+    // What the attachment indexer found in the attachments' files.
+    AttachmentTexts = 16,
 };
 Q_DECLARE_FLAGS(Tables, Table)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Tables)
@@ -24,6 +26,8 @@ inline Tables withDeletionCascade(Tables tables)
         tables |= Table::Emails;
     if (tables & Table::Emails)
         tables |= Table::Attachments;
+    if (tables & Table::Attachments)
+        tables |= Table::AttachmentTexts;
     return tables;
 }
 

@@ -96,6 +96,14 @@ AttachmentTextExtractor::AttachmentTextExtractor(QString helperPath, Limits limi
     }
 }
 
+void AttachmentTextExtractor::stopAll()
+{
+    for (Reading *reading : std::as_const(*m_running)) {
+        reading->stopped = true;
+        reading->process->kill();
+    }
+}
+
 bool AttachmentTextExtractor::readsFormat(const QString &fileName)
 {
     return extract::formatOf(fileName) != extract::Format::None;
@@ -105,8 +113,10 @@ QCoro::Task<AttachmentText> AttachmentTextExtractor::extract(QString path, QStri
 {
     const QString helper = m_helper;
     const Limits limits = m_limits;
+    const auto running = m_running;
     AttachmentText result;
     auto process = std::make_unique<QProcess>();
+    Reading reading{process.get()};
     process->setProgram(helper);
     process->setArguments({path, fileName, QString::number(limits.textBytes)});
     process->setStandardInputFile(QProcess::nullDevice());
@@ -147,6 +157,7 @@ QCoro::Task<AttachmentText> AttachmentTextExtractor::extract(QString path, QStri
         if (error == QProcess::FailedToStart)
             ending.end();
     });
+    running->insert(&reading);
     process->start();
 #if defined(Q_OS_WIN)
     const JobLimit job(process->processId(), limits.memoryBytes);
@@ -155,8 +166,14 @@ QCoro::Task<AttachmentText> AttachmentTextExtractor::extract(QString path, QStri
     if (!ending.ended)
         co_await signalOnce(&ending, &Ending::done);
     deadline.stop();
+    running->remove(&reading);
     output += process->readAllStandardOutput();
     const QString errors = QString::fromUtf8(process->readAllStandardError()).trimmed();
+    if (reading.stopped) {
+        result.outcome = AttachmentText::Outcome::Stopped;
+        result.reason = QStringLiteral("The reading was stopped");
+        co_return result;
+    }
     if (process->error() == QProcess::FailedToStart) {
         result.outcome = AttachmentText::Outcome::Crashed;
         result.reason = QStringLiteral("The text reader %1 could not be started").arg(QDir::toNativeSeparators(helper));

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
+#include <memory>
+
+class QProcess;
 
 namespace korvane {
 
@@ -17,6 +21,7 @@ struct AttachmentText {
         Unsupported, // no reader for the format
         TimedOut,    // the reader took longer than allowed and was stopped
         Crashed,     // the reader ended abnormally (a crash, or out of its memory)
+        Stopped,     // stopAll() ended the reading: nothing is known of the file
     };
     Outcome outcome = Outcome::Unsupported;
     QString text;
@@ -45,10 +50,17 @@ public:
     static bool readsFormat(const QString &fileName);
 
     QCoro::Task<AttachmentText> extract(QString path, QString fileName) const;
+    // Ends every reading of this extractor under way; each answers Stopped.
+    void stopAll();
 
 private:
     QString m_helper;
     Limits m_limits;
+    struct Reading {
+        QProcess *process = nullptr;
+        bool stopped = false;
+    };
+    std::shared_ptr<QSet<Reading *>> m_running = std::make_shared<QSet<Reading *>>();
 };
 
 } // namespace korvane

@@ -4,6 +4,7 @@
 #include "async/start_task.h"
 #include "database/app_database.h"
 #include "export/export_service.h"
+#include "extract/attachment_indexer.h"
 #include "import/eml_import_service.h"
 #include "mail/mail_service.h"
 #include "mail/oauth_tokens.h"
@@ -62,6 +63,36 @@ BatchSizeSetting *ServiceRegistry::batchSizeSetting()
     if (!m_batchSize)
         m_batchSize = new BatchSizeSetting(preferenceStore(), this);
     return m_batchSize;
+}
+
+AttachmentIndexingSetting *ServiceRegistry::attachmentIndexingSetting()
+{
+    if (!m_attachmentIndexing) {
+        m_attachmentIndexing = new AttachmentIndexingSetting(preferenceStore(), this);
+        connect(m_attachmentIndexing, &AttachmentIndexingSetting::changed, this, [this] {
+            if (m_indexer)
+                m_indexer->setPaused(m_attachmentIndexing->paused());
+        });
+    }
+    return m_attachmentIndexing;
+}
+
+std::shared_ptr<AttachmentIndexer> ServiceRegistry::attachmentIndexer()
+{
+    if (!m_indexer) {
+        m_indexer = std::make_shared<AttachmentIndexer>(appDatabase(), std::make_shared<AttachmentTextExtractor>());
+        m_indexer->setPaused(attachmentIndexingSetting()->paused());
+    }
+    return m_indexer;
+}
+
+void ServiceRegistry::discardIndexer()
+{
+    if (!m_indexer)
+        return;
+    // Its reading ends at once; what it had not stored waits for the next run.
+    auto stopping = [](std::shared_ptr<AttachmentIndexer> indexer) -> QCoro::Task<void> { co_await indexer->stop(); };
+    startTask(stopping(std::exchange(m_indexer, nullptr)), this, {});
 }
 
 AutoTrashTimerSetting *ServiceRegistry::autoTrashTimerSetting()
@@ -180,6 +211,7 @@ void ServiceRegistry::discardAppDatabase()
 
 void ServiceRegistry::disposeDatabase()
 {
+    discardIndexer();
     discardSyncService();
     m_import.reset();
     m_export.reset();

@@ -9,6 +9,7 @@
 namespace korvane {
 
 class AppDatabase;
+class AttachmentIndexer;
 class AttachmentStorageService;
 class BookmarkService;
 class EmlImportService;
@@ -41,6 +42,7 @@ public:
     ThemeModeSetting *themeModeSetting();
     BatchSizeSetting *batchSizeSetting();
     AutoTrashTimerSetting *autoTrashTimerSetting();
+    AttachmentIndexingSetting *attachmentIndexingSetting();
 
     // One per run; neither depends on the storage path.
     std::shared_ptr<MailService> mailService();
@@ -70,6 +72,11 @@ public:
     std::shared_ptr<EmlImportService> emlImportService();
     // Built on the database; replaced when the storage path changes.
     std::shared_ptr<ExportService> exportService();
+    // Built on the database, paused as the setting says; stopped and
+    // replaced when the storage path changes. Not started by itself.
+    std::shared_ptr<AttachmentIndexer> attachmentIndexer();
+    // Ends the indexer's reading at once (its helper process too) and drops it.
+    void discardIndexer();
 
     // Computed once on first request, again after every path change and on recompute().
     StorageReadiness *storageReady();
@@ -95,6 +102,8 @@ private:
     ThemeModeSetting *m_themeMode = nullptr;
     BatchSizeSetting *m_batchSize = nullptr;
     AutoTrashTimerSetting *m_autoTrash = nullptr;
+    AttachmentIndexingSetting *m_attachmentIndexing = nullptr;
+    std::shared_ptr<AttachmentIndexer> m_indexer;
     std::shared_ptr<AppDatabase> m_database;
     std::shared_ptr<AttachmentStorageService> m_attachments;
     std::shared_ptr<SyncService> m_sync;

@@ -101,4 +101,20 @@ QCoro::Task<void> AutoTrashTimerSetting::toggle()
     co_return;
 }
 
+AttachmentIndexingSetting::AttachmentIndexingSetting(std::shared_ptr<PreferenceStore> store, QObject *parent)
+    : QObject(parent), m_store(std::move(store))
+{
+    if (auto stored = m_store->value(kAttachmentIndexingPausedKey))
+        m_paused = stored->toBool();
+}
+
+QCoro::Task<void> AttachmentIndexingSetting::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        co_return;
+    m_store->setValue(kAttachmentIndexingPausedKey, paused);
+    m_paused = paused;
+    Q_EMIT changed();
+}
+
 } // namespace korvane

@@ -15,6 +15,7 @@ inline const QString kAppLocaleKey = QStringLiteral("app_locale");
 inline const QString kThemeModeKey = QStringLiteral("theme_mode");
 inline const QString kBatchSizeKey = QStringLiteral("sync_batch_size");
 inline const QString kAutoTrashTimerKey = QStringLiteral("auto_trash_timer");
+inline const QString kAttachmentIndexingPausedKey = QStringLiteral("attachment_indexing_paused");
 
 inline constexpr int kDefaultBatchSize = 1000;
 
@@ -121,6 +122,25 @@ Q_SIGNALS:
 private:
     std::shared_ptr<PreferenceStore> m_store;
     bool m_enabled = true;
+};
+
+// Whether reading the attachments' text for the search is paused.
+class AttachmentIndexingSetting : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool paused READ paused NOTIFY changed)
+
+public:
+    explicit AttachmentIndexingSetting(std::shared_ptr<PreferenceStore> store, QObject *parent = nullptr);
+
+    bool paused() const { return m_paused; }
+    QCoro::Task<void> setPaused(bool paused);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::shared_ptr<PreferenceStore> m_store;
+    bool m_paused = false;
 };
 
 } // namespace korvane

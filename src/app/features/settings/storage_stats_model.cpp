@@ -17,6 +17,8 @@ StorageStatsModel::StorageStatsModel(AppEnvironment *environment, QObject *paren
 {
     // A new archive (storage change, or the old one reopened after a failed move) is read afresh.
     connect(m_env->registry(), &ServiceRegistry::storageScopeReset, this, &StorageStatsModel::reload);
+    connect(m_env->registry()->attachmentIndexingSetting(), &AttachmentIndexingSetting::changed, this,
+            &StorageStatsModel::indexingChanged);
     reload();
 }
 
@@ -37,6 +39,9 @@ void StorageStatsModel::reload()
     m_watches.clear();
     m_rows.clear();
     endResetModel();
+    m_indexWatch = {};
+    m_indexCounts = {};
+    Q_EMIT indexingChanged();
     // Also when it was loading already: the account count went back to 0.
     m_state = State::Loading;
     Q_EMIT stateChanged();
@@ -73,7 +78,25 @@ QCoro::Task<void> StorageStatsModel::load(quint64 generation)
             Q_EMIT dataChanged(at, at, {CountRole});
         }));
     }
+    m_indexWatch = database->watchAttachmentIndexCounts([this](const AttachmentIndexCounts &counts) {
+        if (counts == m_indexCounts)
+            return;
+        m_indexCounts = counts;
+        Q_EMIT indexingChanged();
+    });
     setState(State::Ready);
+}
+
+bool StorageStatsModel::indexingPaused() const
+{
+    return m_env->registry()->attachmentIndexingSetting()->paused();
+}
+
+void StorageStatsModel::setIndexingPaused(bool paused)
+{
+    startTask(m_env->registry()->attachmentIndexingSetting()->setPaused(paused), this, [](const Error &e) {
+        qCWarning(lcApp) << "Keeping the pause of the attachment text failed:" << e.message();
+    });
 }
 
 int StorageStatsModel::rowCount(const QModelIndex &parent) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/records.h"
 #include "database/watched_query.h"
 #include "shared/view_model.h"
 
@@ -17,6 +18,10 @@ class StorageStatsModel : public QAbstractListModel {
     QML_ELEMENT
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(int accountCount READ accountCount NOTIFY stateChanged)
+    // Attachments whose text the search has read (or found none in), of all.
+    Q_PROPERTY(qint64 attachmentsIndexed READ attachmentsIndexed NOTIFY indexingChanged)
+    Q_PROPERTY(qint64 attachmentsTotal READ attachmentsTotal NOTIFY indexingChanged)
+    Q_PROPERTY(bool indexingPaused READ indexingPaused NOTIFY indexingChanged)
 
 public:
     enum class State { Loading, Ready, Unavailable };
@@ -29,6 +34,11 @@ public:
 
     State state() const { return m_state; }
     int accountCount() const { return int(m_rows.size()); }
+    qint64 attachmentsIndexed() const { return m_indexCounts.done; }
+    qint64 attachmentsTotal() const { return m_indexCounts.total; }
+    bool indexingPaused() const;
+    // The pause switch: kept across runs.
+    Q_INVOKABLE void setIndexingPaused(bool paused);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -36,6 +46,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void indexingChanged();
 
 private:
     struct Row {
@@ -51,6 +62,8 @@ private:
     State m_state = State::Loading;
     std::vector<Row> m_rows;
     std::vector<Watch<qint64>> m_watches;
+    Watch<AttachmentIndexCounts> m_indexWatch;
+    AttachmentIndexCounts m_indexCounts;
     quint64 m_generation = 0;
 };
 

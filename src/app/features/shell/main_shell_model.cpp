@@ -2,6 +2,9 @@
 
 #include "app_environment.h"
 #include "korvane_app.h"
+#include "extract/attachment_indexer.h"
+#include "platform/logging.h"
+#include "settings/service_registry.h"
 #include "update/windows_update_service.h"
 
 #include <QPointer>
@@ -15,6 +18,20 @@ MainShellModel::MainShellModel(AppEnvironment *environment, QObject *parent) : V
     // Only a shown shell closes the archive at the exit request; the connection ends with it.
     connect(environment->root(), &KorvaneApp::exitRequested, this,
             [root = environment->root()] { root->closeDatabaseForExit(); });
+    // The attachments' text is read while the archive is in use, for this
+    // archive and for the one a change of folder brings.
+    startAttachmentIndexer();
+    connect(environment->registry(), &ServiceRegistry::storageScopeReset, this,
+            &MainShellModel::startAttachmentIndexer, Qt::QueuedConnection);
+}
+
+void MainShellModel::startAttachmentIndexer()
+{
+    try {
+        environment()->registry()->attachmentIndexer()->start();
+    } catch (const Error &e) {
+        qCInfo(lcApp).noquote() << "No attachment text without an archive:" << e.message();
+    }
 }
 
 void MainShellModel::select(int index)

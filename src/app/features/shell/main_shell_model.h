@@ -42,6 +42,7 @@ Q_SIGNALS:
     void updateChanged();
 
 private:
+    void startAttachmentIndexer();
     QCoro::Task<void> checkForUpdate();
 
     int m_selected = 0;

@@ -290,6 +290,42 @@ Item {
                             color: Theme.surfaceVariantForeground
                         }
                     }
+                    Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant; visible: stats.state === StorageStatsModel.Ready }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        visible: stats.state === StorageStatsModel.Ready
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                textFormat: Text.PlainText
+                                text: qsTrId("settingsAttachmentIndexing")
+                                color: Theme.surfaceForeground
+                            }
+                            Label {
+                                objectName: "statsAttachmentsIndexed"
+                                textFormat: Text.PlainText
+                                text: App.catalogue.format(qsTrId("settingsAttachmentsIndexed"),
+                                                           [stats.attachmentsIndexed, stats.attachmentsTotal])
+                                color: Theme.surfaceVariantForeground
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
+                                text: qsTrId("settingsAttachmentIndexingDescription")
+                                font.pixelSize: 12
+                                color: Theme.surfaceVariantForeground
+                            }
+                        }
+                        Switch {
+                            objectName: "attachmentIndexingSwitch"
+                            Accessible.name: qsTrId("settingsAttachmentIndexing")
+                            Accessible.description: qsTrId("settingsAttachmentIndexingDescription")
+                            checked: !stats.indexingPaused
+                            onToggled: { stats.setIndexingPaused(!checked); checked = Qt.binding(() => !stats.indexingPaused) }
+                        }
+                    }
                 }
             }
         }
