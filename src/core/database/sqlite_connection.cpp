@@ -4,6 +4,28 @@
 
 namespace korvane {
 
+namespace {
+
+// Compiling a statement opens every full-text table it reaches (through a
+// trigger or a foreign-key cascade too), and FTS5 runs SQL of its own while
+// opening one. When another connection changed the schema since this one last
+// read it, that SQL meets the change in the middle of the compilation, and
+// SQLite gives up with SQLITE_SCHEMA ("no such table: ...") after its one
+// retry, the schema reloaded by then. Compiling once more sees the current
+// schema; a statement that is wrong fails otherwise and is not retried.
+std::unique_ptr<SQLite::Statement> prepare(SQLite::Database &db, const std::string &sql)
+{
+    try {
+        return std::make_unique<SQLite::Statement>(db, sql);
+    } catch (const SQLite::Exception &e) {
+        if (e.getErrorCode() != SQLITE_SCHEMA)
+            throw;
+        return std::make_unique<SQLite::Statement>(db, sql);
+    }
+}
+
+} // namespace
+
 SqliteConnection::SqliteConnection(const QString &path, int openFlags)
     : m_db(path.toUtf8().toStdString(), openFlags, 5000)
 {
@@ -13,7 +35,7 @@ SQLite::Statement &SqliteConnection::statement(const std::string &sql)
 {
     auto it = m_statements.find(sql);
     if (it == m_statements.end())
-        it = m_statements.emplace(sql, std::make_unique<SQLite::Statement>(m_db, sql)).first;
+        it = m_statements.emplace(sql, prepare(m_db, sql)).first;
     auto &statement = *it->second;
     // tryReset: a plain reset would rethrow the error of the statement's last failed run.
     statement.tryReset();
