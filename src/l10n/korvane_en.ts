@@ -399,6 +399,10 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message id="emailAttachmentMatches">
+        <source>Matches the search</source>
+        <translation>Matches the search</translation>
+    </message>
     <message id="emailAttachments">
         <source>Attachments (%1)</source>
         <extracomment>%1 = count</extracomment>
@@ -800,6 +804,58 @@ Make sure it is connected and select the folder again.</translation>
     <message id="searchArchiveTitle">
         <source>Search your archive</source>
         <translation>Search your archive</translation>
+    </message>
+    <message id="searchFilterApply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="searchFilterClearAll">
+        <source>Clear filters</source>
+        <translation>Clear filters</translation>
+    </message>
+    <message id="searchFilterFrom">
+        <source>From date</source>
+        <translation>From date</translation>
+    </message>
+    <message id="searchFilterFromDay">
+        <source>From %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>From %1</translation>
+    </message>
+    <message id="searchFilterHasAttachment">
+        <source>Has attachment</source>
+        <translation>Has attachment</translation>
+    </message>
+    <message id="searchFilterPlace">
+        <source>Account or folder</source>
+        <translation>Account or folder</translation>
+    </message>
+    <message id="searchFilterRemove">
+        <source>Remove filter: %1</source>
+        <extracomment>%1 = the filter, e.g. "From 1.1.2023"</extracomment>
+        <translation>Remove filter: %1</translation>
+    </message>
+    <message id="searchFilterSender">
+        <source>Sender</source>
+        <translation>Sender</translation>
+    </message>
+    <message id="searchFilterSenderHint">
+        <source>Address or name of the sender</source>
+        <translation>Address or name of the sender</translation>
+    </message>
+    <message id="searchFilterTo">
+        <source>To date</source>
+        <translation>To date</translation>
+    </message>
+    <message id="searchFilterToDay">
+        <source>To %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>To %1</translation>
+    </message>
+    <message id="searchFoundIn">
+        <source>in %1</source>
+        <extracomment>%1 = the attachment's file name</extracomment>
+        <translation>in %1</translation>
     </message>
     <message id="searchHint">
         <source>Search emails...</source>

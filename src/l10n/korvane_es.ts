@@ -399,6 +399,10 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message id="emailAttachmentMatches">
+        <source>Matches the search</source>
+        <translation>Coincide con la búsqueda</translation>
+    </message>
     <message id="emailAttachments">
         <source>Attachments (%1)</source>
         <extracomment>%1 = count</extracomment>
@@ -800,6 +804,58 @@ Asegúrate de que esté conectada y vuelve a seleccionar la carpeta.</translatio
     <message id="searchArchiveTitle">
         <source>Search your archive</source>
         <translation>Buscar en tu archivo</translation>
+    </message>
+    <message id="searchFilterApply">
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message id="searchFilterClearAll">
+        <source>Clear filters</source>
+        <translation>Borrar filtros</translation>
+    </message>
+    <message id="searchFilterFrom">
+        <source>From date</source>
+        <translation>Desde la fecha</translation>
+    </message>
+    <message id="searchFilterFromDay">
+        <source>From %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>Desde %1</translation>
+    </message>
+    <message id="searchFilterHasAttachment">
+        <source>Has attachment</source>
+        <translation>Con adjunto</translation>
+    </message>
+    <message id="searchFilterPlace">
+        <source>Account or folder</source>
+        <translation>Cuenta o carpeta</translation>
+    </message>
+    <message id="searchFilterRemove">
+        <source>Remove filter: %1</source>
+        <extracomment>%1 = the filter, e.g. "From 1.1.2023"</extracomment>
+        <translation>Quitar filtro: %1</translation>
+    </message>
+    <message id="searchFilterSender">
+        <source>Sender</source>
+        <translation>Remitente</translation>
+    </message>
+    <message id="searchFilterSenderHint">
+        <source>Address or name of the sender</source>
+        <translation>Dirección o nombre del remitente</translation>
+    </message>
+    <message id="searchFilterTo">
+        <source>To date</source>
+        <translation>Hasta la fecha</translation>
+    </message>
+    <message id="searchFilterToDay">
+        <source>To %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>Hasta %1</translation>
+    </message>
+    <message id="searchFoundIn">
+        <source>in %1</source>
+        <extracomment>%1 = the attachment's file name</extracomment>
+        <translation>en %1</translation>
     </message>
     <message id="searchHint">
         <source>Search emails...</source>

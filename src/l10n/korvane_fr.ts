@@ -399,6 +399,10 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message id="emailAttachmentMatches">
+        <source>Matches the search</source>
+        <translation>Correspond à la recherche</translation>
+    </message>
     <message id="emailAttachments">
         <source>Attachments (%1)</source>
         <extracomment>%1 = count</extracomment>
@@ -800,6 +804,58 @@ Vérifiez qu'il est connecté, puis sélectionnez à nouveau le dossier.</transl
     <message id="searchArchiveTitle">
         <source>Search your archive</source>
         <translation>Rechercher dans votre archive</translation>
+    </message>
+    <message id="searchFilterApply">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message id="searchFilterClearAll">
+        <source>Clear filters</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message id="searchFilterFrom">
+        <source>From date</source>
+        <translation>À partir du</translation>
+    </message>
+    <message id="searchFilterFromDay">
+        <source>From %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>À partir du %1</translation>
+    </message>
+    <message id="searchFilterHasAttachment">
+        <source>Has attachment</source>
+        <translation>Avec pièce jointe</translation>
+    </message>
+    <message id="searchFilterPlace">
+        <source>Account or folder</source>
+        <translation>Compte ou dossier</translation>
+    </message>
+    <message id="searchFilterRemove">
+        <source>Remove filter: %1</source>
+        <extracomment>%1 = the filter, e.g. "From 1.1.2023"</extracomment>
+        <translation>Retirer le filtre : %1</translation>
+    </message>
+    <message id="searchFilterSender">
+        <source>Sender</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message id="searchFilterSenderHint">
+        <source>Address or name of the sender</source>
+        <translation>Adresse ou nom de l’expéditeur</translation>
+    </message>
+    <message id="searchFilterTo">
+        <source>To date</source>
+        <translation>Jusqu’au</translation>
+    </message>
+    <message id="searchFilterToDay">
+        <source>To %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>Jusqu’au %1</translation>
+    </message>
+    <message id="searchFoundIn">
+        <source>in %1</source>
+        <extracomment>%1 = the attachment's file name</extracomment>
+        <translation>dans %1</translation>
     </message>
     <message id="searchHint">
         <source>Search emails...</source>

@@ -399,6 +399,10 @@
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message id="emailAttachmentMatches">
+        <source>Matches the search</source>
+        <translation>検索に一致</translation>
+    </message>
     <message id="emailAttachments">
         <source>Attachments (%1)</source>
         <extracomment>%1 = count</extracomment>
@@ -800,6 +804,58 @@ Make sure it is connected and select the folder again.</source>
     <message id="searchArchiveTitle">
         <source>Search your archive</source>
         <translation>アーカイブを検索</translation>
+    </message>
+    <message id="searchFilterApply">
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message id="searchFilterClearAll">
+        <source>Clear filters</source>
+        <translation>フィルターをクリア</translation>
+    </message>
+    <message id="searchFilterFrom">
+        <source>From date</source>
+        <translation>開始日</translation>
+    </message>
+    <message id="searchFilterFromDay">
+        <source>From %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>%1 から</translation>
+    </message>
+    <message id="searchFilterHasAttachment">
+        <source>Has attachment</source>
+        <translation>添付ファイルあり</translation>
+    </message>
+    <message id="searchFilterPlace">
+        <source>Account or folder</source>
+        <translation>アカウントまたはフォルダ</translation>
+    </message>
+    <message id="searchFilterRemove">
+        <source>Remove filter: %1</source>
+        <extracomment>%1 = the filter, e.g. "From 1.1.2023"</extracomment>
+        <translation>フィルターを解除: %1</translation>
+    </message>
+    <message id="searchFilterSender">
+        <source>Sender</source>
+        <translation>差出人</translation>
+    </message>
+    <message id="searchFilterSenderHint">
+        <source>Address or name of the sender</source>
+        <translation>差出人のアドレスまたは名前</translation>
+    </message>
+    <message id="searchFilterTo">
+        <source>To date</source>
+        <translation>終了日</translation>
+    </message>
+    <message id="searchFilterToDay">
+        <source>To %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>%1 まで</translation>
+    </message>
+    <message id="searchFoundIn">
+        <source>in %1</source>
+        <extracomment>%1 = the attachment's file name</extracomment>
+        <translation>%1 内</translation>
     </message>
     <message id="searchHint">
         <source>Search emails...</source>

@@ -399,6 +399,10 @@
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
+    <message id="emailAttachmentMatches">
+        <source>Matches the search</source>
+        <translation>Komt overeen met de zoekopdracht</translation>
+    </message>
     <message id="emailAttachments">
         <source>Attachments (%1)</source>
         <extracomment>%1 = count</extracomment>
@@ -800,6 +804,58 @@ Zorg dat deze is aangesloten en selecteer de map opnieuw.</translation>
     <message id="searchArchiveTitle">
         <source>Search your archive</source>
         <translation>Doorzoek je archief</translation>
+    </message>
+    <message id="searchFilterApply">
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message id="searchFilterClearAll">
+        <source>Clear filters</source>
+        <translation>Filters wissen</translation>
+    </message>
+    <message id="searchFilterFrom">
+        <source>From date</source>
+        <translation>Vanaf datum</translation>
+    </message>
+    <message id="searchFilterFromDay">
+        <source>From %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>Vanaf %1</translation>
+    </message>
+    <message id="searchFilterHasAttachment">
+        <source>Has attachment</source>
+        <translation>Met bijlage</translation>
+    </message>
+    <message id="searchFilterPlace">
+        <source>Account or folder</source>
+        <translation>Account of map</translation>
+    </message>
+    <message id="searchFilterRemove">
+        <source>Remove filter: %1</source>
+        <extracomment>%1 = the filter, e.g. "From 1.1.2023"</extracomment>
+        <translation>Filter verwijderen: %1</translation>
+    </message>
+    <message id="searchFilterSender">
+        <source>Sender</source>
+        <translation>Afzender</translation>
+    </message>
+    <message id="searchFilterSenderHint">
+        <source>Address or name of the sender</source>
+        <translation>Adres of naam van de afzender</translation>
+    </message>
+    <message id="searchFilterTo">
+        <source>To date</source>
+        <translation>Tot datum</translation>
+    </message>
+    <message id="searchFilterToDay">
+        <source>To %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>Tot %1</translation>
+    </message>
+    <message id="searchFoundIn">
+        <source>in %1</source>
+        <extracomment>%1 = the attachment's file name</extracomment>
+        <translation>in %1</translation>
     </message>
     <message id="searchHint">
         <source>Search emails...</source>

@@ -399,6 +399,10 @@
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
+    <message id="emailAttachmentMatches">
+        <source>Matches the search</source>
+        <translation>Pasuje do wyszukiwania</translation>
+    </message>
     <message id="emailAttachments">
         <source>Attachments (%1)</source>
         <extracomment>%1 = count</extracomment>
@@ -800,6 +804,58 @@ Upewnij się, że dysk jest podłączony, i ponownie wybierz folder.</translatio
     <message id="searchArchiveTitle">
         <source>Search your archive</source>
         <translation>Przeszukaj archiwum</translation>
+    </message>
+    <message id="searchFilterApply">
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message id="searchFilterClearAll">
+        <source>Clear filters</source>
+        <translation>Wyczyść filtry</translation>
+    </message>
+    <message id="searchFilterFrom">
+        <source>From date</source>
+        <translation>Od daty</translation>
+    </message>
+    <message id="searchFilterFromDay">
+        <source>From %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>Od %1</translation>
+    </message>
+    <message id="searchFilterHasAttachment">
+        <source>Has attachment</source>
+        <translation>Z załącznikiem</translation>
+    </message>
+    <message id="searchFilterPlace">
+        <source>Account or folder</source>
+        <translation>Konto lub folder</translation>
+    </message>
+    <message id="searchFilterRemove">
+        <source>Remove filter: %1</source>
+        <extracomment>%1 = the filter, e.g. "From 1.1.2023"</extracomment>
+        <translation>Usuń filtr: %1</translation>
+    </message>
+    <message id="searchFilterSender">
+        <source>Sender</source>
+        <translation>Nadawca</translation>
+    </message>
+    <message id="searchFilterSenderHint">
+        <source>Address or name of the sender</source>
+        <translation>Adres lub nazwa nadawcy</translation>
+    </message>
+    <message id="searchFilterTo">
+        <source>To date</source>
+        <translation>Do daty</translation>
+    </message>
+    <message id="searchFilterToDay">
+        <source>To %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>Do %1</translation>
+    </message>
+    <message id="searchFoundIn">
+        <source>in %1</source>
+        <extracomment>%1 = the attachment's file name</extracomment>
+        <translation>w %1</translation>
     </message>
     <message id="searchHint">
         <source>Search emails...</source>

@@ -399,6 +399,10 @@
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
+    <message id="emailAttachmentMatches">
+        <source>Matches the search</source>
+        <translation>Corresponde à pesquisa</translation>
+    </message>
     <message id="emailAttachments">
         <source>Attachments (%1)</source>
         <extracomment>%1 = count</extracomment>
@@ -800,6 +804,58 @@ Verifique se ela está conectada e selecione a pasta novamente.</translation>
     <message id="searchArchiveTitle">
         <source>Search your archive</source>
         <translation>Pesquise no seu arquivo de e-mails</translation>
+    </message>
+    <message id="searchFilterApply">
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message id="searchFilterClearAll">
+        <source>Clear filters</source>
+        <translation>Limpar filtros</translation>
+    </message>
+    <message id="searchFilterFrom">
+        <source>From date</source>
+        <translation>A partir da data</translation>
+    </message>
+    <message id="searchFilterFromDay">
+        <source>From %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>A partir de %1</translation>
+    </message>
+    <message id="searchFilterHasAttachment">
+        <source>Has attachment</source>
+        <translation>Com anexo</translation>
+    </message>
+    <message id="searchFilterPlace">
+        <source>Account or folder</source>
+        <translation>Conta ou pasta</translation>
+    </message>
+    <message id="searchFilterRemove">
+        <source>Remove filter: %1</source>
+        <extracomment>%1 = the filter, e.g. "From 1.1.2023"</extracomment>
+        <translation>Remover filtro: %1</translation>
+    </message>
+    <message id="searchFilterSender">
+        <source>Sender</source>
+        <translation>Remetente</translation>
+    </message>
+    <message id="searchFilterSenderHint">
+        <source>Address or name of the sender</source>
+        <translation>Endereço ou nome do remetente</translation>
+    </message>
+    <message id="searchFilterTo">
+        <source>To date</source>
+        <translation>Até a data</translation>
+    </message>
+    <message id="searchFilterToDay">
+        <source>To %1</source>
+        <extracomment>%1 = a date</extracomment>
+        <translation>Até %1</translation>
+    </message>
+    <message id="searchFoundIn">
+        <source>in %1</source>
+        <extracomment>%1 = the attachment's file name</extracomment>
+        <translation>em %1</translation>
     </message>
     <message id="searchHint">
         <source>Search emails...</source>

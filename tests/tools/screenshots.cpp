@@ -132,6 +132,48 @@ void seedArchive(const QString &folder)
             }
         }
     }
+    // Invoices whose numbers are only in their PDFs, read already.
+    {
+        const QList<Folder> folders = awaitTask(db.getFoldersForAccount(1));
+        const qint64 inbox = std::find_if(folders.cbegin(), folders.cend(), [](const Folder &f) { return f.path == u"INBOX"; })->id;
+        for (int i = 0; i < 6; ++i) {
+            EmailValues mail;
+            mail.accountId = 1;
+            mail.folderId = inbox;
+            mail.uid = 5000 + i;
+            mail.subject = QStringLiteral("Ihre Rechnung %1/2024").arg(112 + i);
+            mail.sender = QStringLiteral("buchhaltung@mueller-bau.example");
+            mail.senderName = QStringLiteral("Müller Bau Buchhaltung");
+            mail.recipients = QStringLiteral("anna.berger@example.org");
+            mail.date = QDateTime(QDate(2024, 6 + i, 3), QTime(9, 15), Qt::UTC);
+            mail.bodyText = QStringLiteral("Guten Tag, anbei erhalten Sie unsere Rechnung. Mit freundlichen Grüßen");
+            mail.hasAttachments = true;
+            const qint64 id = awaitTask(db.insertEmailReturningId(mail));
+            AttachmentValues attachment;
+            attachment.emailId = id;
+            attachment.filename = QStringLiteral("Rechnung-2024-%1.pdf").arg(112 + i);
+            attachment.mimeType = QStringLiteral("application/pdf");
+            attachment.size = 48213 + i * 311;
+            attachment.filePath = QDir(folder).filePath(QStringLiteral("attachments/1/%1/%2").arg(id).arg(attachment.filename.value()));
+            AttachmentTextValues text;
+            text.attachmentId = awaitTask(db.insertAttachment(attachment));
+            text.state = AttachmentTextState::Text;
+            text.text = QStringLiteral("Müller Bau GmbH · Rechnung RE-2024-%1 · Kundennummer KD-903311 · Leistungszeitraum "
+                                       "%2/2024 · Steuernummer 143/592/%3 · Zahlbar innerhalb von 14 Tagen")
+                            .arg(112 + i)
+                            .arg(6 + i)
+                            .arg(40178 + i * (i == 5 ? 0 : 1));
+            awaitTask(db.storeAttachmentTexts({text}));
+        }
+        // The newsletter's files are read too: every attachment indexed.
+        for (const Attachment &a : awaitTask(db.getAttachmentsForEmail(1240))) {
+            AttachmentTextValues text;
+            text.attachmentId = a.id;
+            text.state = AttachmentTextState::Text;
+            text.text = QStringLiteral("Quarterly figures North South");
+            awaitTask(db.storeAttachmentTexts({text}));
+        }
+    }
     AccountValues local;
     local.email = QStringLiteral("local-import-1@import.korvane.local");
     local.displayName = QStringLiteral("Archive 2019");
@@ -567,6 +609,28 @@ int main(int argc, char *argv[])
         {QStringLiteral("35-search-results"), demo, window, search(QStringLiteral("message"), false)},
         {QStringLiteral("36-search-sort-menu"), demo, window, search(QStringLiteral("message"), true)},
         {QStringLiteral("37-search-no-results"), demo, window, search(QStringLiteral("zebra"), false)},
+        {QStringLiteral("48-search-in-attachment"), demo, window, search(QStringLiteral("143/592/40178"), false)},
+        {QStringLiteral("49-search-filters"), demo, window, then(shellDestination(1), [](QObject *root) {
+             pump(400);
+             if (auto *screen = findItem(root, QStringLiteral("searchScreen")))
+                 if (auto *vm = screen->property("model").value<QObject *>()) {
+                     QMetaObject::invokeMethod(vm, "toggleHasAttachment");
+                     QMetaObject::invokeMethod(vm, "setDateRange", Q_ARG(QDate, QDate(2024, 1, 1)), Q_ARG(QDate, QDate(2024, 12, 31)));
+                     QMetaObject::invokeMethod(vm, "setSenderFilter", Q_ARG(QString, QStringLiteral("buchhaltung@mueller-bau.example")));
+                 }
+         })},
+        {QStringLiteral("50-search-sender"), demo, window, then(shellDestination(1), [](QObject *root) {
+             pump(400);
+             if (auto *chip = findItem(root, QStringLiteral("senderChip")))
+                 QMetaObject::invokeMethod(chip, "clicked");
+             pump(300);
+             if (auto *field = findItem(root, QStringLiteral("senderField"))) {
+                 field->setProperty("text", QStringLiteral("m"));
+                 QMetaObject::invokeMethod(field, "textEdited");
+             }
+         })},
+        {QStringLiteral("51-message-found-in-attachment"), demo, window,
+         push("emailDetail", {{QStringLiteral("emailId"), 1553}, {QStringLiteral("searchMatch"), QStringLiteral("\"40178\"*")}})},
         {QStringLiteral("38-add-account-microsoft"), demo, window, microsoftAddress(false), {}, withMicrosoftSignIn},
         {QStringLiteral("39-add-account-signing-in"), demo, window, microsoftAddress(true), {}, withMicrosoftSignIn},
         {QStringLiteral("40-trial-login-certificate"), demo, window, trialLogin(QStringLiteral("pw"), false), {}, untrusting},

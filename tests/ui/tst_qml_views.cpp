@@ -649,6 +649,103 @@ private Q_SLOTS:
         QVERIFY(!w.shows("countLine"));
     }
 
+    // The filters by keyboard in the window: a number only in a PDF finds
+    // its mail, whose line names the file and whose page marks it; "Has
+    // attachment" alone lists such mails; the sender completes in its popup;
+    // a date from the real picker narrows and its cross removes it; "Clear
+    // filters" brings the hint back. Every chip is named for screen readers.
+    void searchFiltersInTheWindow()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.shows("noAccounts"); }));
+        auto database = w.context->registry->appDatabase();
+        // The texts are the test's own: the reader of files stays out.
+        awaitTask(w.context->registry->attachmentIndexingSetting()->setPaused(true));
+        const qint64 account = addAccount(*database);
+        const qint64 folder = addFolder(*database, account);
+        const auto mail = [&](qint64 uid, const QString &subject, const QString &sender, QDate day,
+                              const QString &file = {}, const QString &text = {}) {
+            auto v = emailValues(account, folder, uid, subject, QDateTime(day, QTime(10, 0)));
+            v.sender = sender;
+            v.bodyText = QStringLiteral("Guten Tag");
+            v.hasAttachments = !file.isEmpty();
+            const qint64 id = awaitTask(database->insertEmailReturningId(v));
+            if (!file.isEmpty()) {
+                AttachmentValues a;
+                a.emailId = id;
+                a.filename = file;
+                a.filePath = storage.filePath(file);
+                AttachmentTextValues t;
+                t.attachmentId = awaitTask(database->insertAttachment(a));
+                t.state = AttachmentTextState::Text;
+                t.text = text;
+                awaitTask(database->storeAttachmentTexts({t}));
+            }
+        };
+        mail(1, QStringLiteral("Ihre Rechnung"), QStringLiteral("buchhaltung@example.com"), QDate::currentDate().addDays(-3),
+             QStringLiteral("Rechnung-2024-117.pdf"), QStringLiteral("Steuernummer 143/592/40178"));
+        mail(2, QStringLiteral("Hallo"), QStringLiteral("ann@example.org"), QDate(2020, 5, 1));
+        mail(3, QStringLiteral("Fotos"), QStringLiteral("ann@example.org"), QDate(2020, 6, 1), QStringLiteral("Foto.jpg"), {});
+        // Popups are no items of the window's tree.
+        const auto opened = [&](const char *name) {
+            QObject *popup = w.engine->rootObjects().constFirst()->findChild<QObject *>(QLatin1String(name));
+            return popup && popup->property("opened").toBool();
+        };
+        QMetaObject::invokeMethod(w.item("destination1"), "clicked");
+        QVERIFY(waitUntil([&] { return w.shows("searchScreen") && w.shows("searchHintBlock"); }));
+        w.activate();
+        for (const char key : {'4', '0', '1', '7', '8'})
+            QTest::keyClick(w.window, key);
+        QVERIFY(waitUntil([&] { return w.shows("resultLine0"); }));
+        QCOMPARE(w.item("countLine")->property("text").toString(), QStringLiteral("1 result"));
+        QCOMPARE(w.item("resultFoundIn")->property("text").toString(), QStringLiteral("in Rechnung-2024-117.pdf"));
+        QTest::keyClick(w.window, Qt::Key_Down);
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return w.shows("emailDetailScreen") && w.shows("matchMark"); }));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !w.item("emailDetailScreen") && w.shows("resultList"); }));
+        QTest::keyClick(w.window, Qt::Key_Up);
+        QCOMPARE(w.focusedName(), QStringLiteral("searchField"));
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return w.shows("searchHintBlock"); }));
+
+        // "Has attachment" alone.
+        QVERIFY(w.tabTo(QStringLiteral("hasAttachmentChip")));
+        QTest::keyClick(w.window, Qt::Key_Space);
+        QVERIFY(waitUntil([&] { return w.shows("resultLine1") && !w.item("resultLine2"); }));
+        QCOMPARE(w.item("countLine")->property("text").toString(), QStringLiteral("2 results"));
+        QVERIFY(w.shows("clearFilters"));
+
+        // The sender, completed.
+        QVERIFY(w.tabTo(QStringLiteral("senderChip")));
+        QTest::keyClick(w.window, Qt::Key_Space);
+        QVERIFY(waitUntil([&] { return opened("senderPopup") && w.focusedName() == u"senderField"; }));
+        for (const char key : {'a', 'n'})
+            QTest::keyClick(w.window, key);
+        QVERIFY(waitUntil([&] { return w.item("senderSuggestion0"); }));
+        QTest::keyClick(w.window, Qt::Key_Down);
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return !opened("senderPopup") && w.item("senderChip")->property("text").toString() == u"ann@example.org"; }));
+        QVERIFY(waitUntil([&] { return w.shows("resultLine0") && !w.item("resultLine1"); }));
+        QCOMPARE(w.item("resultLine0")->property("subject").toString(), QStringLiteral("Fotos"));
+
+        // A date from the picker: a year ago by default, so nothing of 2020 is left.
+        QVERIFY(w.tabTo(QStringLiteral("fromDateChip")));
+        QTest::keyClick(w.window, Qt::Key_Space);
+        QVERIFY(waitUntil([&] { return opened("datePicker"); }));
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return w.shows("noResults") && w.shows("clearFromDate"); }));
+        QVERIFY(w.item("fromDateChip")->property("text").toString().startsWith(u"From "));
+        QVERIFY(w.tabTo(QStringLiteral("clearFromDate")));
+        QTest::keyClick(w.window, Qt::Key_Space);
+        QVERIFY(waitUntil([&] { return w.shows("resultLine0") && !w.shows("clearFromDate"); }));
+
+        QVERIFY(w.tabTo(QStringLiteral("clearFilters")));
+        QTest::keyClick(w.window, Qt::Key_Space);
+        QVERIFY(waitUntil([&] { return w.shows("searchHintBlock") && !w.shows("clearFilters"); }));
+    }
+
     void languageChangeRedrawsTheShownView()
     {
         QTemporaryDir storage;

@@ -304,6 +304,131 @@ private Q_SLOTS:
         QCOMPARE(vm.resultCount(), 3);
         QVERIFY2(!shownCounts.contains(40), qPrintable(QString::number(shownCounts.size())));
     }
+
+    // The filters alone (every mail they let through, no words needed) and
+    // with words; a date range takes whole local days; the hit found by an
+    // attachment says which; clearing them all brings the hint back.
+    void filtersNarrowTheHits()
+    {
+        Archive a;
+        const qint64 other = addFolder(a.db(), a.account, QStringLiteral("Invoices"));
+        const auto mail = [&](qint64 uid, qint64 folder, const QString &subject, const QString &sender, QDateTime date,
+                              const QString &attachment = {}, const QString &text = {}) {
+            auto v = emailValues(a.account, folder, uid, subject, date);
+            v.sender = sender;
+            v.bodyText = QStringLiteral("Hello");
+            v.hasAttachments = !attachment.isEmpty();
+            const qint64 id = awaitTask(a.db().insertEmailReturningId(v));
+            if (!attachment.isEmpty()) {
+                AttachmentValues file;
+                file.emailId = id;
+                file.filename = attachment;
+                file.filePath = u'/' + attachment;
+                AttachmentTextValues t;
+                t.attachmentId = awaitTask(a.db().insertAttachment(file));
+                t.state = AttachmentTextState::Text;
+                t.text = text;
+                awaitTask(a.db().storeAttachmentTexts({t}));
+            }
+        };
+        const QDate day(2023, 5, 10);
+        mail(1, a.folder, "Rechnung Mai", "ann@example.org", QDateTime(day, QTime(23, 30)), "Rechnung-2023-5.pdf",
+             "Steuernummer 143/592/40178");
+        mail(2, a.folder, "Gruss", "ann@example.org", QDateTime(day.addDays(1), QTime(0, 10)));
+        mail(3, other, "Rechnung Juni", "bob@example.org", QDateTime(day.addMonths(1), QTime(9, 0)), "Juni.pdf", "leer");
+        mail(4, other, "Angebot", "Ann@Example.org", QDateTime(day.addYears(-1), QTime(9, 0)), "Angebot.docx", "Preis");
+        SearchViewModel vm(a.env.get());
+        QSignalSpy changed(&vm, &SearchViewModel::filterChanged);
+        const auto waitDone = [&] { QVERIFY(waitUntil([&] { return !vm.loading(); })); };
+        const auto sorted = [&] {
+            QStringList got = subjects(vm);
+            got.sort();
+            return got;
+        };
+
+        vm.toggleHasAttachment();
+        waitDone();
+        QVERIFY(vm.filterActive());
+        QCOMPARE(int(vm.viewState()), int(SearchViewModel::ViewState::Results));
+        QCOMPARE(sorted(), (QStringList{"Angebot", "Rechnung Juni", "Rechnung Mai"}));
+        QCOMPARE(vm.resultCount(), 3);
+
+        vm.setSenderFilter(QStringLiteral(" ANN@example.org "));
+        waitDone();
+        QCOMPARE(vm.senderFilter(), QStringLiteral("ANN@example.org"));
+        QCOMPARE(sorted(), (QStringList{"Angebot", "Rechnung Mai"}));
+
+        vm.toggleHasAttachment();
+        vm.setDateRange(day, day);
+        waitDone();
+        QCOMPARE(vm.fromDateText(), QStringLiteral("10.5.2023"));
+        QCOMPARE(sorted(), QStringList{"Rechnung Mai"});
+        vm.clearToDate();
+        waitDone();
+        QCOMPARE(sorted(), (QStringList{"Gruss", "Rechnung Mai"}));
+
+        // Words and filters together; the number is only in the PDF.
+        vm.setSenderFilter({});
+        vm.clearFromDate();
+        search(vm, QStringLiteral("143/592/40178"));
+        QCOMPARE(sorted(), QStringList{"Rechnung Mai"});
+        const QModelIndex first = vm.results()->index(0);
+        QCOMPARE(vm.results()->data(first, SearchResultModel::FoundInRole).toString(),
+                 QStringLiteral("in Rechnung-2023-5.pdf"));
+        QVERIFY(vm.results()->data(first, SearchResultModel::PreviewStyledRole).toString().contains(u"<b>143</b>"));
+
+        search(vm, QStringLiteral("rechnung"));
+        QCOMPARE(sorted(), (QStringList{"Rechnung Juni", "Rechnung Mai"}));
+        vm.loadPlaces();
+        QVERIFY(waitUntil([&] { return vm.placeChoices().size() == 4; }));
+        QCOMPARE(vm.placeChoices().at(3).toMap().value("label").toString(), QStringLiteral("Invoices"));
+        vm.choosePlace(3);
+        waitDone();
+        QCOMPARE(vm.placeText(), QStringLiteral("User \u203a Invoices"));
+        QCOMPARE(sorted(), QStringList{"Rechnung Juni"});
+        vm.choosePlace(0);
+        waitDone();
+        QCOMPARE(vm.placeText(), QStringLiteral("All accounts"));
+        QCOMPARE(vm.resultCount(), 2);
+
+        vm.toggleHasAttachment();
+        vm.clear();
+        QVERIFY(vm.filterActive());
+        waitDone();
+        vm.clearFilters();
+        waitDone();
+        QCOMPARE(int(vm.viewState()), int(SearchViewModel::ViewState::Hint));
+        QVERIFY(changed.size() >= 10);
+    }
+
+    // Senders complete after a short pause; a filter changed while a search
+    // runs replaces it.
+    void sendersCompleteAndTheLatestFilterWins()
+    {
+        Archive a;
+        a.add(30, QStringLiteral("Alpha"), QStringLiteral("apple"), 1);
+        auto v = emailValues(a.account, a.folder, 500, QStringLiteral("From Zoe"));
+        v.sender = QStringLiteral("zoe@example.org");
+        v.senderName = QStringLiteral("Zoe Winter");
+        v.bodyText = QStringLiteral("apple");
+        awaitTask(a.db().insertEmailReturningId(v));
+        SearchViewModel vm(a.env.get());
+        vm.suggestSenders(QStringLiteral("win"));
+        QVERIFY(waitUntil([&] { return vm.senderSuggestions().size() == 1; }));
+        QCOMPARE(vm.senderSuggestions().first().toMap().value("label").toString(),
+                 QStringLiteral("Zoe Winter <zoe@example.org>"));
+        vm.suggestSenders({});
+        QVERIFY(vm.senderSuggestions().isEmpty());
+
+        vm.setQueryText(QStringLiteral("apple"));
+        vm.debounceTimer()->stop();
+        vm.chooseSort(0);
+        vm.setSenderFilter(QStringLiteral("zoe@example.org"));
+        QVERIFY(waitUntil([&] { return !vm.loading(); }));
+        settle(200);
+        QCOMPARE(vm.resultCount(), 1);
+        QCOMPARE(subjects(vm), QStringList{"From Zoe"});
+    }
 };
 
 QTEST_MAIN(TestSearchViews)

@@ -174,11 +174,38 @@ EmailDetailModel::EmailDetailModel(AppEnvironment *environment, QObject *parent)
 
 EmailDetailModel::~EmailDetailModel() = default;
 
+void EmailDetailModel::setSearchMatch(const QString &match)
+{
+    if (match == m_searchMatch)
+        return;
+    m_searchMatch = match;
+    m_matchedAttachments.clear();
+    Q_EMIT attachmentsChanged();
+    if (m_id > 0 && !match.isEmpty())
+        run(findMatchedAttachments(), [](const Error &) {});
+}
+
+QCoro::Task<void> EmailDetailModel::findMatchedAttachments()
+{
+    QPointer<EmailDetailModel> self(this);
+    const qint64 id = m_id;
+    const QString match = m_searchMatch;
+    const auto database = environment()->registry()->appDatabase();
+    const QList<qint64> matched = co_await database->getMatchingAttachments(id, match);
+    if (!self || id != m_id || match != m_searchMatch)
+        co_return;
+    m_matchedAttachments = QSet<qint64>(matched.cbegin(), matched.cend());
+    Q_EMIT attachmentsChanged();
+}
+
 void EmailDetailModel::setEmailId(qint64 id)
 {
     if (id == m_id)
         return;
     m_id = id;
+    m_matchedAttachments.clear();
+    if (!m_searchMatch.isEmpty())
+        run(findMatchedAttachments(), [](const Error &) {});
     m_state = State::Loading;
     m_bodyReady = false;
     Q_EMIT changed();
@@ -309,6 +336,7 @@ QVariantList EmailDetailModel::attachments() const
         out.append(QVariantMap{
             {QStringLiteral("label"), QStringLiteral("%1 (%2)").arg(a.filename, formatSize(a.size))},
             {QStringLiteral("icon"), iconForMime(a.mimeType)},
+            {QStringLiteral("matched"), m_matchedAttachments.contains(a.id)},
         });
     }
     return out;

@@ -5,6 +5,7 @@
 #include "shared/view_model.h"
 
 #include <QVariantList>
+#include <QSet>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,6 +18,9 @@ class EmailDetailModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qint64 emailId READ emailId WRITE setEmailId NOTIFY changed)
+    // The search expression the mail was opened from: its matching
+    // attachments are marked ("matched" in attachments).
+    Q_PROPERTY(QString searchMatch READ searchMatch WRITE setSearchMatch NOTIFY attachmentsChanged)
     Q_PROPERTY(State state READ state NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(QString subject READ subject NOTIFY changed)
@@ -44,6 +48,8 @@ public:
     ~EmailDetailModel() override;
 
     qint64 emailId() const { return m_id; }
+    QString searchMatch() const { return m_searchMatch; }
+    void setSearchMatch(const QString &match);
     void setEmailId(qint64 id);
     State state() const { return m_state; }
     QString errorText() const { return m_errorText; }
@@ -83,6 +89,7 @@ Q_SIGNALS:
     void attachmentsChanged();
 
 private:
+    QCoro::Task<void> findMatchedAttachments();
     QCoro::Task<void> load(qint64 id);
     QCoro::Task<void> saveCopy(QString source);
     QCoro::Task<void> openProgramAfterAsking(QString path, QString filename, QString type);
@@ -98,6 +105,8 @@ private:
     QString m_plainText;
     QStringList m_plainChunks;
     QList<Attachment> m_attachments;
+    QString m_searchMatch;
+    QSet<qint64> m_matchedAttachments;
     Watch<QList<Attachment>> m_attachmentsWatch;
 };
 

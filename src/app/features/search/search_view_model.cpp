@@ -29,7 +29,8 @@ QHash<int, QByteArray> SearchResultModel::roleNames() const
             {DateRole, "dateText"},
             {HasAttachmentsRole, "hasAttachments"},
             {PreviewRole, "preview"},
-            {PreviewStyledRole, "previewStyled"}};
+            {PreviewStyledRole, "previewStyled"},
+            {FoundInRole, "foundIn"}};
 }
 
 QVariant SearchResultModel::data(const QModelIndex &index, int role) const
@@ -52,6 +53,9 @@ QVariant SearchResultModel::data(const QModelIndex &index, int role) const
         return hit.preview;
     case PreviewStyledRole:
         return styledPreview(hit);
+    case FoundInRole:
+        return hit.attachmentName.isEmpty() ? QString()
+                                            : MessageCatalogue::compose(qtTrId("searchFoundIn"), {hit.attachmentName});
     default:
         return {};
     }
@@ -112,6 +116,12 @@ SearchViewModel::SearchViewModel(AppEnvironment *environment, QObject *parent)
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kDebounceMs);
     connect(&m_debounce, &QTimer::timeout, this, [this] { performSearch(m_pendingText); });
+    m_senderPause.setSingleShot(true);
+    m_senderPause.setInterval(kDebounceMs / 2);
+    connect(&m_senderPause, &QTimer::timeout, this, [this] {
+        if (m_database)
+            run(readSenders(m_senderTyped, ++m_senderGeneration), [](const Error &) {});
+    });
     try {
         m_database = environment->registry()->appDatabase();
     } catch (const Error &e) {
@@ -159,7 +169,7 @@ SearchViewModel::ViewState SearchViewModel::viewState() const
         return ViewState::Loading;
     if (m_results.rowCount() > 0)
         return ViewState::Results;
-    return m_queryText.isEmpty() ? ViewState::Hint : ViewState::NoResults;
+    return m_queryText.isEmpty() && m_filter.isEmpty() ? ViewState::Hint : ViewState::NoResults;
 }
 
 void SearchViewModel::setQueryText(const QString &text)
@@ -201,8 +211,7 @@ void SearchViewModel::chooseSort(int index)
 
 void SearchViewModel::selectAllAccounts()
 {
-    m_debounce.stop();
-    performSearch(m_queryText);
+    choosePlace(0);
 }
 
 void SearchViewModel::dropRunningSearch()
@@ -216,7 +225,8 @@ void SearchViewModel::dropRunningSearch()
 void SearchViewModel::performSearch(const QString &text)
 {
     dropRunningSearch();
-    if (text.trimmed().isEmpty() || !m_database) {
+    const bool noWords = text.trimmed().isEmpty();
+    if ((noWords && m_filter.isEmpty()) || !m_database) {
         m_loading = false;
         setResults({}, 0);
         return;
@@ -224,18 +234,18 @@ void SearchViewModel::performSearch(const QString &text)
     m_loading = true;
     Q_EMIT resultsChanged();
     m_running = std::make_shared<std::atomic<bool>>(false);
-    run(runSearch(matchExpression(text), m_sortKey, m_generation, m_running));
+    run(runSearch(noWords ? QString() : matchExpression(text), m_sortKey, m_filter, m_generation, m_running));
 }
 
-QCoro::Task<void> SearchViewModel::runSearch(QString expression, QString sortKey, quint64 generation,
-                                             std::shared_ptr<std::atomic<bool>> cancelled)
+QCoro::Task<void> SearchViewModel::runSearch(QString expression, QString sortKey, SearchFilter filter,
+                                             quint64 generation, std::shared_ptr<std::atomic<bool>> cancelled)
 {
     QPointer<SearchViewModel> self(this);
     const auto database = m_database;
     SearchPage page;
     bool failed = false;
     try {
-        page = co_await database->searchArchive(expression, sortKey, cancelled);
+        page = co_await database->searchArchive(expression, sortKey, cancelled, filter);
     } catch (const SearchCancelledError &) {
         co_return;
     } catch (const Error &e) {
@@ -265,8 +275,11 @@ void SearchViewModel::open(int row)
 {
     if (row < 0 || row >= m_results.rowCount() || !environment())
         return;
+    // The detail view marks the attachments the words are in.
+    const QString words = m_queryText.trimmed();
     environment()->navigation()->push(QStringLiteral("emailDetail"),
-                                      {{QStringLiteral("emailId"), m_results.hits().at(row).id}});
+                                      {{QStringLiteral("emailId"), m_results.hits().at(row).id},
+                                       {QStringLiteral("searchMatch"), words.isEmpty() ? QString() : matchExpression(words)}});
 }
 
 void SearchViewModel::exportHit(int row)
@@ -316,6 +329,216 @@ QCoro::Task<void> SearchViewModel::runSwipeDelete(qint64 id)
             Q_EMIT resultsChanged();
         }
     });
+}
+
+// ---- Filters
+
+namespace {
+QString dayText(const std::optional<QDate> &day)
+{
+    return day ? day->toString(QStringLiteral("d.M.yyyy")) : QString();
+}
+} // namespace
+
+QString SearchViewModel::fromDateText() const
+{
+    return dayText(m_fromDay);
+}
+
+QString SearchViewModel::toDateText() const
+{
+    return dayText(m_toDay);
+}
+
+QString SearchViewModel::placeText() const
+{
+    return placeChosen() && !m_placeText.isEmpty() ? m_placeText : qtTrId("searchAllAccounts");
+}
+
+QVariantList SearchViewModel::placeChoices() const
+{
+    QVariantList out;
+    out.append(QVariantMap{{QStringLiteral("label"), qtTrId("searchAllAccounts")}, {QStringLiteral("indent"), 0}});
+    for (const Place &place : m_places)
+        out.append(QVariantMap{{QStringLiteral("label"), place.label}, {QStringLiteral("indent"), place.indent}});
+    return out;
+}
+
+QVariantList SearchViewModel::senderSuggestions() const
+{
+    QVariantList out;
+    for (const SenderSuggestion &s : m_senderSuggestions) {
+        out.append(QVariantMap{{QStringLiteral("address"), s.address},
+                               {QStringLiteral("name"), s.name},
+                               {QStringLiteral("label"), s.name.isEmpty() || s.name == s.address
+                                                             ? s.address
+                                                             : QStringLiteral("%1 <%2>").arg(s.name, s.address)}});
+    }
+    return out;
+}
+
+void SearchViewModel::filterEdited()
+{
+    Q_EMIT filterChanged();
+    m_debounce.stop();
+    performSearch(m_queryText);
+}
+
+void SearchViewModel::toggleHasAttachment()
+{
+    m_filter.hasAttachment = !m_filter.hasAttachment;
+    filterEdited();
+}
+
+void SearchViewModel::setDateRange(QDate fromDay, QDate toDay)
+{
+    const auto from = fromDay.isValid() ? std::optional<QDate>(fromDay) : std::nullopt;
+    const auto to = toDay.isValid() ? std::optional<QDate>(toDay) : std::nullopt;
+    m_fromDay = from;
+    m_toDay = to;
+    // Local days: from the start of the first to the start of the day after the last.
+    m_filter.from = from ? std::optional<qint64>(QDateTime(*from, QTime(0, 0)).toSecsSinceEpoch()) : std::nullopt;
+    m_filter.until = to ? std::optional<qint64>(QDateTime(to->addDays(1), QTime(0, 0)).toSecsSinceEpoch())
+                        : std::nullopt;
+    filterEdited();
+}
+
+void SearchViewModel::pickFromDate()
+{
+    run(pickDate(true));
+}
+
+void SearchViewModel::pickToDate()
+{
+    run(pickDate(false));
+}
+
+void SearchViewModel::clearFromDate()
+{
+    setDateRange({}, m_toDay.value_or(QDate()));
+}
+
+void SearchViewModel::clearToDate()
+{
+    setDateRange(m_fromDay.value_or(QDate()), {});
+}
+
+QCoro::Task<void> SearchViewModel::pickDate(bool from)
+{
+    QPointer<SearchViewModel> self(this);
+    const QDate today = QDate::currentDate();
+    // The range cannot end before it begins.
+    const QDate first = from ? QDate(1990, 1, 1) : m_fromDay.value_or(QDate(1990, 1, 1));
+    const QDate last = from ? m_toDay.value_or(today) : today;
+    const QDate shown = from ? m_fromDay.value_or(std::min(today.addYears(-1), last)) : m_toDay.value_or(today);
+    const auto day = co_await environment()->dialogs()->pickDate(first, last, shown,
+                                                                 qtTrId(from ? "searchFilterFrom" : "searchFilterTo"));
+    if (!self || !day)
+        co_return;
+    if (from)
+        setDateRange(*day, m_toDay.value_or(QDate()));
+    else
+        setDateRange(m_fromDay.value_or(QDate()), *day);
+}
+
+void SearchViewModel::loadPlaces()
+{
+    if (m_database)
+        run(readPlaces(), [](const Error &) {});
+}
+
+QCoro::Task<void> SearchViewModel::readPlaces()
+{
+    QPointer<SearchViewModel> self(this);
+    const auto database = m_database;
+    const QList<Account> accounts = co_await database->getAllAccounts();
+    QList<Place> places;
+    for (const Account &account : accounts) {
+        const QString name = account.displayName.isEmpty() ? account.email : account.displayName;
+        places.append({name, 0, account.id, std::nullopt});
+        QList<Folder> folders = co_await database->getFoldersForAccount(account.id);
+        if (!self)
+            co_return;
+        std::sort(folders.begin(), folders.end(), [](const Folder &a, const Folder &b) {
+            return QString::compare(a.path, b.path, Qt::CaseInsensitive) < 0;
+        });
+        for (const Folder &folder : folders)
+            places.append({folder.displayName.isEmpty() ? folder.path : folder.displayName, 1, account.id, folder.id});
+    }
+    if (!self)
+        co_return;
+    m_places = std::move(places);
+    Q_EMIT placeChoicesChanged();
+}
+
+void SearchViewModel::choosePlace(int index)
+{
+    if (index < 0 || index > m_places.size())
+        return;
+    if (index == 0) {
+        m_filter.accountId.reset();
+        m_filter.folderId.reset();
+        m_placeText.clear();
+    } else {
+        const Place &place = m_places.at(index - 1);
+        m_filter.accountId = place.accountId;
+        m_filter.folderId = place.folderId;
+        m_placeText = place.label;
+        if (place.folderId) {
+            // The folder with its account: "Work › Invoices".
+            for (qsizetype i = index - 1; i >= 0; --i) {
+                if (m_places.at(i).indent == 0) {
+                    m_placeText = m_places.at(i).label + QStringLiteral(" \u203a ") + place.label;
+                    break;
+                }
+            }
+        }
+    }
+    filterEdited();
+}
+
+void SearchViewModel::suggestSenders(const QString &text)
+{
+    m_senderTyped = text;
+    if (text.trimmed().isEmpty()) {
+        m_senderPause.stop();
+        ++m_senderGeneration;
+        m_senderSuggestions.clear();
+        Q_EMIT senderSuggestionsChanged();
+        return;
+    }
+    m_senderPause.start();
+}
+
+QCoro::Task<void> SearchViewModel::readSenders(QString text, quint64 generation)
+{
+    QPointer<SearchViewModel> self(this);
+    const auto database = m_database;
+    QList<SenderSuggestion> found = co_await database->suggestSenders(text);
+    if (!self || generation != m_senderGeneration)
+        co_return;
+    m_senderSuggestions = std::move(found);
+    Q_EMIT senderSuggestionsChanged();
+}
+
+void SearchViewModel::setSenderFilter(const QString &address)
+{
+    const QString trimmed = address.trimmed();
+    if (trimmed == m_filter.sender)
+        return;
+    m_filter.sender = trimmed;
+    filterEdited();
+}
+
+void SearchViewModel::clearFilters()
+{
+    if (m_filter.isEmpty())
+        return;
+    m_filter = {};
+    m_fromDay.reset();
+    m_toDay.reset();
+    m_placeText.clear();
+    filterEdited();
 }
 
 } // namespace korvane

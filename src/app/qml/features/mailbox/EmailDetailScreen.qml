@@ -9,6 +9,7 @@ import Korvane
 PushedPage {
     id: page
     property alias emailId: vm.emailId
+    property alias searchMatch: vm.searchMatch
     readonly property alias model: vm
     objectName: "emailDetailScreen"
     title: qsTrId("emailDetailTitle")
@@ -167,10 +168,18 @@ PushedPage {
                                 flat: true
                                 width: Math.min(implicitWidth, column.width - saveButton.width)
                                 Accessible.name: chipRow.modelData.label
+                                Accessible.description: chipRow.modelData.matched ? qsTrId("emailAttachmentMatches") : ""
                                 onClicked: vm.openAttachment(chipRow.index)
                                 contentItem: RowLayout {
                                     spacing: 8
                                     AppIcon { name: chipRow.modelData.icon; size: 18; color: Theme.primary }
+                                    AppIcon {
+                                        objectName: "matchMark"
+                                        visible: chipRow.modelData.matched
+                                        name: "search"
+                                        size: 16
+                                        color: Theme.primary
+                                    }
                                     Label {
                                         Layout.fillWidth: true
                                         textFormat: Text.PlainText
@@ -182,9 +191,11 @@ PushedPage {
                                 background: Rectangle {
                                     implicitHeight: 36
                                     radius: 8
-                                    color: chip.hovered ? Theme.surfaceContainerHigh : Theme.surfaceContainerLow
-                                    border.width: 1
-                                    border.color: Theme.outlineVariant
+                                    // The attachment the search found the mail by stands out.
+                                    color: chipRow.modelData.matched ? Theme.primaryContainer
+                                           : chip.hovered ? Theme.surfaceContainerHigh : Theme.surfaceContainerLow
+                                    border.width: chipRow.modelData.matched ? 2 : 1
+                                    border.color: chipRow.modelData.matched ? Theme.primary : Theme.outlineVariant
                                     FocusRing { control: chip }
                                 }
                             }

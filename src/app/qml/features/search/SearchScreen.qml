@@ -77,24 +77,203 @@ Item {
             }
         }
 
-        Flickable {
+        // The filters: set ones are filled, each with a cross that removes it.
+        Flow {
+            id: chips
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.topMargin: 12
-            Layout.preferredHeight: chips.implicitHeight
-            contentWidth: chips.implicitWidth
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            Row {
-                id: chips
+            spacing: 8
+            ChoiceChip {
+                objectName: "hasAttachmentChip"
+                text: qsTrId("searchFilterHasAttachment")
+                selected: vm.hasAttachmentFilter
+                Accessible.role: Accessible.CheckBox
+                onClicked: vm.toggleHasAttachment()
+            }
+            ChoiceChip {
+                id: fromChip
+                objectName: "fromDateChip"
+                text: vm.fromDateText !== "" ? App.catalogue.format(qsTrId("searchFilterFromDay"), [vm.fromDateText])
+                                             : qsTrId("searchFilterFrom")
+                selected: vm.fromDateText !== ""
+                Accessible.role: Accessible.ButtonDropDown
+                onClicked: vm.pickFromDate()
+            }
+            RemoveFilterButton {
+                objectName: "clearFromDate"
+                visible: vm.fromDateText !== ""
+                filterName: fromChip.text
+                onClicked: vm.clearFromDate()
+            }
+            ChoiceChip {
+                id: toChip
+                objectName: "toDateChip"
+                text: vm.toDateText !== "" ? App.catalogue.format(qsTrId("searchFilterToDay"), [vm.toDateText])
+                                           : qsTrId("searchFilterTo")
+                selected: vm.toDateText !== ""
+                Accessible.role: Accessible.ButtonDropDown
+                onClicked: vm.pickToDate()
+            }
+            RemoveFilterButton {
+                objectName: "clearToDate"
+                visible: vm.toDateText !== ""
+                filterName: toChip.text
+                onClicked: vm.clearToDate()
+            }
+            ChoiceChip {
+                id: placeChip
+                objectName: "allAccountsChip"
+                text: vm.placeText
+                selected: true
+                Accessible.role: Accessible.ButtonMenu
+                Accessible.description: qsTrId("searchFilterPlace")
+                onClicked: {
+                    vm.loadPlaces()
+                    placeMenu.popup(placeChip, 0, placeChip.height)
+                }
+            }
+            ChoiceChip {
+                id: senderChip
+                objectName: "senderChip"
+                text: vm.senderFilter !== "" ? vm.senderFilter : qsTrId("searchFilterSender")
+                selected: vm.senderFilter !== ""
+                Accessible.role: Accessible.ButtonDropDown
+                Accessible.description: qsTrId("searchFilterSender")
+                onClicked: senderPopup.open()
+            }
+            RemoveFilterButton {
+                objectName: "clearSender"
+                visible: vm.senderFilter !== ""
+                filterName: senderChip.text
+                onClicked: vm.setSenderFilter("")
+            }
+            Button {
+                objectName: "clearFilters"
+                visible: vm.filterActive
+                flat: true
+                height: 32
+                topInset: 0
+                bottomInset: 0
+                text: qsTrId("searchFilterClearAll")
+                Accessible.name: text
+                onClicked: vm.clearFilters()
+            }
+        }
+
+        // The accounts, each with its folders below it.
+        Menu {
+            id: placeMenu
+            objectName: "placeMenu"
+            Instantiator {
+                model: vm.placeChoices
+                delegate: MenuItem {
+                    required property var modelData
+                    required property int index
+                    objectName: "place" + index
+                    text: modelData.label
+                    leftPadding: 16 + modelData.indent * 20
+                    Accessible.name: text
+                    onTriggered: vm.choosePlace(index)
+                }
+                onObjectAdded: (index, object) => placeMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => placeMenu.removeItem(object)
+            }
+        }
+
+        // The sender, typed and completed from the archive's senders.
+        Popup {
+            id: senderPopup
+            objectName: "senderPopup"
+            parent: Overlay.overlay
+            x: Math.round((parent.width - width) / 2)
+            y: Math.round(parent.height * 0.2)
+            width: Math.min(parent.width - 48, 440)
+            modal: true
+            focus: true
+            padding: 16
+            onOpened: {
+                senderField.text = vm.senderFilter
+                vm.suggestSenders(senderField.text)
+                senderField.forceActiveFocus()
+                senderField.selectAll()
+            }
+            function take(address) {
+                vm.setSenderFilter(address)
+                close()
+            }
+            background: Rectangle { radius: 16; color: Theme.surfaceContainerHigh }
+            contentItem: ColumnLayout {
                 spacing: 8
-                ChoiceChip {
-                    objectName: "allAccountsChip"
-                    text: qsTrId("searchAllAccounts")
-                    selected: true
-                    onClicked: vm.selectAllAccounts()
+                Label {
+                    textFormat: Text.PlainText
+                    text: qsTrId("searchFilterSender")
+                    font.pixelSize: Theme.titleSmall
+                    font.bold: true
+                    color: Theme.surfaceForeground
+                }
+                TextField {
+                    id: senderField
+                    objectName: "senderField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTrId("searchFilterSenderHint")
+                    Accessible.name: qsTrId("searchFilterSenderHint")
+                    selectByMouse: true
+                    onTextEdited: vm.suggestSenders(text)
+                    Keys.onDownPressed: if (suggestionList.count > 0) { suggestionList.currentIndex = 0; suggestionList.forceActiveFocus() }
+                    onAccepted: senderPopup.take(text)
+                }
+                ListView {
+                    id: suggestionList
+                    objectName: "senderSuggestions"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(contentHeight, 280)
+                    clip: true
+                    model: vm.senderSuggestions
+                    keyNavigationEnabled: true
+                    highlightMoveDuration: 0
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTrId("searchFilterSender")
+                    Keys.onReturnPressed: if (currentIndex >= 0) senderPopup.take(model[currentIndex].address)
+                    Keys.onEnterPressed: if (currentIndex >= 0) senderPopup.take(model[currentIndex].address)
+                    Keys.onUpPressed: event => {
+                        if (currentIndex <= 0) senderField.forceActiveFocus()
+                        else event.accepted = false
+                    }
+                    delegate: ItemDelegate {
+                        required property var modelData
+                        required property int index
+                        objectName: "senderSuggestion" + index
+                        width: ListView.view.width
+                        text: modelData.label
+                        highlighted: ListView.isCurrentItem && ListView.view.activeFocus
+                        Accessible.name: modelData.label
+                        contentItem: Label {
+                            textFormat: Text.PlainText
+                            text: modelData.label
+                            elide: Text.ElideRight
+                            color: Theme.surfaceForeground
+                        }
+                        onClicked: senderPopup.take(modelData.address)
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Item { Layout.fillWidth: true }
+                    Button {
+                        objectName: "senderCancel"
+                        flat: true
+                        text: qsTrId("commonCancel")
+                        Accessible.name: text
+                        onClicked: senderPopup.close()
+                    }
+                    Button {
+                        objectName: "senderApply"
+                        text: qsTrId("searchFilterApply")
+                        Accessible.name: text
+                        onClicked: senderPopup.take(senderField.text)
+                    }
                 }
             }
         }
@@ -226,11 +405,12 @@ Item {
         required property bool hasAttachments
         required property string preview
         required property string previewStyled
+        required property string foundIn
         objectName: "resultLine" + index
         width: ListView.view ? ListView.view.width : 0
         height: 88
         focusPolicy: Qt.NoFocus
-        Accessible.name: subject + ", " + sender + ", " + dateText
+        Accessible.name: subject + ", " + sender + ", " + dateText + (foundIn !== "" ? ", " + foundIn : "")
 
         onClicked: {
             ListView.view.currentIndex = index
@@ -304,13 +484,30 @@ Item {
                     maximumLineCount: 1
                     color: Theme.surfaceVariantForeground
                 }
+                // The attachment the words were found in.
+                RowLayout {
+                    visible: line.foundIn !== ""
+                    spacing: 4
+                    AppIcon { name: "attach_file"; size: 14; color: Theme.primary }
+                    Label {
+                        objectName: "resultFoundIn"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: line.foundIn
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        font.pixelSize: Theme.bodySmall
+                        font.weight: Font.Medium
+                        color: Theme.primary
+                    }
+                }
                 MarkedLabel {
                     objectName: "resultPreview"
                     Layout.fillWidth: true
                     plainText: line.preview
                     markedText: line.previewStyled
                     wrapMode: Text.Wrap
-                    maximumLineCount: 2
+                    maximumLineCount: line.foundIn !== "" ? 1 : 2
                     elide: Text.ElideRight
                     font.pixelSize: Theme.bodySmall
                     color: Theme.surfaceVariantForeground
@@ -340,5 +537,14 @@ Item {
                 }
             }
         }
+    }
+
+    // The small cross beside a set filter chip.
+    component RemoveFilterButton: IconButton {
+        property string filterName
+        width: 32
+        height: 32
+        iconName: "close"
+        toolTip: App.catalogue.format(qsTrId("searchFilterRemove"), [filterName])
     }
 }
