@@ -687,6 +687,56 @@ def search_and_read(app):
         raise JourneyError(f"Python reads the exported file as {message['subject']!r} with {scans}")
 
 
+def search_inside_attachments(app):
+    """A tax number printed only in an archived PDF finds its mail, whose line
+    names the file and whose page marks it; then the filter chips: "Has
+    attachment" alone, a sender completed in its popup, all cleared; the
+    settings count every attachment as read."""
+    ui = app.ui
+    ui.press(role="list item", name="Search")
+    # The reader of attachments works in the background after archiving.
+    end = time.time() + 90
+    while archive_rows("SELECT COUNT(*) FROM attachment_texts WHERE state = 0")[0][0]:
+        if time.time() > end:
+            raise JourneyError("the attachments were not read: " + repr(archive_rows(
+                "SELECT filename, state, reason FROM attachment_texts WHERE state = 0")))
+        time.sleep(0.5)
+    state = archive_rows("SELECT state, reason FROM attachment_texts WHERE filename = 'Rechnung-2024-117.pdf'")
+    if state != [(1, "")]:
+        raise JourneyError(f"the invoice's PDF was read as {state}")
+    ui.type_into("Search emails...", "143/592/40178")
+    ui.wait(contains="1 result", role=None, timeout=30)
+    line = ui.wait("list item", contains="in Rechnung-2024-117.pdf", timeout=30)
+    if "Ihre Rechnung Juni" not in line.name:
+        raise JourneyError(f"the hit is {line.name!r}")
+    click(line)
+    chip = ui.wait("push button", contains="Rechnung-2024-117.pdf", timeout=30)
+    if chip.description != "Matches the search":
+        raise JourneyError(f"the attachment is not marked: {chip.description!r}")
+    # The pointer rests where the result was, on the save button's tooltip,
+    # which Escape would close first.
+    ui.press(name="Back")
+    ui.wait("list item", contains="in Rechnung-2024-117.pdf", timeout=30)
+    ui.press(name="Clear")
+
+    with_files = archive_rows("SELECT COUNT(*) FROM emails WHERE has_attachments = 1")[0][0]
+    ui.press(role=None, name="Has attachment")
+    ui.wait(None, f"{with_files} results", timeout=30)
+    ui.press(role=None, name="Sender")
+    ui.wait(None, "Address or name of the sender")
+    ui.type_into("Address or name of the sender", "buchhalt")
+    ui.press(role="list item", contains="buchhaltung@mueller-bau.example", timeout=30)
+    ui.wait(None, "1 result", timeout=30)
+    ui.wait("list item", contains="Ihre Rechnung Juni", timeout=30)
+    ui.press(name="Clear filters")
+    ui.wait("label", "Search your archive", timeout=30)
+
+    attachments = archive_rows("SELECT COUNT(*) FROM attachments")[0][0]
+    ui.press(role="list item", name="Settings")
+    ui.wait("label", f"Attachments indexed: {attachments} of {attachments}", timeout=30)
+    ui.wait(None, "Search inside attachments")
+
+
 def export_mbox(app):
     """The server account's INBOX exported as MBOX into a new folder made in
     the folder picker; Python's mailbox reads every message of it."""
@@ -855,7 +905,7 @@ def every_control_has_a_name(app):
 
 
 JOURNEYS = [first_start, import_mbox, server_account, archive_in_batches, pop3_account, cancel_and_resume,
-            import_other_sources, read_the_mailbox, search_and_read, languages, export_mbox, dark_theme, every_control_has_a_name, reopen,
+            import_other_sources, read_the_mailbox, search_and_read, search_inside_attachments, languages, export_mbox, dark_theme, every_control_has_a_name, reopen,
             cleanup_by_age]
 
 

@@ -51,6 +51,26 @@ int main(int argc, char **argv)
                       "Content-Transfer-Encoding: base64\r\n\r\n"
                       + QByteArray("MZ not a real program").toBase64() + "\r\n--b--\r\n",
                       date += 86400);
+    // An invoice whose tax number is only in its PDF (made by ReportLab, tests/data/attachment-text).
+    {
+        QFile pdf(data.filePath(QStringLiteral("attachment-text/invoice.pdf")));
+        pdf.open(QIODevice::ReadOnly);
+        QByteArray encoded;
+        const QByteArray base64 = pdf.readAll().toBase64();
+        for (qsizetype at = 0; at < base64.size(); at += 76)
+            encoded += base64.mid(at, 76) + "\r\n";
+        server.addMessage(QStringLiteral("anna"), QStringLiteral("INBOX"),
+                          "From: Buchhaltung Mueller <buchhaltung@mueller-bau.example>\r\nTo: anna@example.org\r\n"
+                          "Subject: Ihre Rechnung Juni\r\nDate: Wed, 5 Jul 2017 10:00:00 +0000\r\n"
+                          "Message-ID: <rechnung-juni@mueller-bau.example>\r\nMIME-Version: 1.0\r\n"
+                          "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
+                          "--b\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nAnbei die Rechnung.\r\n"
+                          "--b\r\nContent-Type: application/pdf; name=\"Rechnung-2024-117.pdf\"\r\n"
+                          "Content-Disposition: attachment; filename=\"Rechnung-2024-117.pdf\"\r\n"
+                          "Content-Transfer-Encoding: base64\r\n\r\n"
+                          + encoded + "--b--\r\n",
+                          date += 86400);
+    }
     // Enough for three batches of the smallest size.
     server.addUser(QStringLiteral("bert@example.org"), QStringLiteral("journey-pw"));
     for (int i = 1; i <= 230; ++i) {

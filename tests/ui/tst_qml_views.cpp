@@ -746,6 +746,40 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return w.shows("searchHintBlock") && !w.shows("clearFilters"); }));
     }
 
+    // The statistics card counts the attachments read of all; its switch
+    // pauses the reading (kept in the settings) and resumes it.
+    void attachmentIndexingCard()
+    {
+        QTemporaryDir storage;
+        Window w(storage.path());
+        QVERIFY(waitUntil([&] { return w.item("destination3"); }));
+        auto *setting = w.context->registry->attachmentIndexingSetting();
+        awaitTask(setting->setPaused(true));
+        auto database = w.context->registry->appDatabase();
+        const qint64 account = addAccount(*database);
+        const qint64 email = awaitTask(database->insertEmailReturningId(emailValues(account, addFolder(*database, account), 1, "s")));
+        addAttachment(*database, email, QStringLiteral("a.pdf"));
+        addAttachment(*database, email, QStringLiteral("b.txt"));
+        QMetaObject::invokeMethod(w.item("destination3"), "clicked");
+        QVERIFY(waitUntil([&] { return w.shows("statsAttachmentsIndexed"); }));
+        QVERIFY(waitUntil([&] {
+            return w.item("statsAttachmentsIndexed")->property("text").toString() == u"Attachments indexed: 0 of 2";
+        }));
+        QQuickItem *toggle = w.item("attachmentIndexingSwitch");
+        QVERIFY(!toggle->property("checked").toBool());
+        QMetaObject::invokeMethod(toggle, "toggle");
+        QMetaObject::invokeMethod(toggle, "toggled");
+        QVERIFY(waitUntil([&] { return !setting->paused(); }));
+        // The files are not there: each is looked at and counted all the same.
+        QVERIFY(waitUntil([&] {
+            return w.item("statsAttachmentsIndexed")->property("text").toString() == u"Attachments indexed: 2 of 2";
+        }));
+        QVERIFY(toggle->property("checked").toBool());
+        QCOMPARE(QSettings(w.prefs.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat)
+                     .value(kAttachmentIndexingPausedKey).toBool(),
+                 false);
+    }
+
     void languageChangeRedrawsTheShownView()
     {
         QTemporaryDir storage;

@@ -223,6 +223,32 @@ private Q_SLOTS:
         awaitTask(reopened->close());
     }
 
+    // Searches beside a running queue see its work grow, never a broken
+    // state, and find every file once it is done.
+    void searchingWhileTheQueueRuns()
+    {
+        Archive archive;
+        for (int i = 0; i < 12; ++i)
+            archive.attach(archive.addMail(QStringLiteral("Post %1").arg(i)), QStringLiteral("Rechnung-%1.pdf").arg(i),
+                           data("invoice.pdf"));
+        AttachmentIndexer indexer(archive.db, helper());
+        indexer.start();
+        qint64 seen = 0;
+        int searches = 0;
+        while (indexer.isRunning() || !archive.allRead()) {
+            const SearchPage page = awaitTask(archive.db->searchArchive(QStringLiteral("\"RE-2024-117\"*"), "date_desc"));
+            QVERIFY(page.total >= seen && page.total <= 12);
+            QCOMPARE(page.hits.size(), page.total);
+            for (const SearchHit &hit : page.hits)
+                QVERIFY(hit.attachmentName.startsWith(u"Rechnung-"));
+            seen = page.total;
+            ++searches;
+            QVERIFY(searches < 5000);
+        }
+        QCOMPARE(awaitTask(archive.db->searchArchive(QStringLiteral("\"RE-2024-117\"*"), "rank")).total, 12);
+        QVERIFY(searches > 1);
+    }
+
     // Paused, nothing is read; resumed, the queue runs; attachments that
     // arrive later wake it.
     void pauseAndArrivals()

@@ -7,6 +7,7 @@
 #include "async/await_task.h"
 #include "attachment_text.h"
 #include "extract/attachment_text_extractor.h"
+#include "extract/in_process_text.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -181,6 +182,76 @@ private Q_SLOTS:
         QVERIFY2(text.text.toUtf8().size() <= 30, qPrintable(text.text));
         QVERIFY(text.text.startsWith(QStringLiteral("Rechnung Nr. RE-2024-117")));
         QVERIFY(!text.text.contains(QChar::ReplacementCharacter));
+    }
+
+    // Text files and attached mails are read by the application itself:
+    // the character set as bodies are read (a byte-order mark, a declared
+    // set, else UTF-8 with stray bytes as windows-1252), markup without its
+    // tags, a mail by its subject and text (HTML only when it has no text).
+    void textFilesAndMails_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QStringList>("absent");
+        const int text = int(Outcome::Text);
+        QTest::addRow("Latin-1 text without a label") << "Notiz.txt" << "text/plain" << QByteArray("Gr\xf6\xdf" "e: 42 \x80")
+                                                      << text << QStringList{"Größe: 42 €"} << QStringList{};
+        QTest::addRow("UTF-16 CSV with its mark") << "liste.CSV" << "" << QByteArray("\xff\xfe" "K\0\xfc\0r\0;\0" "1\0", 12)
+                                                  << text << QStringList{"Kür;1"} << QStringList{};
+        QTest::addRow("UTF-8 with its mark") << "a.md" << "" << QByteArray("\xef\xbb\xbf# Überschrift") << text
+                                             << QStringList{"# Überschrift"} << QStringList{QString(QChar(0xFEFF))};
+        QTest::addRow("HTML declaring its set")
+            << "seite.html" << "text/html"
+            << QByteArray("<html><head><meta charset=\"windows-1251\"><style>p{color:red}</style></head>"
+                          "<body><p>\xcf\xf0\xe8\xe2\xe5\xf2 &amp; <b>Welt</b></p><script>var x=1;</script></body></html>")
+            << text << QStringList{"Привет & Welt"} << QStringList{"color", "var x", "<b>"};
+        QTest::addRow("calendar") << "termin.ics" << "text/calendar"
+                                  << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Abnahme Halle 7\r\nEND:VEVENT\r\n")
+                                  << text << QStringList{"SUMMARY:Abnahme Halle 7"} << QStringList{};
+        QTest::addRow("a text part without a file name ending") << "ATT00001" << "text/plain" << QByteArray("Anhangtext")
+                                                                << text << QStringList{"Anhangtext"} << QStringList{};
+        QTest::addRow("forwarded mail, quoted-printable Latin-1")
+            << "weitergeleitet.eml" << "message/rfc822"
+            << QByteArray("Subject: =?utf-8?q?Auftragsbest=C3=A4tigung?= AB-66120\r\n"
+                          "Content-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+                          "Ab Lager M=FCnchen.\r\n")
+            << text << QStringList{"Auftragsbestätigung AB-66120", "Ab Lager München."} << QStringList{};
+        QTest::addRow("forwarded mail, HTML only")
+            << "fwd" << "message/rfc822"
+            << QByteArray("Subject: Angebot\r\nContent-Type: text/html; charset=utf-8\r\n\r\n<p>Preis <i>1.200 €</i></p>")
+            << text << QStringList{"Angebot", "Preis 1.200 €"} << QStringList{"<i>"};
+        QTest::addRow("empty file") << "leer.txt" << "" << QByteArray() << int(Outcome::NoText) << QStringList{}
+                                    << QStringList{};
+        QTest::addRow("an image is no text") << "bild.png" << "image/png" << QByteArray("\x89PNG") << int(Outcome::Unsupported)
+                                             << QStringList{} << QStringList{};
+    }
+    void textFilesAndMails()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, found);
+        QFETCH(QStringList, absent);
+        const QString path = write(QStringLiteral("inproc-") + name, bytes);
+        const AttachmentText read = readInProcess(path, inProcessFormatOf(name, type), 1024 * 1024);
+        QCOMPARE(int(read.outcome), outcome);
+        for (const QString &part : found)
+            QVERIFY2(read.text.contains(part), qPrintable(read.text));
+        for (const QString &part : absent)
+            QVERIFY2(!read.text.contains(part), qPrintable(read.text));
+    }
+
+    // The cap counts UTF-8 bytes and never splits a character.
+    void inProcessTextIsCapped()
+    {
+        const QString path = write(QStringLiteral("lang.txt"), QString(2000, QChar(0x20AC)).toUtf8() + "\xf0\x9f\x98\x80");
+        const AttachmentText read = readInProcess(path, InProcessFormat::PlainText, 1000);
+        QCOMPARE(read.outcome, Outcome::Text);
+        QCOMPARE(read.text, QString(333, QChar(0x20AC)));
     }
 };
 

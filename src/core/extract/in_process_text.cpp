@@ -40,7 +40,7 @@ QString decodeTextFile(const QByteArray &bytes, const QString &declared)
     if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         auto encoding = QStringConverter::encodingForData(bytes);
         if (encoding) {
-            QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless);
+            QStringDecoder decoder(*encoding);
             return decoder.decode(bytes);
         }
     }

@@ -16,6 +16,9 @@ Item {
     property Item initialFocus: null
     signal back()
 
+    // Taken already as the page comes in: keys pressed during the transition
+    // belong to it, not to the view below (whose Escape would act there).
+    StackView.onActivating: if (initialFocus) initialFocus.forceActiveFocus()
     StackView.onActivated: if (initialFocus) initialFocus.forceActiveFocus()
 
     Shortcut {
