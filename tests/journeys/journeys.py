@@ -733,8 +733,14 @@ def search_inside_attachments(app):
 
     attachments = archive_rows("SELECT COUNT(*) FROM attachments")[0][0]
     ui.press(role="list item", name="Settings")
+    # The statistics are the last card of the page.
+    ui.wait(None, "Appearance", timeout=30)
+    ui.scroll(clicks=40)
     ui.wait("label", f"Attachments indexed: {attachments} of {attachments}", timeout=30)
-    ui.wait(None, "Search inside attachments")
+    switch = ui.wait("check box", "Search inside attachments")
+    if not checked(switch):
+        raise JourneyError("reading the attachments is paused although nobody paused it")
+    ui.scroll(clicks=40, up=True)
 
 
 def export_mbox(app):

@@ -730,6 +730,18 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return w.shows("resultLine0") && !w.item("resultLine1"); }));
         QCOMPARE(w.item("resultLine0")->property("subject").toString(), QStringLiteral("Fotos"));
 
+        // A folder from the account menu, by keys.
+        QVERIFY(w.tabTo(QStringLiteral("allAccountsChip")));
+        QTest::keyClick(w.window, Qt::Key_Space);
+        QVERIFY(waitUntil([&] { return opened("placeMenu") && w.item("place2"); }));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w.window, Qt::Key_Down);
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QVERIFY(waitUntil([&] {
+            return !opened("placeMenu") && w.item("allAccountsChip")->property("text").toString() == u"User \u203a INBOX";
+        }));
+        QVERIFY(waitUntil([&] { return w.shows("resultLine0") && !w.item("resultLine1"); }));
+
         // A date from the picker: a year ago by default, so nothing of 2020 is left.
         QVERIFY(w.tabTo(QStringLiteral("fromDateChip")));
         QTest::keyClick(w.window, Qt::Key_Space);

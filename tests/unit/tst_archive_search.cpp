@@ -108,8 +108,10 @@ QList<qint64> plainQuery(const QString &path, const QString &match, const Search
         where += " AND e.account_id = :account";
     if (f.folderId)
         where += " AND e.folder_id = :folder";
-    if (!f.sender.isEmpty())
+    if (f.sender.contains(u'@'))
         where += " AND lower(e.sender) = lower(:sender)";
+    else if (!f.sender.isEmpty())
+        where += " AND (instr(lower(e.sender), lower(:sender)) OR instr(lower(e.sender_name), lower(:sender)))";
     const std::string order = sortKey == u"date_asc"  ? "e.date ASC"
                               : sortKey == u"subject" ? "e.subject COLLATE NOCASE"
                               : sortKey == u"sender"  ? "e.sender COLLATE NOCASE"
@@ -312,6 +314,8 @@ private Q_SLOTS:
             f.from = 1600000000;
             f.until = 1600000000 + 15 * day;
         });
+        QTest::addRow("part of a sender, in other case") << "\"common\"*" << filter([](auto &f) { f.sender = "BO"; });
+        QTest::addRow("no words: a part with a wildcard is no wildcard") << "" << filter([](auto &f) { f.sender = "b_b"; });
         QTest::addRow("nothing passes") << "\"common\"*" << filter([](auto &f) { f.sender = "nobody@example.org"; });
         QTest::addRow("an account without mail") << "" << filter([&](auto &f) { f.accountId = account + 100; });
     }

@@ -173,8 +173,10 @@ std::string filterConditions(const SearchFilter &f)
         where += where.empty() ? " WHERE " : " AND ";
         where += condition;
     };
-    if (!f.sender.isEmpty())
+    if (f.sender.contains(u'@'))
         add("sender = ? COLLATE NOCASE");
+    else if (!f.sender.isEmpty())
+        add("(sender LIKE ? ESCAPE '\\' OR sender_name LIKE ? ESCAPE '\\')");
     if (f.hasAttachment)
         add("has_attachments = 1");
     if (f.from)
@@ -188,10 +190,27 @@ std::string filterConditions(const SearchFilter &f)
     return where;
 }
 
+// The text for a LIKE pattern with ESCAPE '\\': its wildcards taken literally.
+QString likeEscaped(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    return escaped;
+}
+
+std::string containing(const QString &text)
+{
+    return (u'%' + likeEscaped(text) + u'%').toStdString();
+}
+
 int bindFilter(SQLite::Statement &s, int index, const SearchFilter &f)
 {
-    if (!f.sender.isEmpty())
+    if (f.sender.contains(u'@')) {
         s.bind(index++, f.sender.toStdString());
+    } else if (!f.sender.isEmpty()) {
+        s.bind(index++, containing(f.sender));
+        s.bind(index++, containing(f.sender));
+    }
     if (f.from)
         s.bind(index++, static_cast<int64_t>(*f.from));
     if (f.until)
@@ -746,8 +765,7 @@ QList<SenderSuggestion> suggestSenders(SqliteConnection &c, const QString &text,
     const QString typed = text.trimmed();
     if (typed.isEmpty() || limit <= 0)
         return out;
-    QString escaped = typed;
-    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    const QString escaped = likeEscaped(typed);
     // Addresses that begin with the text: a range of the sender index.
     // Names: any word of the name, read from the same index.
     auto &s = c.statement("SELECT sender, max(sender_name), count(*) AS mails FROM emails INDEXED BY idx_emails_sender "

@@ -51,7 +51,8 @@ struct SearchFilter {
     std::optional<qint64> until;
     std::optional<qint64> accountId;
     std::optional<qint64> folderId;
-    // The sender's address, any letter case.
+    // With an @, the sender's address (any letter case); without, a part of
+    // the sender's address or name.
     QString sender;
 
     bool isEmpty() const
