@@ -141,25 +141,26 @@ void seedArchive(const QString &folder)
             mail.accountId = 1;
             mail.folderId = inbox;
             mail.uid = 5000 + i;
-            mail.subject = QStringLiteral("Ihre Rechnung %1/2024").arg(112 + i);
+            mail.subject = QStringLiteral("Ihre Rechnung %1/2017").arg(112 + i);
             mail.sender = QStringLiteral("buchhaltung@mueller-bau.example");
             mail.senderName = QStringLiteral("Müller Bau Buchhaltung");
             mail.recipients = QStringLiteral("anna.berger@example.org");
-            mail.date = QDateTime(QDate(2024, 6 + i, 3), QTime(9, 15), Qt::UTC);
+            // Older than the other mail, so the lists shown elsewhere stay as they were.
+            mail.date = QDateTime(QDate(2017, 1 + i, 3), QTime(9, 15), Qt::UTC);
             mail.bodyText = QStringLiteral("Guten Tag, anbei erhalten Sie unsere Rechnung. Mit freundlichen Grüßen");
             mail.hasAttachments = true;
             const qint64 id = awaitTask(db.insertEmailReturningId(mail));
             AttachmentValues attachment;
             attachment.emailId = id;
-            attachment.filename = QStringLiteral("Rechnung-2024-%1.pdf").arg(112 + i);
+            attachment.filename = QStringLiteral("Rechnung-2017-%1.pdf").arg(112 + i);
             attachment.mimeType = QStringLiteral("application/pdf");
             attachment.size = 48213 + i * 311;
             attachment.filePath = QDir(folder).filePath(QStringLiteral("attachments/1/%1/%2").arg(id).arg(attachment.filename.value()));
             AttachmentTextValues text;
             text.attachmentId = awaitTask(db.insertAttachment(attachment));
             text.state = AttachmentTextState::Text;
-            text.text = QStringLiteral("Müller Bau GmbH · Rechnung RE-2024-%1 · Kundennummer KD-903311 · Leistungszeitraum "
-                                       "%2/2024 · Steuernummer 143/592/%3 · Zahlbar innerhalb von 14 Tagen")
+            text.text = QStringLiteral("Müller Bau GmbH · Rechnung RE-2017-%1 · Kundennummer KD-903311 · Leistungszeitraum "
+                                       "%2/2017 · Steuernummer 143/592/%3 · Zahlbar innerhalb von 14 Tagen")
                             .arg(112 + i)
                             .arg(6 + i)
                             .arg(40178 + i * (i == 5 ? 0 : 1));
@@ -615,7 +616,7 @@ int main(int argc, char *argv[])
              if (auto *screen = findItem(root, QStringLiteral("searchScreen")))
                  if (auto *vm = screen->property("model").value<QObject *>()) {
                      QMetaObject::invokeMethod(vm, "toggleHasAttachment");
-                     QMetaObject::invokeMethod(vm, "setDateRange", Q_ARG(QDate, QDate(2024, 1, 1)), Q_ARG(QDate, QDate(2024, 12, 31)));
+                     QMetaObject::invokeMethod(vm, "setDateRange", Q_ARG(QDate, QDate(2017, 1, 1)), Q_ARG(QDate, QDate(2017, 12, 31)));
                      QMetaObject::invokeMethod(vm, "setSenderFilter", Q_ARG(QString, QStringLiteral("buchhaltung@mueller-bau.example")));
                  }
          })},

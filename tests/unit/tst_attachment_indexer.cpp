@@ -269,6 +269,27 @@ private Q_SLOTS:
         QCOMPARE(archive.found(QStringLiteral("beta")), QList<qint64>{later});
     }
 
+    // Without its reader program nothing is marked: the files wait for a
+    // run that has it, while text files are read all the same.
+    void aMissingReaderLeavesFilesWaiting()
+    {
+        Archive archive;
+        const qint64 mail = archive.addMail(QStringLiteral("x"));
+        const qint64 text = archive.attach(mail, QStringLiteral("a.txt"), {}, "alpha");
+        const qint64 pdf = archive.attach(mail, QStringLiteral("b.pdf"), data("invoice.pdf"));
+        {
+            AttachmentIndexer indexer(archive.db, std::make_shared<AttachmentTextExtractor>(
+                                                      archive.fixture.dir.filePath(QStringLiteral("no-such-reader"))));
+            indexer.start();
+            QVERIFY(waitUntil([&] { return archive.stateOf(text).first == int(AttachmentTextState::Text); }));
+            QVERIFY(waitUntil([&] { return !indexer.isRunning(); }));
+            QCOMPARE(archive.stateOf(pdf).first, int(AttachmentTextState::Waiting));
+        }
+        AttachmentIndexer indexer(archive.db, helper());
+        indexer.start();
+        QVERIFY(waitUntil([&] { return archive.stateOf(pdf).first == int(AttachmentTextState::Text); }, 30000));
+    }
+
     // The counts the settings show follow the queue.
     void countsFollowTheQueue()
     {

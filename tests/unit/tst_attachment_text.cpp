@@ -145,7 +145,7 @@ private Q_SLOTS:
         QTest::addColumn<Outcome>("outcome");
         QTest::addRow("a reader that hangs") << "hang" << Outcome::TimedOut;
         QTest::addRow("too little memory") << "memory" << Outcome::Crashed;
-        QTest::addRow("no reader program") << "missing" << Outcome::Crashed;
+        QTest::addRow("no reader program") << "missing" << Outcome::Unavailable;
     }
 
     void limitsStopTheReader()

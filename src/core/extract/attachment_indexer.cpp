@@ -115,6 +115,7 @@ QCoro::Task<void> AttachmentIndexer::runQueue()
     const auto extractor = m_extractor;
     constexpr qint64 textBytes = ExtractionLimits{}.textBytes;
     std::optional<qint64> below;
+    bool helperMissing = false;
     const auto goOn = [&] { return self && !self->m_paused && !self->m_stopping && !database->isClosed(); };
     while (goOn()) {
         const QList<WaitingAttachment> batch = co_await database->getWaitingAttachments(kBatch, below);
@@ -151,6 +152,8 @@ QCoro::Task<void> AttachmentIndexer::runQueue()
                 quick.append(valuesOf(attachment.id, missing));
                 continue;
             }
+            if (helperFormat != extract::Format::None && helperMissing)
+                continue;
             AttachmentText read;
             if (helperFormat != extract::Format::None) {
                 read = co_await extractor->extract(attachment.filePath, attachment.filename);
@@ -161,6 +164,13 @@ QCoro::Task<void> AttachmentIndexer::runQueue()
             }
             if (read.outcome == AttachmentText::Outcome::Stopped || !self || self->m_stopping)
                 break;
+            // Without its reader program (a damaged installation) such files stay
+            // waiting for a run that has it; the application's own formats go on.
+            if (read.outcome == AttachmentText::Outcome::Unavailable) {
+                qCWarning(lcApp).noquote() << "Attachments' text is not read:" << read.reason;
+                helperMissing = true;
+                continue;
+            }
             quick.append(valuesOf(attachment.id, read));
             co_await database->storeAttachmentTexts(std::exchange(quick, {}));
         }

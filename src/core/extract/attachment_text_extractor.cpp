@@ -175,7 +175,7 @@ QCoro::Task<AttachmentText> AttachmentTextExtractor::extract(QString path, QStri
         co_return result;
     }
     if (process->error() == QProcess::FailedToStart) {
-        result.outcome = AttachmentText::Outcome::Crashed;
+        result.outcome = AttachmentText::Outcome::Unavailable;
         result.reason = QStringLiteral("The text reader %1 could not be started").arg(QDir::toNativeSeparators(helper));
     } else if (timedOut) {
         result.outcome = AttachmentText::Outcome::TimedOut;
@@ -193,7 +193,8 @@ QCoro::Task<AttachmentText> AttachmentTextExtractor::extract(QString path, QStri
         if (result.outcome == AttachmentText::Outcome::Text)
             result.text = QString::fromUtf8(output);
     }
-    if (result.outcome == AttachmentText::Outcome::TimedOut || result.outcome == AttachmentText::Outcome::Crashed)
+    if (result.outcome == AttachmentText::Outcome::TimedOut || result.outcome == AttachmentText::Outcome::Crashed
+        || result.outcome == AttachmentText::Outcome::Unavailable)
         qCWarning(lcApp).noquote() << QStringLiteral("No text from %1: %2").arg(fileName, result.reason);
     co_return result;
 }

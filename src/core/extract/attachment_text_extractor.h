@@ -22,6 +22,7 @@ struct AttachmentText {
         TimedOut,    // the reader took longer than allowed and was stopped
         Crashed,     // the reader ended abnormally (a crash, or out of its memory)
         Stopped,     // stopAll() ended the reading: nothing is known of the file
+        Unavailable, // the reader program could not be started: nothing is known of the file
     };
     Outcome outcome = Outcome::Unsupported;
     QString text;
