@@ -162,7 +162,7 @@ void seedArchive(const QString &folder)
             text.text = QStringLiteral("Müller Bau GmbH · Rechnung RE-2017-%1 · Kundennummer KD-903311 · Leistungszeitraum "
                                        "%2/2017 · Steuernummer 143/592/%3 · Zahlbar innerhalb von 14 Tagen")
                             .arg(112 + i)
-                            .arg(6 + i)
+                            .arg(1 + i)
                             .arg(40178 + i * (i == 5 ? 0 : 1));
             awaitTask(db.storeAttachmentTexts({text}));
         }
