@@ -249,8 +249,8 @@ private Q_SLOTS:
         QVERIFY(searches > 1);
     }
 
-    // Paused, nothing is read; resumed, the queue runs; attachments that
-    // arrive later wake it.
+    // Paused, nothing is read; nor while the archive is busy; resumed, the
+    // queue runs; attachments that arrive later wake it.
     void pauseAndArrivals()
     {
         Archive archive;
@@ -261,7 +261,13 @@ private Q_SLOTS:
         settle(300);
         QVERIFY(!indexer.isRunning());
         QCOMPARE(archive.stateOf(first).first, int(AttachmentTextState::Waiting));
+        // While archiving or an import writes, nothing is read.
+        bool busy = true;
+        indexer.setBusyCheck([&] { return busy; });
         indexer.setPaused(false);
+        settle(300);
+        QCOMPARE(archive.stateOf(first).first, int(AttachmentTextState::Waiting));
+        busy = false;
         QVERIFY(waitUntil([&] { return archive.allRead() && !indexer.isRunning(); }));
         const qint64 later = archive.attach(archive.addMail(QStringLiteral("b")), QStringLiteral("b.csv"), {},
                                             QByteArray("\xff\xfe") + QByteArray("b\0e\0t\0a\0", 8));

@@ -165,12 +165,16 @@ AttachmentHits attachmentHits(SqliteConnection &c, const std::string &match, boo
     return out;
 }
 
-// The filter as conditions on emails: fixed text with a placeholder per value.
-std::string filterConditions(const SearchFilter &f)
+// The filter as conditions on emails: fixed text with a placeholder per
+// value. Checked on rows already found by id (byId), the columns carry a
+// unary plus so that no index of theirs is walked instead.
+std::string filterConditions(const SearchFilter &f, bool byId = false)
 {
     std::string where;
-    const auto add = [&where](const char *condition) {
+    const auto add = [&where, byId](const char *condition) {
         where += where.empty() ? " WHERE " : " AND ";
+        if (byId)
+            where += '+';
         where += condition;
     };
     if (f.sender.contains(u'@'))
@@ -249,7 +253,7 @@ std::vector<qint64> filtered(SqliteConnection &c, const std::vector<qint64> &hit
         std::set_intersection(hits.cbegin(), hits.cend(), passing.cbegin(), passing.cend(), std::back_inserter(out));
         return out;
     }
-    std::string where = filterConditions(filter);
+    std::string where = filterConditions(filter, true);
     where.replace(0, 7, " AND ");
     auto &s = c.statement("SELECT id FROM emails WHERE id IN (SELECT value FROM json_each(?))" + where);
     s.bind(1, jsonList(hits));

@@ -8,6 +8,7 @@
 #include "platform/logging.h"
 
 #include <QCoroFuture>
+#include <QCoroTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QtConcurrent>
@@ -17,6 +18,7 @@ namespace korvane {
 namespace {
 
 constexpr int kBatch = 64;
+constexpr auto kBusyPause = std::chrono::seconds(2);
 
 AttachmentTextValues valuesOf(qint64 attachmentId, const AttachmentText &read)
 {
@@ -154,6 +156,10 @@ QCoro::Task<void> AttachmentIndexer::runQueue()
             }
             if (helperFormat != extract::Format::None && helperMissing)
                 continue;
+            while (goOn() && self->m_busy && self->m_busy())
+                co_await QCoro::sleepFor(kBusyPause);
+            if (!goOn())
+                break;
             AttachmentText read;
             if (helperFormat != extract::Format::None) {
                 read = co_await extractor->extract(attachment.filePath, attachment.filename);

@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace korvane {
@@ -33,6 +34,9 @@ public:
     // Ends the run at once: the file being read is dropped and waits for the
     // next start. Done when the run has ended.
     QCoro::Task<void> stop();
+    // Asked before each file: while it says yes (an archiving run or an
+    // import writes to the archive) no file is read, so neither is slowed.
+    void setBusyCheck(std::function<bool()> busy) { m_busy = std::move(busy); }
 
 Q_SIGNALS:
     void runningChanged();
@@ -50,6 +54,7 @@ private:
     bool m_stopping = false;
     // Attachments arrived while a run was under way.
     bool m_more = false;
+    std::function<bool()> m_busy;
 };
 
 } // namespace korvane

@@ -1,4 +1,6 @@
 #include "eml_import_service.h"
+
+#include <QScopeGuard>
 #include "eml_detail.h"
 
 #include "async/signal_once.h"
@@ -523,6 +525,8 @@ QList<ImportSource> eml_detail::expandPaths(const QStringList &paths, const List
 QCoro::Task<Folder> EmlImportService::ensureImportFolder(qint64 accountId)
 {
     const auto self = shared_from_this();
+    ++m_runs;
+    const auto ended = qScopeGuard([self] { --self->m_runs; });
     const auto database = m_database;
     FolderValues values;
     values.accountId = accountId;

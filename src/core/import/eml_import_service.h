@@ -125,6 +125,8 @@ public:
     QCoro::Task<EmlImportResult> importFiles(Account account, std::shared_ptr<ImportController> controller,
                                              QStringList paths,
                                              std::function<void(const EmlImportProgress &)> onProgress);
+    // Whether a run lasts (the attachment reader waits for its end).
+    bool isRunning() const { return m_runs > 0; }
 
 private:
     QCoro::Task<Folder> ensureImportFolder(qint64 accountId);
@@ -153,6 +155,7 @@ private:
     std::shared_ptr<AppDatabase> m_database;
     std::shared_ptr<AttachmentStorageService> m_attachments;
     EmlImportOptions m_options;
+    int m_runs = 0;
 };
 
 } // namespace korvane

@@ -82,6 +82,10 @@ std::shared_ptr<AttachmentIndexer> ServiceRegistry::attachmentIndexer()
     if (!m_indexer) {
         m_indexer = std::make_shared<AttachmentIndexer>(appDatabase(), std::make_shared<AttachmentTextExtractor>());
         m_indexer->setPaused(attachmentIndexingSetting()->paused());
+        // Archiving and import go first; the reading waits for their end.
+        m_indexer->setBusyCheck([this] {
+            return (m_sync && m_sync->isRunning()) || (m_import && m_import->isRunning());
+        });
     }
     return m_indexer;
 }
