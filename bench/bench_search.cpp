@@ -390,6 +390,7 @@ std::map<QString, Figures> measureAttachmentQueries(const QString &path, int cou
         {"no words", QString(), false},
     };
     std::map<QString, Figures> out;
+    std::vector<double> rare;
     std::printf("%s: %d mails, %.1f GB, p50/p95 of %d runs after a warm-up\n", qPrintable(phase), count,
                 double(QFileInfo(path).size()) / 1e9, runs);
     std::printf("  %-24s %-10s %-9s %9s %9s %9s", "query", "filter", "order", "hits", "p50 ms", "p95 ms");
@@ -413,6 +414,8 @@ std::map<QString, Figures> measureAttachmentQueries(const QString &path, int cou
                     if (r > 0)
                         ms.push_back(msSince(t));
                 }
+                if (!q.heavy && !q.match.isEmpty())
+                    rare.insert(rare.end(), ms.begin(), ms.end());
                 const QString name = q.label + '|' + f.label + '|' + key;
                 const Figures now{hits, percentile(ms, 0.5), percentile(ms, 0.95)};
                 out[name] = now;
@@ -425,6 +428,8 @@ std::map<QString, Figures> measureAttachmentQueries(const QString &path, int cou
             }
         }
     }
+    std::printf("  rare word and number, every filter and order: p50 %.2f ms, p95 %.2f ms of %zu runs\n",
+                percentile(rare, 0.5), percentile(rare, 0.95), rare.size());
     awaitTask(db.close());
     return out;
 }
