@@ -170,8 +170,20 @@ int benchInsert(int count, int rounds)
 QString generatedArchive(int count)
 {
     const QString path = bench::benchDir() + QStringLiteral("/archive-%1/korvane.sqlite").arg(count);
-    if (QFileInfo::exists(path + QStringLiteral(".done")))
+    if (QFileInfo::exists(path + QStringLiteral(".done"))) {
+        // Archives generated while the rows were stored without their search
+        // index (no trigger makes it any more) get it now.
+        auto c = openArchiveConnection(path);
+        SQLite::Statement indexed(c->database(), "SELECT 1 FROM email_fts WHERE email_fts MATCH 'korvanebench' LIMIT 1");
+        if (!indexed.executeStep()) {
+            QElapsedTimer clock;
+            clock.start();
+            c->exec("INSERT INTO email_fts(email_fts) VALUES ('rebuild')");
+            c->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+            std::fprintf(stderr, "built the missing search index in %.0f s\n", clock.elapsed() / 1000.0);
+        }
         return path;
+    }
     QFile::remove(path);
     auto [account, folder] = bench::prepareArchive(path);
     auto c = openArchiveConnection(path);
@@ -206,6 +218,8 @@ QString generatedArchive(int count)
         }
     }
     c->exec("COMMIT");
+    // One pass over the rows, as the application's own index holds them.
+    c->exec("INSERT INTO email_fts(email_fts) VALUES ('rebuild')");
     c->exec("PRAGMA wal_checkpoint(TRUNCATE)");
     std::fprintf(stderr, "\n");
     QFile done(path + QStringLiteral(".done"));

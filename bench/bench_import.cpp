@@ -5,11 +5,16 @@
 //   bench_import [rounds]
 //   bench_import big         one ~200 MB file: time and peak memory
 //   bench_import mbox [copies] [rounds]   the files copies times over in one mbox
+//   bench_import indexing [rounds] [pdf] [backlog]   the import with and without the
+//                            attachment indexer reading a backlog of PDFs
 #include "bench_support.h"
 #include "synthetic_mail.h"
 
 #include "async/await_task.h"
 #include "database/app_database.h"
+#include "database/schema.h"
+#include "database/sqlite_connection.h"
+#include "extract/attachment_indexer.h"
 #include "import/eml_import_service.h"
 #include "storage/attachment_storage.h"
 
@@ -22,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace korvane;
 
@@ -232,9 +238,110 @@ int importMbox(int copies, int rounds)
     return 0;
 }
 
+// A fresh archive holding `backlog` waiting attachments, hard links to one
+// copy of the PDF (the indexer reads each as a file of its own).
+QString archiveWithBacklog(const QString &dir, const QString &pdf, int backlog)
+{
+    const QString path = dir + QStringLiteral("/korvane.sqlite");
+    auto [account, folder] = bench::prepareArchive(path);
+    const QString files = dir + QStringLiteral("/backlog");
+    QDir().mkpath(files);
+    const QString original = files + QStringLiteral("/original.pdf");
+    QFile::copy(pdf, original);
+    auto c = openArchiveConnection(path);
+    SQLite::Statement mail(c->database(), "INSERT INTO emails (account_id, folder_id, uid, message_id, subject, sender, "
+                                          "date, has_attachments) VALUES (?, ?, ?, ?, 'report', 'a@example.org', ?, 1)");
+    SQLite::Statement attachment(c->database(), "INSERT INTO attachments (email_id, filename, mime_type, size, "
+                                                "file_path) VALUES (?, ?, 'application/pdf', ?, ?)");
+    c->exec("BEGIN");
+    for (int i = 1; i <= backlog; ++i) {
+        const QString file = files + QStringLiteral("/%1.pdf").arg(i);
+        ::link(original.toLocal8Bit().constData(), file.toLocal8Bit().constData());
+        mail.reset();
+        mail.bind(1, static_cast<int64_t>(account));
+        mail.bind(2, static_cast<int64_t>(folder));
+        mail.bind(3, i);
+        mail.bind(4, QStringLiteral("<backlog%1@example.org>").arg(i).toStdString());
+        mail.bind(5, static_cast<int64_t>(1600000000 + i));
+        mail.exec();
+        attachment.reset();
+        attachment.bind(1, static_cast<int64_t>(c->database().getLastInsertRowid()));
+        attachment.bind(2, QStringLiteral("report-%1.pdf").arg(i).toStdString());
+        attachment.bind(3, static_cast<int64_t>(QFileInfo(original).size()));
+        attachment.bind(4, file.toStdString());
+        attachment.exec();
+    }
+    c->exec("COMMIT");
+    return path;
+}
+
+qint64 backlogRead(const QString &path, int backlog)
+{
+    auto c = openReaderConnection(path);
+    SQLite::Statement s(c->database(), "SELECT COUNT(*) FROM attachment_texts WHERE state <> 0 AND attachment_id <= ?");
+    s.bind(1, backlog);
+    s.executeStep();
+    return s.getColumn(0).getInt64();
+}
+
+// The import into an archive with a backlog of waiting PDFs, alone and while
+// an AttachmentIndexer reads them through korvane-extract (the helper beside
+// the benchmark's build folder); the two alternate which goes first.
+int importWhileIndexing(int rounds, const QString &pdf, int backlog)
+{
+    qint64 bytes = 0;
+    const QString root = ensureMaildir(&bytes);
+    const QString helper = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/korvane-extract"));
+    std::printf("%d files, %.0f MB; backlog of %d × %s (%.0f KB)\n", kFiles, double(bytes) / 1e6, backlog,
+                qPrintable(QFileInfo(pdf).fileName()), double(QFileInfo(pdf).size()) / 1e3);
+    std::fflush(stdout);
+    std::vector<double> alone, indexing;
+    for (int round = 0; round < rounds; ++round) {
+        for (const bool withIndexer : round % 2 == 0 ? std::vector<bool>{false, true} : std::vector<bool>{true, false}) {
+            QTemporaryDir work(bench::benchDir() + QStringLiteral("/indexing-XXXXXX"));
+            const QString path = archiveWithBacklog(work.path(), pdf, backlog);
+            ::sync();
+            auto db = std::make_shared<AppDatabase>(path);
+            const Account account = localAccount(*db);
+            const auto service =
+                std::make_shared<EmlImportService>(db, std::make_shared<AttachmentStorageService>(work.path()));
+            auto indexer = std::make_unique<AttachmentIndexer>(db, std::make_shared<AttachmentTextExtractor>(helper));
+            if (withIndexer) {
+                indexer->start();
+                // Under way before the clock starts, as in an archive the indexer is busy with.
+                bench::pumpUntil([&] { return backlogRead(path, backlog) > 0; }, 60000);
+            }
+            const qint64 readBefore = backlogRead(path, backlog);
+            QElapsedTimer clock;
+            clock.start();
+            const EmlImportResult r =
+                awaitTask(service->importFiles(account, nullptr, {root + QStringLiteral("/mail")}, {}), 3600 * 1000);
+            const double seconds = double(clock.nsecsElapsed()) / 1e9;
+            const qint64 readDuring = backlogRead(path, backlog) - readBefore;
+            awaitTask(indexer->stop(), 120000);
+            indexer.reset();
+            awaitTask(db->close());
+            (withIndexer ? indexing : alone).push_back(seconds);
+            std::printf("round %d %-16s import %d (failed %d) in %6.2f s = %4.0f files/s", round + 1,
+                        withIndexer ? "with indexer:" : "alone:", r.imported, r.failed, seconds, r.imported / seconds);
+            if (withIndexer)
+                std::printf(", %lld backlog PDFs read meanwhile (%.1f/s)", readDuring, double(readDuring) / seconds);
+            std::printf("\n");
+            std::fflush(stdout);
+        }
+    }
+    const double a = bench::median(alone), b = bench::median(indexing);
+    std::printf("median import: alone %.2f s, with the indexer %.2f s (%+.1f %%)\n", a, b, 100.0 * (b - a) / a);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == u"indexing")
+        return importWhileIndexing(app.arguments().value(2, QStringLiteral("3")).toInt(),
+                                   app.arguments().value(3, QStringLiteral("/usr/share/doc/libtasn1-doc/libtasn1.pdf")),
+                                   app.arguments().value(4, QStringLiteral("2000")).toInt());
     if (app.arguments().value(1) == u"big")
         return importBig();
     if (app.arguments().value(1) == u"mbox")

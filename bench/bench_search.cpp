@@ -6,7 +6,10 @@
 //   cold     page cache dropped, then the first date-sorted common-word search
 //   typing   "annual report" and "invoice reminder" typed letter by letter
 //            into the search view's model: last key to results shown
-// Usage: bench_search [count] [mode...]   (default 1000000, all modes)
+//   attachments  on a copy of the archive, rare and common words with and
+//            without filters before and after a fifth of the mails gain an
+//            attachment with stored text; the copy's growth
+// Usage: bench_search [count] [mode...]   (default 1000000, all modes but attachments)
 #include "bench_support.h"
 #include "synthetic_mail.h"
 
@@ -26,7 +29,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 using namespace korvane;
@@ -221,6 +226,229 @@ void benchTyping(const QString &path)
     }
 }
 
+struct FilterCase {
+    QString label;
+    SearchFilter filter;
+};
+
+struct Figures {
+    qint64 hits = 0;
+    double p50 = 0;
+    double p95 = 0;
+};
+
+// A copy of the generated archive with a second folder (every tenth mail) and
+// a fifth of the mails marked as having attachments, so that every filter has
+// something to narrow; the rows change in place (same record sizes) with the
+// emails' update trigger set aside, which would index the bodies again.
+QString prepareAttachmentCopy(const QString &source, int count)
+{
+    const QString dir = bench::benchDir() + QStringLiteral("/archive-%1-attachments").arg(count);
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/korvane.sqlite");
+    QElapsedTimer t;
+    t.start();
+    std::filesystem::copy_file(source.toStdString(), path.toStdString());
+    if (QFileInfo::exists(source + QStringLiteral("-wal")))
+        std::filesystem::copy_file((source + QStringLiteral("-wal")).toStdString(), (path + QStringLiteral("-wal")).toStdString());
+    std::printf("copied the archive (%.1f GB) in %.0f s\n", double(QFileInfo(path).size()) / 1e9, msSince(t) / 1000);
+    {
+        AppDatabase db(path); // the first open builds missing indexes
+        awaitTask(db.getAllAccounts(), 3600 * 1000);
+        FolderValues f;
+        f.accountId = 1;
+        f.path = QStringLiteral("Projects");
+        f.displayName = QStringLiteral("Projects");
+        awaitTask(db.insertFolder(f));
+        awaitTask(db.close());
+    }
+    t.restart();
+    auto c = openArchiveConnection(path);
+    SQLite::Statement trigger(c->database(), "SELECT sql FROM sqlite_master WHERE name = 'emails_au'");
+    const std::string triggerSql = trigger.executeStep() ? trigger.getColumn(0).getString() : std::string();
+    trigger.reset();
+    c->exec("BEGIN");
+    c->exec("DROP TRIGGER IF EXISTS emails_au");
+    c->exec("UPDATE emails SET folder_id = 2 WHERE id % 10 = 3");
+    // Generated mails with id % 7 = 1 have attachments; more up to a fifth.
+    SQLite::Statement more(c->database(), "UPDATE emails SET has_attachments = 1 WHERE id IN (SELECT id FROM emails "
+                                          "WHERE id % 7 = 4 ORDER BY id LIMIT ?)");
+    more.bind(1, static_cast<int64_t>(count / 5 - (count + 6) / 7));
+    more.exec();
+    if (!triggerSql.empty())
+        c->exec(triggerSql.c_str());
+    c->exec("COMMIT");
+    c->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    std::printf("second folder and attachment marks in %.0f s\n", msSince(t) / 1000);
+    return path;
+}
+
+qint64 fileBytes(const QString &path)
+{
+    auto c = openArchiveConnection(path);
+    c->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    return QFileInfo(path).size();
+}
+
+// Every mail with has_attachments gets one attachment whose text is stored
+// as the indexer stores it (batches of 64 through AppDatabase); returns the
+// UTF-8 bytes of text.
+qint64 addAttachmentTexts(const QString &path, qint64 *waitingBytes)
+{
+    std::vector<qint64> emails;
+    QElapsedTimer t;
+    t.start();
+    {
+        auto c = openArchiveConnection(path);
+        SQLite::Statement s(c->database(), "SELECT id FROM emails WHERE has_attachments = 1 ORDER BY id");
+        while (s.executeStep())
+            emails.push_back(s.getColumn(0).getInt64());
+        SQLite::Statement insert(c->database(), "INSERT INTO attachments (email_id, filename, mime_type, size, "
+                                                "file_path) VALUES (?, ?, 'application/pdf', 4096, ?)");
+        c->exec("BEGIN");
+        for (const qint64 email : emails) {
+            insert.reset();
+            insert.bind(1, static_cast<int64_t>(email));
+            insert.bind(2, QStringLiteral("document-%1.pdf").arg(email).toStdString());
+            insert.bind(3, QStringLiteral("attachments/%1/0.pdf").arg(email).toStdString());
+            insert.exec();
+        }
+        c->exec("COMMIT");
+    }
+    *waitingBytes = fileBytes(path);
+    std::printf("%zu attachment rows (waiting, names indexed) in %.1f s\n", emails.size(), msSince(t) / 1000);
+    t.restart();
+    AppDatabase db(path);
+    awaitTask(db.getAllAccounts());
+    auto raw = openReaderConnection(path);
+    std::vector<qint64> attachments;
+    {
+        SQLite::Statement s(raw->database(), "SELECT attachment_id FROM attachment_texts WHERE state = 0 ORDER BY "
+                                             "attachment_id");
+        while (s.executeStep())
+            attachments.push_back(s.getColumn(0).getInt64());
+    }
+    raw.reset();
+    bench::MailGenerator gen(23);
+    qint64 bytes = 0;
+    double generating = 0;
+    QList<AttachmentTextValues> batch;
+    for (std::size_t i = 0; i < attachments.size(); ++i) {
+        QElapsedTimer g;
+        g.start();
+        AttachmentTextValues v;
+        v.attachmentId = attachments[i];
+        v.state = AttachmentTextState::Text;
+        v.text = gen.attachmentText(qint64(i), qint64(attachments.size()));
+        bytes += v.text.toUtf8().size();
+        batch.append(std::move(v));
+        generating += msSince(g);
+        if (batch.size() == 64 || i + 1 == attachments.size())
+            awaitTask(db.storeAttachmentTexts(std::exchange(batch, {})), 600 * 1000);
+    }
+    awaitTask(db.close());
+    const double storing = (msSince(t) - generating) / 1000;
+    std::printf("%.0f MB of attachment text stored in %.0f s (%.1f MB/s, text generation of %.0f s not counted)\n",
+                double(bytes) / 1e6, storing, double(bytes) / 1e6 / storing, generating / 1000);
+    return bytes;
+}
+
+std::map<QString, Figures> measureAttachmentQueries(const QString &path, int count, const QString &phase,
+                                                    const std::map<QString, Figures> &before)
+{
+    const int runs = qEnvironmentVariableIntValue("KORVANE_BENCH_RUNS") > 0
+        ? qEnvironmentVariableIntValue("KORVANE_BENCH_RUNS")
+        : 20;
+    AppDatabase db(path);
+    awaitTask(db.getAllAccounts());
+    QString sender;
+    {
+        auto raw = openReaderConnection(path);
+        SQLite::Statement s(raw->database(), "SELECT sender FROM emails WHERE id = 1");
+        if (s.executeStep())
+            sender = QString::fromStdString(s.getColumn(0).getString());
+    }
+    // The generated dates rise by ~3,000 s a mail: the middle tenth.
+    const qint64 first = 1262304000;
+    std::vector<FilterCase> filters(5);
+    filters[0].label = "none";
+    filters[1].label = "attachment";
+    filters[1].filter.hasAttachment = true;
+    filters[2].label = "dates 10%";
+    filters[2].filter.from = first + qint64(count) * 3000 * 45 / 100;
+    filters[2].filter.until = first + qint64(count) * 3000 * 55 / 100;
+    filters[3].label = "sender";
+    filters[3].filter.sender = sender;
+    filters[4].label = "folder 10%";
+    filters[4].filter.folderId = 2;
+    const std::vector<Query> queries{
+        {"rare word in a mail", bench::kRarePrefix + "1", false},
+        {"rare number in attachm.", bench::kRareNumber, false},
+        {"word in 36% (+attachm.)", '"' + bench::kCommonWord + "\"*", true},
+        {"word in 40% of attachm.", '"' + bench::kAttachmentWord + "\"*", true},
+        {"no words", QString(), false},
+    };
+    std::map<QString, Figures> out;
+    std::vector<double> rare;
+    std::printf("%s: %d mails, %.1f GB, p50/p95 of %d runs after a warm-up\n", qPrintable(phase), count,
+                double(QFileInfo(path).size()) / 1e9, runs);
+    std::printf("  %-24s %-10s %-9s %9s %9s %9s", "query", "filter", "order", "hits", "p50 ms", "p95 ms");
+    if (!before.empty())
+        std::printf("  | %9s %9s %9s %6s", "hits bef.", "p50 bef.", "p95 bef.", "ratio");
+    std::printf("\n");
+    for (const Query &q : queries) {
+        const QStringList keys = q.heavy ? QStringList{"rank", "date_desc"}
+            : q.match.isEmpty()          ? QStringList{"date_desc"}
+                                         : kSortKeys;
+        for (const FilterCase &f : filters) {
+            if (q.match.isEmpty() && f.filter.isEmpty())
+                continue;
+            for (const QString &key : keys) {
+                std::vector<double> ms;
+                qint64 hits = 0;
+                for (int r = 0; r <= runs; ++r) {
+                    QElapsedTimer t;
+                    t.start();
+                    hits = awaitTask(db.searchArchive(q.match, key, nullptr, f.filter)).total;
+                    if (r > 0)
+                        ms.push_back(msSince(t));
+                }
+                if (!q.heavy && !q.match.isEmpty())
+                    rare.insert(rare.end(), ms.begin(), ms.end());
+                const QString name = q.label + '|' + f.label + '|' + key;
+                const Figures now{hits, percentile(ms, 0.5), percentile(ms, 0.95)};
+                out[name] = now;
+                std::printf("  %-24s %-10s %-9s %9lld %9.2f %9.2f", qPrintable(q.label), qPrintable(f.label),
+                            qPrintable(key), now.hits, now.p50, now.p95);
+                if (const auto was = before.find(name); was != before.end())
+                    std::printf("  | %9lld %9.2f %9.2f %6.2f", was->second.hits, was->second.p50, was->second.p95,
+                                now.p50 / was->second.p50);
+                std::printf("\n");
+            }
+        }
+    }
+    std::printf("  rare word and number, every filter and order: p50 %.2f ms, p95 %.2f ms of %zu runs\n",
+                percentile(rare, 0.5), percentile(rare, 0.95), rare.size());
+    awaitTask(db.close());
+    return out;
+}
+
+void benchAttachments(const QString &source, int count)
+{
+    const QString path = prepareAttachmentCopy(source, count);
+    const auto before = measureAttachmentQueries(path, count, QStringLiteral("before attachments"), {});
+    const qint64 plain = fileBytes(path);
+    qint64 waiting = 0;
+    const qint64 text = addAttachmentTexts(path, &waiting);
+    const qint64 full = fileBytes(path);
+    std::printf("archive: %.3f GB without attachments, %.3f GB with waiting rows, %.3f GB with %.3f GB of text "
+                "(UTF-8): +%.2f GB per GB of text indexed (+%.2f GB with the rows)\n",
+                double(plain) / 1e9, double(waiting) / 1e9, double(full) / 1e9, double(text) / 1e9,
+                double(full - waiting) / double(text), double(full - plain) / double(text));
+    measureAttachmentQueries(path, count, QStringLiteral("with attachments"), before);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -249,5 +477,7 @@ int main(int argc, char **argv)
         benchCold(path);
     if (modes.contains("typing"))
         benchTyping(path);
+    if (modes.contains("attachments"))
+        benchAttachments(path, count);
     return 0;
 }

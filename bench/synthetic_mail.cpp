@@ -83,6 +83,19 @@ SyntheticMail MailGenerator::next(qint64 index)
     return m;
 }
 
+QString MailGenerator::attachmentText(qint64 index, qint64 count)
+{
+    std::uniform_real_distribution<double> chance(0, 1);
+    QString text = words(std::uniform_int_distribution<int>(450, 650)(m_rng));
+    if (chance(m_rng) < 0.36)
+        text += QLatin1Char(' ') + kCommonWord;
+    if (chance(m_rng) < 0.4)
+        text += QLatin1Char(' ') + kAttachmentWord;
+    if (index == count / 2)
+        text += QLatin1Char(' ') + kRareNumber;
+    return text;
+}
+
 static QByteArray base64Lines(const QByteArray &bytes)
 {
     const QByteArray b64 = bytes.toBase64();

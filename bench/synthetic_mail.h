@@ -18,6 +18,8 @@ inline const QString kEveryMailWord = QStringLiteral("korvanebench");   // in ev
 inline const QString kCommonWord = QStringLiteral("quarterly");        // in ~36% of mails
 inline const QString kPhrase = QStringLiteral("invoice reminder");     // in ~1% of mails
 inline const QString kRarePrefix = QStringLiteral("zqrare");           // zqrare<n>: in ~1 of 20,000 mails each
+inline const QString kAttachmentWord = QStringLiteral("appendix");     // in ~40% of attachment texts, in no mail
+inline const QString kRareNumber = QStringLiteral("4711930582");       // in one attachment text
 
 struct SyntheticMail {
     QString subject;
@@ -33,6 +35,10 @@ class MailGenerator {
 public:
     explicit MailGenerator(quint32 seed = 42);
     SyntheticMail next(qint64 index);
+    // The text of the index-th of count attachments, ~4 KB: the mails' words,
+    // kCommonWord as often as in mails, kAttachmentWord, and kRareNumber in the
+    // middle one only.
+    QString attachmentText(qint64 index, qint64 count);
 
 private:
     QString word();
