@@ -306,6 +306,9 @@ int importWhileIndexing(int rounds, const QString &pdf, int backlog)
             const auto service =
                 std::make_shared<EmlImportService>(db, std::make_shared<AttachmentStorageService>(work.path()));
             auto indexer = std::make_unique<AttachmentIndexer>(db, std::make_shared<AttachmentTextExtractor>(helper));
+            // As the application sets it up (KORVANE_BENCH_NO_WAIT=1: without, to see what waiting saves).
+            if (qEnvironmentVariableIntValue("KORVANE_BENCH_NO_WAIT") == 0)
+                indexer->setBusyCheck([&service] { return service->isRunning(); });
             if (withIndexer) {
                 indexer->start();
                 // Under way before the clock starts, as in an archive the indexer is busy with.
