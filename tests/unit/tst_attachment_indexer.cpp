@@ -178,8 +178,16 @@ private Q_SLOTS:
         auto service = std::make_shared<EmlImportService>(
             archive.db, std::make_shared<AttachmentStorageService>(archive.fixture.dir.path()));
         const Account account = awaitTask(archive.db->getAccount(archive.fixture.account));
-        const EmlImportResult imported = awaitTask(service->importFiles(account, nullptr, {file.fileName()}, {}), 60000);
+        // The import says it runs (the reader waits for it) until it ends.
+        bool runningDuring = false;
+        QVERIFY(!service->isRunning());
+        const EmlImportResult imported = awaitTask(
+            service->importFiles(account, nullptr, {file.fileName()},
+                                 [&](const EmlImportProgress &) { runningDuring = runningDuring || service->isRunning(); }),
+            60000);
         QCOMPARE(imported.imported, 1);
+        QVERIFY(runningDuring);
+        QVERIFY(!service->isRunning());
         QCOMPARE(archive.count("SELECT COUNT(*) FROM attachment_texts WHERE state = 0"), 1);
 
         AttachmentIndexer indexer(archive.db, helper());

@@ -525,8 +525,6 @@ QList<ImportSource> eml_detail::expandPaths(const QStringList &paths, const List
 QCoro::Task<Folder> EmlImportService::ensureImportFolder(qint64 accountId)
 {
     const auto self = shared_from_this();
-    ++m_runs;
-    const auto ended = qScopeGuard([self] { --self->m_runs; });
     const auto database = m_database;
     FolderValues values;
     values.accountId = accountId;
@@ -1045,6 +1043,8 @@ QCoro::Task<EmlImportResult> EmlImportService::importFiles(Account account,
     // The registry lets the service go when the storage path changes; the run
     // keeps it (and with it the archive it writes to) until it ends.
     const auto self = shared_from_this();
+    ++m_runs;
+    const auto ended = qScopeGuard([self] { --self->m_runs; });
     const auto database = m_database;
     const auto report = [&](int total, int processed, const QString &file) {
         if (onProgress)
