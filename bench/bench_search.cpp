@@ -6,9 +6,9 @@
 //   cold     page cache dropped, then the first date-sorted common-word search
 //   typing   "annual report" and "invoice reminder" typed letter by letter
 //            into the search view's model: last key to results shown
-//   attachments  on a copy of the archive, rare and common words with and
-//            without filters before and after a fifth of the mails gain an
-//            attachment with stored text; the copy's growth
+//   attachments  on two copies of the archive, rare and common words with
+//            and without filters before and after a fifth of the mails gain
+//            an attachment with stored text (the copies in turn); the growth
 // Usage: bench_search [count] [mode...]   (default 1000000, all modes but attachments)
 #include "bench_support.h"
 #include "synthetic_mail.h"
@@ -231,19 +231,12 @@ struct FilterCase {
     SearchFilter filter;
 };
 
-struct Figures {
-    qint64 hits = 0;
-    double p50 = 0;
-    double p95 = 0;
-};
-
 // A copy of the generated archive with a second folder (every tenth mail) and
 // a fifth of the mails marked as having attachments, so that every filter has
 // something to narrow; the rows change in place (same record sizes) with the
 // emails' update trigger set aside, which would index the bodies again.
-QString prepareAttachmentCopy(const QString &source, int count)
+QString prepareAttachmentCopy(const QString &source, const QString &dir, int count)
 {
-    const QString dir = bench::benchDir() + QStringLiteral("/archive-%1-attachments").arg(count);
     QDir(dir).removeRecursively();
     QDir().mkpath(dir);
     const QString path = dir + QStringLiteral("/korvane.sqlite");
@@ -354,17 +347,22 @@ qint64 addAttachmentTexts(const QString &path, qint64 *waitingBytes)
     return bytes;
 }
 
-std::map<QString, Figures> measureAttachmentQueries(const QString &path, int count, const QString &phase,
-                                                    const std::map<QString, Figures> &before)
+// The attachment queries on both copies, each run on the one then the other,
+// so that load on the machine falls on both alike. KORVANE_BENCH_ONLY picks
+// the cases whose "query|filter|order" holds it.
+void measureAttachmentQueries(const QString &beforePath, const QString &afterPath, int count)
 {
     const int runs = qEnvironmentVariableIntValue("KORVANE_BENCH_RUNS") > 0
         ? qEnvironmentVariableIntValue("KORVANE_BENCH_RUNS")
         : 20;
-    AppDatabase db(path);
-    awaitTask(db.getAllAccounts());
+    const QString only = qEnvironmentVariable("KORVANE_BENCH_ONLY");
+    AppDatabase before(beforePath);
+    awaitTask(before.getAllAccounts());
+    AppDatabase after(afterPath);
+    awaitTask(after.getAllAccounts());
     QString sender;
     {
-        auto raw = openReaderConnection(path);
+        auto raw = openReaderConnection(afterPath);
         SQLite::Statement s(raw->database(), "SELECT sender FROM emails WHERE id = 1");
         if (s.executeStep())
             sender = QString::fromStdString(s.getColumn(0).getString());
@@ -389,14 +387,12 @@ std::map<QString, Figures> measureAttachmentQueries(const QString &path, int cou
         {"word in 40% of attachm.", '"' + bench::kAttachmentWord + "\"*", true},
         {"no words", QString(), false},
     };
-    std::map<QString, Figures> out;
     std::vector<double> rare;
-    std::printf("%s: %d mails, %.1f GB, p50/p95 of %d runs after a warm-up\n", qPrintable(phase), count,
-                double(QFileInfo(path).size()) / 1e9, runs);
-    std::printf("  %-24s %-10s %-9s %9s %9s %9s", "query", "filter", "order", "hits", "p50 ms", "p95 ms");
-    if (!before.empty())
-        std::printf("  | %9s %9s %9s %6s", "hits bef.", "p50 bef.", "p95 bef.", "ratio");
-    std::printf("\n");
+    std::printf("%d mails, %.1f GB before and %.1f GB after attachments, p50/p95 of %d runs after a warm-up, "
+                "the two archives in turn\n",
+                count, double(QFileInfo(beforePath).size()) / 1e9, double(QFileInfo(afterPath).size()) / 1e9, runs);
+    std::printf("  %-24s %-10s %-9s %9s %9s %9s  | %9s %9s %9s %6s\n", "query", "filter", "order", "hits", "p50 ms",
+                "p95 ms", "hits bef.", "p50 bef.", "p95 bef.", "ratio");
     for (const Query &q : queries) {
         const QStringList keys = q.heavy ? QStringList{"rank", "date_desc"}
             : q.match.isEmpty()          ? QStringList{"date_desc"}
@@ -405,48 +401,74 @@ std::map<QString, Figures> measureAttachmentQueries(const QString &path, int cou
             if (q.match.isEmpty() && f.filter.isEmpty())
                 continue;
             for (const QString &key : keys) {
-                std::vector<double> ms;
-                qint64 hits = 0;
+                if (!only.isEmpty() && !(q.label + '|' + f.label + '|' + key).contains(only))
+                    continue;
+                std::vector<double> was, now;
+                qint64 hitsBefore = 0, hitsAfter = 0;
                 for (int r = 0; r <= runs; ++r) {
                     QElapsedTimer t;
                     t.start();
-                    hits = awaitTask(db.searchArchive(q.match, key, nullptr, f.filter)).total;
-                    if (r > 0)
-                        ms.push_back(msSince(t));
+                    hitsBefore = awaitTask(before.searchArchive(q.match, key, nullptr, f.filter)).total;
+                    const double a = msSince(t);
+                    t.restart();
+                    hitsAfter = awaitTask(after.searchArchive(q.match, key, nullptr, f.filter)).total;
+                    const double b = msSince(t);
+                    if (r > 0) {
+                        was.push_back(a);
+                        now.push_back(b);
+                    }
                 }
                 if (!q.heavy && !q.match.isEmpty())
-                    rare.insert(rare.end(), ms.begin(), ms.end());
-                const QString name = q.label + '|' + f.label + '|' + key;
-                const Figures now{hits, percentile(ms, 0.5), percentile(ms, 0.95)};
-                out[name] = now;
-                std::printf("  %-24s %-10s %-9s %9lld %9.2f %9.2f", qPrintable(q.label), qPrintable(f.label),
-                            qPrintable(key), now.hits, now.p50, now.p95);
-                if (const auto was = before.find(name); was != before.end())
-                    std::printf("  | %9lld %9.2f %9.2f %6.2f", was->second.hits, was->second.p50, was->second.p95,
-                                now.p50 / was->second.p50);
-                std::printf("\n");
+                    rare.insert(rare.end(), now.begin(), now.end());
+                const double p50 = percentile(now, 0.5);
+                const double p50Before = percentile(was, 0.5);
+                std::printf("  %-24s %-10s %-9s %9lld %9.2f %9.2f  | %9lld %9.2f %9.2f %6.2f\n", qPrintable(q.label),
+                            qPrintable(f.label), qPrintable(key), hitsAfter, p50, percentile(now, 0.95), hitsBefore,
+                            p50Before, percentile(was, 0.95), p50 / p50Before);
             }
         }
     }
-    std::printf("  rare word and number, every filter and order: p50 %.2f ms, p95 %.2f ms of %zu runs\n",
-                percentile(rare, 0.5), percentile(rare, 0.95), rare.size());
-    awaitTask(db.close());
-    return out;
+    if (!rare.empty())
+        std::printf("  rare word and number, every filter and order: p50 %.2f ms, p95 %.2f ms of %zu runs\n",
+                    percentile(rare, 0.5), percentile(rare, 0.95), rare.size());
+    awaitTask(before.close());
+    awaitTask(after.close());
 }
 
+// Two copies: the archive as it was (before), and the same with the
+// attachments' text (after). KORVANE_BENCH_KEEP=1 keeps them for the next
+// run, which then only measures.
 void benchAttachments(const QString &source, int count)
 {
-    const QString path = prepareAttachmentCopy(source, count);
-    const auto before = measureAttachmentQueries(path, count, QStringLiteral("before attachments"), {});
-    const qint64 plain = fileBytes(path);
-    qint64 waiting = 0;
-    const qint64 text = addAttachmentTexts(path, &waiting);
-    const qint64 full = fileBytes(path);
-    std::printf("archive: %.3f GB without attachments, %.3f GB with waiting rows, %.3f GB with %.3f GB of text "
-                "(UTF-8): +%.2f GB per GB of text indexed (+%.2f GB with the rows)\n",
-                double(plain) / 1e9, double(waiting) / 1e9, double(full) / 1e9, double(text) / 1e9,
-                double(full - waiting) / double(text), double(full - plain) / double(text));
-    measureAttachmentQueries(path, count, QStringLiteral("with attachments"), before);
+    const bool keep = qEnvironmentVariableIntValue("KORVANE_BENCH_KEEP") == 1;
+    const QString beforeDir = bench::benchDir() + QStringLiteral("/archive-%1-attachments-before").arg(count);
+    const QString afterDir = bench::benchDir() + QStringLiteral("/archive-%1-attachments").arg(count);
+    const QString beforePath = beforeDir + QStringLiteral("/korvane.sqlite");
+    const QString afterPath = afterDir + QStringLiteral("/korvane.sqlite");
+    const QString done = QStringLiteral(".done");
+    if (!keep || !QFileInfo::exists(beforePath + done) || !QFileInfo::exists(afterPath + done)) {
+        QDir(afterDir).removeRecursively();
+        prepareAttachmentCopy(source, beforeDir, count);
+        const qint64 plain = fileBytes(beforePath);
+        QDir().mkpath(afterDir);
+        std::filesystem::copy_file(beforePath.toStdString(), afterPath.toStdString());
+        qint64 waiting = 0;
+        const qint64 text = addAttachmentTexts(afterPath, &waiting);
+        const qint64 full = fileBytes(afterPath);
+        std::printf("archive: %.3f GB without attachments, %.3f GB with waiting rows, %.3f GB with %.3f GB of text "
+                    "(UTF-8): +%.2f GB per GB of text indexed (+%.2f GB with the rows)\n",
+                    double(plain) / 1e9, double(waiting) / 1e9, double(full) / 1e9, double(text) / 1e9,
+                    double(full - waiting) / double(text), double(full - plain) / double(text));
+        std::ofstream(QString(beforePath + done).toStdString());
+        std::ofstream(QString(afterPath + done).toStdString());
+    } else {
+        std::printf("reusing the copies in %s and %s\n", qPrintable(beforeDir), qPrintable(afterDir));
+    }
+    measureAttachmentQueries(beforePath, afterPath, count);
+    if (!keep) {
+        QDir(beforeDir).removeRecursively();
+        QDir(afterDir).removeRecursively();
+    }
 }
 
 } // namespace

@@ -112,7 +112,12 @@ QList<qint64> plainQuery(const QString &path, const QString &match, const Search
         where += " AND lower(e.sender) = lower(:sender)";
     else if (!f.sender.isEmpty())
         where += " AND (instr(lower(e.sender), lower(:sender)) OR instr(lower(e.sender_name), lower(:sender)))";
-    const std::string order = sortKey == u"date_asc"  ? "e.date ASC"
+    // By relevance: the better of the mail's own rank and its attachments'.
+    const std::string byRank = "(SELECT min(r) FROM (SELECT rank AS r FROM email_fts WHERE email_fts MATCH :m AND "
+                               "rowid = e.id UNION ALL SELECT rank FROM attachment_fts WHERE attachment_fts MATCH :m "
+                               "AND rowid IN (SELECT id FROM attachments WHERE email_id = e.id)))";
+    const std::string order = sortKey == u"rank" && !match.isEmpty() ? byRank
+                              : sortKey == u"date_asc"               ? "e.date ASC"
                               : sortKey == u"subject" ? "e.subject COLLATE NOCASE"
                               : sortKey == u"sender"  ? "e.sender COLLATE NOCASE"
                                                       : "e.date DESC";
@@ -333,18 +338,6 @@ private Q_SLOTS:
             QList<qint64> ids;
             for (const SearchHit &hit : page.hits)
                 ids << hit.id;
-            if (sortKey == u"rank" && !match.isEmpty()) {
-                qint64 all = 0;
-                const QSet<qint64> allowed = [&] {
-                    const QList<qint64> every = plainQuery(m_archive->path(), match, f, "date_desc", &all);
-                    return QSet<qint64>(every.cbegin(), every.cend());
-                }();
-                QCOMPARE(ids.size(), std::min<qsizetype>(100, total));
-                QCOMPARE(QSet<qint64>(ids.cbegin(), ids.cend()).size(), ids.size());
-                if (total <= 100)
-                    QCOMPARE(QSet<qint64>(ids.cbegin(), ids.cend()), allowed);
-                continue;
-            }
             if (ids != expected) {
                 qWarning() << sortKey << "expected" << expected.mid(0, 20) << "got" << ids.mid(0, 20);
                 QFAIL("the hits differ");

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <tuple>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace korvane {
@@ -106,61 +109,126 @@ std::string jsonList(const std::vector<qint64> &ids)
     return list;
 }
 
-std::vector<qint64> allHits(SqliteConnection &c, const std::string &match)
-{
-    auto &s = c.statement("SELECT rowid FROM email_fts WHERE email_fts MATCH ?");
-    s.bind(1, match);
+// The mails that match, ascending, each with its FTS5 rank when ranked: one
+// pass, since ranking visits every match anyway.
+struct MailHits {
     std::vector<qint64> ids;
-    while (s.executeStep())
-        ids.push_back(s.getColumn(0).getInt64());
-    if (!std::is_sorted(ids.cbegin(), ids.cend()))
-        std::sort(ids.begin(), ids.end());
-    return ids;
+    std::vector<double> ranks;
+};
+
+MailHits mailHits(SqliteConnection &c, const std::string &match, bool ranked)
+{
+    auto &s = c.statement(ranked ? "SELECT rowid, rank FROM email_fts WHERE email_fts MATCH ?"
+                                 : "SELECT rowid FROM email_fts WHERE email_fts MATCH ?");
+    s.bind(1, match);
+    MailHits out;
+    while (s.executeStep()) {
+        out.ids.push_back(s.getColumn(0).getInt64());
+        if (ranked)
+            out.ranks.push_back(s.getColumn(1).getDouble());
+    }
+    // FTS5 gives ascending ids; should it not, both lists take that order.
+    if (!std::is_sorted(out.ids.cbegin(), out.ids.cend())) {
+        std::vector<std::size_t> order(out.ids.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return out.ids[a] < out.ids[b]; });
+        MailHits sorted;
+        sorted.ids.reserve(order.size());
+        for (const std::size_t i : order)
+            sorted.ids.push_back(out.ids[i]);
+        if (ranked) {
+            sorted.ranks.reserve(order.size());
+            for (const std::size_t i : order)
+                sorted.ranks.push_back(out.ranks[i]);
+        }
+        out = std::move(sorted);
+    }
+    return out;
 }
 
 // The mails with a matching attachment (by name or text), and for each the
-// attachment that matched (with the best rank when ranked, else the first).
+// attachment that matched: the best ranked when ranked, else the first.
 struct AttachmentHits {
-    std::vector<qint64> emails; // sorted, unique
-    std::unordered_map<qint64, qint64> attachmentOf;
-    // (rank, email), best first; only when ranked.
-    std::vector<std::pair<double, qint64>> ranked;
+    std::vector<qint64> emails; // ascending, unique
+    std::vector<qint64> attachments;
+    std::vector<double> ranks; // only when ranked
+
+    std::optional<qint64> attachmentOf(qint64 email) const
+    {
+        const auto at = std::lower_bound(emails.cbegin(), emails.cend(), email);
+        if (at == emails.cend() || *at != email)
+            return std::nullopt;
+        return attachments[std::size_t(at - emails.cbegin())];
+    }
 };
 
 AttachmentHits attachmentHits(SqliteConnection &c, const std::string &match, bool ranked)
 {
-    AttachmentHits out;
-    auto &s = c.statement(ranked ? "SELECT a.email_id, f.rowid, f.rank FROM attachment_fts f "
-                                   "JOIN attachments a ON a.id = f.rowid WHERE attachment_fts MATCH ?"
-                                 : "SELECT a.email_id, f.rowid FROM attachment_fts f "
-                                   "JOIN attachments a ON a.id = f.rowid WHERE attachment_fts MATCH ?");
-    s.bind(1, match);
-    std::unordered_map<qint64, double> best;
-    while (s.executeStep()) {
-        const qint64 email = s.getColumn(0).getInt64();
-        const qint64 attachment = s.getColumn(1).getInt64();
-        if (ranked) {
-            const double rank = s.getColumn(2).getDouble();
-            auto [at, fresh] = best.try_emplace(email, rank);
-            if (fresh || rank < at->second) {
-                at->second = rank;
-                out.attachmentOf[email] = attachment;
-            }
-        } else {
-            auto [at, fresh] = out.attachmentOf.try_emplace(email, attachment);
-            if (!fresh && attachment < at->second)
-                at->second = attachment;
-        }
+    struct Row {
+        qint64 attachment;
+        double rank;
+        qint64 email;
+    };
+    std::vector<Row> rows;
+    {
+        auto &s = c.statement(ranked ? "SELECT rowid, rank FROM attachment_fts WHERE attachment_fts MATCH ?"
+                                     : "SELECT rowid FROM attachment_fts WHERE attachment_fts MATCH ?");
+        s.bind(1, match);
+        while (s.executeStep())
+            rows.push_back({s.getColumn(0).getInt64(), ranked ? s.getColumn(1).getDouble() : 0.0, 0});
     }
-    out.emails.reserve(out.attachmentOf.size());
-    for (const auto &entry : out.attachmentOf)
-        out.emails.push_back(entry.first);
-    std::sort(out.emails.begin(), out.emails.end());
-    if (ranked) {
-        out.ranked.reserve(best.size());
-        for (const auto &[email, rank] : best)
-            out.ranked.emplace_back(rank, email);
-        std::sort(out.ranked.begin(), out.ranked.end());
+    if (rows.empty())
+        return {};
+    const auto byAttachment = [](const Row &a, const Row &b) { return a.attachment < b.attachment; };
+    if (!std::is_sorted(rows.cbegin(), rows.cend(), byAttachment))
+        std::sort(rows.begin(), rows.end(), byAttachment);
+    // Their mails: when they are many, one pass over the small index of
+    // every attachment's mail beats a lookup per match.
+    auto &last = c.statement("SELECT max(attachment_id) FROM attachment_texts");
+    const double stored = last.executeStep() ? double(last.getColumn(0).getInt64()) : 0.0;
+    last.reset();
+    // The scan comes by mail; its attachment ids mostly rise with them, so
+    // each is first looked for just after the last one found.
+    auto setMail = [&rows, at = std::size_t(0)](qint64 attachment, qint64 email) mutable {
+        if (at >= rows.size() || rows[at].attachment > attachment)
+            at = 0;
+        if (rows.size() - at > 8 && rows[at + 8].attachment < attachment)
+            at = std::size_t(std::lower_bound(rows.cbegin() + std::ptrdiff_t(at), rows.cend(), attachment,
+                                              [](const Row &row, qint64 id) { return row.attachment < id; })
+                             - rows.cbegin());
+        while (at < rows.size() && rows[at].attachment < attachment)
+            ++at;
+        if (at < rows.size() && rows[at].attachment == attachment)
+            rows[at].email = email;
+    };
+    if (16.0 * double(rows.size()) > stored) {
+        auto &s = c.statement("SELECT attachment_id, email_id FROM attachment_texts INDEXED BY "
+                              "idx_attachment_texts_email");
+        while (s.executeStep())
+            setMail(s.getColumn(0).getInt64(), s.getColumn(1).getInt64());
+    } else {
+        std::vector<qint64> ids;
+        ids.reserve(rows.size());
+        for (const Row &row : rows)
+            ids.push_back(row.attachment);
+        auto &s = c.statement("SELECT attachment_id, email_id FROM attachment_texts "
+                              "WHERE attachment_id IN (SELECT value FROM json_each(?))");
+        s.bind(1, jsonList(ids));
+        while (s.executeStep())
+            setMail(s.getColumn(0).getInt64(), s.getColumn(1).getInt64());
+    }
+    std::erase_if(rows, [](const Row &row) { return row.email == 0; });
+    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        return std::tie(a.email, a.rank, a.attachment) < std::tie(b.email, b.rank, b.attachment);
+    });
+    AttachmentHits out;
+    for (const Row &row : rows) {
+        if (!out.emails.empty() && out.emails.back() == row.email)
+            continue;
+        out.emails.push_back(row.email);
+        out.attachments.push_back(row.attachment);
+        if (ranked)
+            out.ranks.push_back(row.rank);
     }
     return out;
 }
@@ -245,8 +313,8 @@ std::vector<qint64> mailsPassing(SqliteConnection &c, const SearchFilter &filter
 std::vector<qint64> filtered(SqliteConnection &c, const std::vector<qint64> &hits, const SearchFilter &filter,
                              double mails)
 {
-    if (filter.isEmpty() || hits.empty())
-        return hits;
+    if (hits.empty())
+        return {};
     if (50.0 * double(hits.size()) > mails) {
         const std::vector<qint64> passing = mailsPassing(c, filter);
         std::vector<qint64> out;
@@ -491,15 +559,15 @@ QList<SearchHit> readHits(SqliteConnection &c, const QString &match, const std::
     for (auto &hit : byId) {
         if (std::binary_search(mailHits.cbegin(), mailHits.cend(), hit.id))
             continue;
-        const auto attachment = attachments.attachmentOf.find(hit.id);
-        if (attachment == attachments.attachmentOf.end())
+        const std::optional<qint64> attachment = attachments.attachmentOf(hit.id);
+        if (!attachment)
             continue;
         auto &s = c.statement("SELECT a.filename, t.text FROM attachments a "
                               "LEFT JOIN attachment_texts t ON t.attachment_id = a.id WHERE a.id = ?");
-        s.bind(1, static_cast<int64_t>(attachment->second));
+        s.bind(1, static_cast<int64_t>(*attachment));
         if (!s.executeStep())
             continue;
-        hit.attachmentId = attachment->second;
+        hit.attachmentId = *attachment;
         hit.attachmentName = columnText(s.getColumn(0));
         QString preview;
         QList<std::pair<int, int>> marks;
@@ -659,37 +727,41 @@ void makePreview(const QStringList &terms, bool lastIsPrefix, const QString &bod
 }
 
 namespace {
-// The first hits by rank: the mails' own ranking and their attachments'
-// merged, best first, each mail once; only hits in the (filtered) set count.
-std::vector<qint64> firstHitsByRank(SqliteConnection &c, const std::string &expression,
-                                    const std::vector<qint64> &hits, const AttachmentHits &attachments,
-                                    bool filteredOut, const Interruptible &interruptible)
+// The first hits by rank: each hit (after the filter) by the better of its
+// own rank and its attachments', equal ranks by id.
+std::vector<qint64> firstHitsByRank(const std::vector<qint64> &hits, const MailHits &mails,
+                                    const AttachmentHits &attachments)
 {
-    // Without a filter, the mails' best kSearchLimit are all that can be among the first.
-    auto &s = c.statement(filteredOut ? "SELECT rowid, rank FROM email_fts WHERE email_fts MATCH ? ORDER BY rank"
-                                      : "SELECT rowid, rank FROM email_fts WHERE email_fts MATCH ? ORDER BY rank LIMIT "
-                                            + std::to_string(kSearchLimit));
-    s.bind(1, expression);
-    std::vector<qint64> first;
-    std::unordered_map<qint64, bool> taken;
-    auto other = attachments.ranked.cbegin();
-    const auto take = [&](qint64 id) {
-        if (std::binary_search(hits.cbegin(), hits.cend(), id) && taken.try_emplace(id, true).second)
-            first.push_back(id);
-    };
-    qint64 steps = 0;
-    while (first.size() < std::size_t(kSearchLimit) && s.executeStep()) {
-        if ((++steps & 0xfff) == 0)
-            interruptible.check();
-        const qint64 id = s.getColumn(0).getInt64();
-        const double rank = s.getColumn(1).getDouble();
-        while (first.size() < std::size_t(kSearchLimit) && other != attachments.ranked.cend() && other->first < rank)
-            take((other++)->second);
-        if (first.size() < std::size_t(kSearchLimit))
-            take(id);
+    // The kept hits as a heap whose top is the last of them.
+    std::vector<std::pair<double, qint64>> kept;
+    kept.reserve(kSearchLimit + 1);
+    std::size_t m = 0;
+    std::size_t a = 0;
+    for (const qint64 id : hits) {
+        double score = std::numeric_limits<double>::infinity();
+        while (m < mails.ids.size() && mails.ids[m] < id)
+            ++m;
+        if (m < mails.ids.size() && mails.ids[m] == id)
+            score = mails.ranks[m];
+        while (a < attachments.emails.size() && attachments.emails[a] < id)
+            ++a;
+        if (a < attachments.emails.size() && attachments.emails[a] == id)
+            score = std::min(score, attachments.ranks[a]);
+        const std::pair<double, qint64> candidate(score, id);
+        if (kept.size() < std::size_t(kSearchLimit)) {
+            kept.push_back(candidate);
+            std::push_heap(kept.begin(), kept.end());
+        } else if (candidate < kept.front()) {
+            std::pop_heap(kept.begin(), kept.end());
+            kept.back() = candidate;
+            std::push_heap(kept.begin(), kept.end());
+        }
     }
-    while (first.size() < std::size_t(kSearchLimit) && other != attachments.ranked.cend())
-        take((other++)->second);
+    std::sort_heap(kept.begin(), kept.end());
+    std::vector<qint64> first;
+    first.reserve(kept.size());
+    for (const auto &entry : kept)
+        first.push_back(entry.second);
     return first;
 }
 
@@ -707,29 +779,36 @@ SearchPage search(SqliteConnection &c, const QString &match, const QString &sort
     // Without words there is nothing to rank: the newest first.
     if (!byText && order == Order::Rank)
         order = Order::DateDesc;
-    std::vector<qint64> mailHits;
+    MailHits mails;
     AttachmentHits attachments;
-    std::vector<qint64> hits;
+    // The hits are the mails' own list unless attachments or a filter add
+    // or take some: lists of this size are not copied for nothing.
+    std::vector<qint64> ownHits;
+    const std::vector<qint64> *hitList = &ownHits;
     // An estimate of the mails: ids are handed out in rising order.
     auto &rows = c.statement("SELECT max(id) FROM emails");
     const double n = rows.executeStep() ? double(rows.getColumn(0).getInt64()) : 0.0;
     rows.reset();
     if (byText) {
-        mailHits = allHits(c, expression);
+        mails = mailHits(c, expression, order == Order::Rank);
         interruptible.check();
         attachments = attachmentHits(c, expression, order == Order::Rank);
         interruptible.check();
         if (attachments.emails.empty()) {
-            hits = mailHits;
+            hitList = &mails.ids;
         } else {
-            hits.reserve(mailHits.size() + attachments.emails.size());
-            std::set_union(mailHits.cbegin(), mailHits.cend(), attachments.emails.cbegin(), attachments.emails.cend(),
-                           std::back_inserter(hits));
+            ownHits.reserve(mails.ids.size() + attachments.emails.size());
+            std::set_union(mails.ids.cbegin(), mails.ids.cend(), attachments.emails.cbegin(),
+                           attachments.emails.cend(), std::back_inserter(ownHits));
         }
-        hits = filtered(c, hits, filter, n);
+        if (!filter.isEmpty()) {
+            ownHits = filtered(c, *hitList, filter, n);
+            hitList = &ownHits;
+        }
     } else {
-        hits = mailsPassing(c, filter);
+        ownHits = mailsPassing(c, filter);
     }
+    const std::vector<qint64> &hits = *hitList;
     page.total = qint64(hits.size());
     if (hits.empty())
         return page;
@@ -739,14 +818,14 @@ SearchPage search(SqliteConnection &c, const QString &match, const QString &sort
     // walk takes about limit * n / hits steps, a scan n.
     const double h = double(hits.size());
     if (order == Order::Rank)
-        first = firstHitsByRank(c, expression, hits, attachments, !filter.isEmpty(), interruptible);
+        first = firstHitsByRank(hits, mails, attachments);
     else if (order == Order::DateDesc || order == Order::DateAsc)
         first = double(kSearchLimit) * n / h < 50.0 * h ? firstHitsByDateWalk(c, order, hits, filter, interruptible)
                                                         : firstHitsByLookup(c, order, hits);
     else
         first = 50.0 * h > n ? firstHitsByScan(c, order, hits, interruptible) : firstHitsByLookup(c, order, hits);
     interruptible.check();
-    page.hits = readHits(c, match, first, byText ? mailHits : hits, attachments, interruptible);
+    page.hits = readHits(c, match, first, byText ? mails.ids : hits, attachments, interruptible);
     return page;
 }
 } // namespace
