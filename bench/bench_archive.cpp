@@ -7,7 +7,11 @@
 //   bench_archive kill [rtt_ms]             SIGKILL the archiving halfway, run it again, check the archive
 //   bench_archive trash [rounds] [rtt_ms]   10,000 messages to the trash, with and without MOVE, beside the
 //                                           fewest commands imaplib can send (the floor)
+//   bench_archive indexing [rounds] [pdf] [backlog]   into an archive with a backlog of waiting PDFs, alone
+//                                           and while the attachment indexer reads them (it waits while a
+//                                           run holds the connection, as the application sets it up)
 //   bench_archive child <dir> <port> <ca>   (internal: one archiving run, progress on stdout)
+#include "attachment_backlog.h"
 #include "bench_support.h"
 #include "common/dovecot_server.h"
 #include "delay_proxy.h"
@@ -15,6 +19,7 @@
 
 #include "async/await_task.h"
 #include "database/app_database.h"
+#include "extract/attachment_indexer.h"
 #include "mail/imap/imap_client.h"
 #include "mail/mail_service.h"
 #include "mail/sync_service.h"
@@ -87,8 +92,15 @@ struct ArchiveRun {
     long peakAnonKb = 0;
 };
 
+// What runs beside an archiving run: started before its clock, stopped after it.
+struct Alongside {
+    std::function<void(const std::shared_ptr<AppDatabase> &, const std::shared_ptr<SyncService> &)> start;
+    std::function<void()> stop;
+};
+
 // One archiving run into dir through the real services; progress lines on stdout when asked.
-ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertificate> &ca, bool printProgress)
+ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertificate> &ca, bool printProgress,
+                       const Alongside &alongside = {})
 {
     ArchiveRun run;
     QDir().mkpath(dir);
@@ -100,6 +112,8 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
 
     Account account = bench::benchAccount(port);
     account.id = bench::ensureAccount(*db, account);
+    if (alongside.start)
+        alongside.start(db, sync);
     run.idleKb = bench::statusKb("VmRSS");
     run.idleAnonKb = run.peakAnonKb = bench::statusKb("RssAnon");
 
@@ -142,6 +156,8 @@ ArchiveRun archiveInto(const QString &dir, quint16 port, const QList<QSslCertifi
     // mbsync's run ends with its LOGOUT too.
     awaitTask(mail->logout());
     run.wholeSeconds = double(whole.nsecsElapsed()) / 1e9;
+    if (alongside.stop)
+        alongside.stop();
     run.archived = result.archived;
     run.peakKb = bench::statusKb("VmHWM");
     awaitTask(db->close());
@@ -556,6 +572,69 @@ int benchTrash(int rounds, int rttMs)
     return 0;
 }
 
+// Archiving into an archive with a backlog of waiting PDFs, alone and while
+// an AttachmentIndexer reads them through korvane-extract (the helper beside
+// the benchmark's build folder); the two alternate which goes first. The run
+// holds the mail connection as the archiving dialog does, which is what the
+// indexer waits for.
+int archiveWhileIndexing(int rounds, const QString &pdf, int backlog)
+{
+    Seeded s;
+    if (!seed(s))
+        return 1;
+    const QString helper = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/korvane-extract"));
+    const QList<QSslCertificate> ca = QSslCertificate::fromPath(s.server.root() + QStringLiteral("/tls/ca.pem"));
+    std::printf("folder: %d messages, %.0f MB; backlog of %d × %s (%.0f KB)\n", kMessages, double(s.bytes) / 1e6,
+                backlog, qPrintable(QFileInfo(pdf).fileName()), double(QFileInfo(pdf).size()) / 1e3);
+    std::fflush(stdout);
+    std::vector<double> alone, indexing;
+    for (int round = 0; round < rounds; ++round) {
+        for (const bool withIndexer : round % 2 == 0 ? std::vector<bool>{false, true} : std::vector<bool>{true, false}) {
+            QTemporaryDir work(bench::benchDir() + QStringLiteral("/indexing-XXXXXX"));
+            const QString path = bench::archiveWithBacklog(work.path(), pdf, backlog);
+            ::sync();
+            std::unique_ptr<AttachmentIndexer> indexer;
+            std::unique_ptr<SyncService::Run> holding;
+            qint64 readBefore = 0;
+            qint64 readDuring = 0;
+            Alongside alongside;
+            alongside.start = [&](const std::shared_ptr<AppDatabase> &db, const std::shared_ptr<SyncService> &sync) {
+                holding = sync->beginRun(QStringLiteral("bench"));
+                indexer = std::make_unique<AttachmentIndexer>(db, std::make_shared<AttachmentTextExtractor>(helper));
+                if (qEnvironmentVariableIntValue("KORVANE_BENCH_NO_WAIT") == 0)
+                    indexer->setBusyCheck([weak = std::weak_ptr<SyncService>(sync)] {
+                        const auto service = weak.lock();
+                        return service && service->isRunning();
+                    });
+                if (withIndexer) {
+                    indexer->start();
+                    // Under way before the clock starts, as in an archive the indexer is busy with.
+                    bench::pumpUntil([&] { return bench::backlogRead(path, backlog) > 0; }, 60000);
+                }
+                readBefore = bench::backlogRead(path, backlog);
+            };
+            alongside.stop = [&] {
+                readDuring = bench::backlogRead(path, backlog) - readBefore;
+                holding.reset();
+                awaitTask(indexer->stop(), 120000);
+                indexer.reset();
+            };
+            const ArchiveRun run = archiveInto(work.path(), s.server.ports().imaps, ca, false, alongside);
+            (withIndexer ? indexing : alone).push_back(run.wholeSeconds);
+            std::printf("round %d %-16s archived %d in %6.2f s = %4.0f msg/s", round + 1,
+                        withIndexer ? "with indexer:" : "alone:", run.archived, run.wholeSeconds,
+                        run.archived / run.wholeSeconds);
+            if (withIndexer)
+                std::printf(", %lld backlog PDFs read meanwhile", readDuring);
+            std::printf("\n");
+            std::fflush(stdout);
+        }
+    }
+    const double a = bench::median(alone), b = bench::median(indexing);
+    std::printf("median whole run: alone %.2f s, with the indexer %.2f s (%+.1f %%)\n", a, b, 100.0 * (b - a) / a);
+    return 0;
+}
+
 int child(const QStringList &args)
 {
     QList<QSslCertificate> ca = QSslCertificate::fromPath(args.value(4));
@@ -587,6 +666,10 @@ int main(int argc, char **argv)
     };
     if (mode == u"kill")
         return benchKill(rtt(2));
+    if (mode == u"indexing")
+        return archiveWhileIndexing(args.value(2, QStringLiteral("3")).toInt(),
+                                    args.value(3, QStringLiteral("/usr/share/doc/libtasn1-doc/libtasn1.pdf")),
+                                    args.value(4, QStringLiteral("2000")).toInt());
     const int rounds = args.value(2, QStringLiteral("3")).toInt();
     if (mode == u"rerun")
         return benchRerun(rounds, rtt(3));
@@ -594,6 +677,7 @@ int main(int argc, char **argv)
         return benchRun(rounds, rtt(3));
     if (mode == u"trash")
         return benchTrash(rounds, rtt(3));
-    std::fprintf(stderr, "usage: bench_archive run|rerun|trash [rounds] [rtt_ms] | kill [rtt_ms]\n");
+    std::fprintf(stderr, "usage: bench_archive run|rerun|trash [rounds] [rtt_ms] | kill [rtt_ms] | indexing [rounds] "
+                         "[pdf] [backlog]\n");
     return 2;
 }

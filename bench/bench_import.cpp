@@ -7,6 +7,7 @@
 //   bench_import mbox [copies] [rounds]   the files copies times over in one mbox
 //   bench_import indexing [rounds] [pdf] [backlog]   the import with and without the
 //                            attachment indexer reading a backlog of PDFs
+#include "attachment_backlog.h"
 #include "bench_support.h"
 #include "synthetic_mail.h"
 
@@ -238,52 +239,6 @@ int importMbox(int copies, int rounds)
     return 0;
 }
 
-// A fresh archive holding `backlog` waiting attachments, hard links to one
-// copy of the PDF (the indexer reads each as a file of its own).
-QString archiveWithBacklog(const QString &dir, const QString &pdf, int backlog)
-{
-    const QString path = dir + QStringLiteral("/korvane.sqlite");
-    auto [account, folder] = bench::prepareArchive(path);
-    const QString files = dir + QStringLiteral("/backlog");
-    QDir().mkpath(files);
-    const QString original = files + QStringLiteral("/original.pdf");
-    QFile::copy(pdf, original);
-    auto c = openArchiveConnection(path);
-    SQLite::Statement mail(c->database(), "INSERT INTO emails (account_id, folder_id, uid, message_id, subject, sender, "
-                                          "date, has_attachments) VALUES (?, ?, ?, ?, 'report', 'a@example.org', ?, 1)");
-    SQLite::Statement attachment(c->database(), "INSERT INTO attachments (email_id, filename, mime_type, size, "
-                                                "file_path) VALUES (?, ?, 'application/pdf', ?, ?)");
-    c->exec("BEGIN");
-    for (int i = 1; i <= backlog; ++i) {
-        const QString file = files + QStringLiteral("/%1.pdf").arg(i);
-        ::link(original.toLocal8Bit().constData(), file.toLocal8Bit().constData());
-        mail.reset();
-        mail.bind(1, static_cast<int64_t>(account));
-        mail.bind(2, static_cast<int64_t>(folder));
-        mail.bind(3, i);
-        mail.bind(4, QStringLiteral("<backlog%1@example.org>").arg(i).toStdString());
-        mail.bind(5, static_cast<int64_t>(1600000000 + i));
-        mail.exec();
-        attachment.reset();
-        attachment.bind(1, static_cast<int64_t>(c->database().getLastInsertRowid()));
-        attachment.bind(2, QStringLiteral("report-%1.pdf").arg(i).toStdString());
-        attachment.bind(3, static_cast<int64_t>(QFileInfo(original).size()));
-        attachment.bind(4, file.toStdString());
-        attachment.exec();
-    }
-    c->exec("COMMIT");
-    return path;
-}
-
-qint64 backlogRead(const QString &path, int backlog)
-{
-    auto c = openReaderConnection(path);
-    SQLite::Statement s(c->database(), "SELECT COUNT(*) FROM attachment_texts WHERE state <> 0 AND attachment_id <= ?");
-    s.bind(1, backlog);
-    s.executeStep();
-    return s.getColumn(0).getInt64();
-}
-
 // The import into an archive with a backlog of waiting PDFs, alone and while
 // an AttachmentIndexer reads them through korvane-extract (the helper beside
 // the benchmark's build folder); the two alternate which goes first.
@@ -299,7 +254,7 @@ int importWhileIndexing(int rounds, const QString &pdf, int backlog)
     for (int round = 0; round < rounds; ++round) {
         for (const bool withIndexer : round % 2 == 0 ? std::vector<bool>{false, true} : std::vector<bool>{true, false}) {
             QTemporaryDir work(bench::benchDir() + QStringLiteral("/indexing-XXXXXX"));
-            const QString path = archiveWithBacklog(work.path(), pdf, backlog);
+            const QString path = bench::archiveWithBacklog(work.path(), pdf, backlog);
             ::sync();
             auto db = std::make_shared<AppDatabase>(path);
             const Account account = localAccount(*db);
@@ -312,15 +267,15 @@ int importWhileIndexing(int rounds, const QString &pdf, int backlog)
             if (withIndexer) {
                 indexer->start();
                 // Under way before the clock starts, as in an archive the indexer is busy with.
-                bench::pumpUntil([&] { return backlogRead(path, backlog) > 0; }, 60000);
+                bench::pumpUntil([&] { return bench::backlogRead(path, backlog) > 0; }, 60000);
             }
-            const qint64 readBefore = backlogRead(path, backlog);
+            const qint64 readBefore = bench::backlogRead(path, backlog);
             QElapsedTimer clock;
             clock.start();
             const EmlImportResult r =
                 awaitTask(service->importFiles(account, nullptr, {root + QStringLiteral("/mail")}, {}), 3600 * 1000);
             const double seconds = double(clock.nsecsElapsed()) / 1e9;
-            const qint64 readDuring = backlogRead(path, backlog) - readBefore;
+            const qint64 readDuring = bench::backlogRead(path, backlog) - readBefore;
             awaitTask(indexer->stop(), 120000);
             indexer.reset();
             awaitTask(db->close());
